@@ -1,0 +1,145 @@
+#include "platform/trace/trace.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <memory>
+
+namespace tt::trace {
+
+namespace detail {
+bool enabled = false;
+}
+
+namespace {
+std::ostream* sink = nullptr;
+std::unique_ptr<std::ofstream> file;
+double clockSeconds = 0.0;
+std::int64_t clockFrame = 0;
+}  // namespace
+
+void OpenStream(std::ostream* out) {
+  Close();
+  sink = out;
+  detail::enabled = sink != nullptr;
+}
+
+bool OpenFile(const std::string& path) {
+  if (path == "-") {
+    OpenStream(&std::cout);
+    return true;
+  }
+  Close();
+  auto f = std::make_unique<std::ofstream>(path, std::ios::out | std::ios::trunc);
+  if (!*f) return false;
+  file = std::move(f);
+  OpenStream(file.get());
+  return true;
+}
+
+void Close() {
+  Flush();
+  detail::enabled = false;
+  sink = nullptr;
+  file.reset();
+}
+
+void Flush() {
+  if (sink) sink->flush();
+}
+
+void SetClock(double seconds, std::int64_t frame) {
+  clockSeconds = seconds;
+  clockFrame = frame;
+}
+double Time() { return clockSeconds; }
+std::int64_t Frame() { return clockFrame; }
+
+void AppendJsonString(std::string& out, std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  out.push_back('"');
+  for (char ch : text) {
+    auto c = static_cast<unsigned char>(ch);
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        if (c < 0x20) {
+          out += "\\u00";
+          out.push_back(kHex[c >> 4]);
+          out.push_back(kHex[c & 15]);
+        } else {
+          out.push_back(ch);
+        }
+    }
+  }
+  out.push_back('"');
+}
+
+void AppendJsonNumber(std::string& out, double value) {
+  if (!std::isfinite(value)) {
+    out += "null";
+    return;
+  }
+  char buf[32];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+  out.append(buf, ec == std::errc() ? end : buf);
+}
+
+Line::Line(std::string_view kind) {
+  text_.reserve(128);
+  text_ += "{\"t\":";
+  AppendJsonNumber(text_, clockSeconds);
+  text_ += ",\"frame\":";
+  text_ += std::to_string(clockFrame);
+  text_ += ",\"kind\":";
+  AppendJsonString(text_, kind);
+}
+
+Line::~Line() {
+  if (!sink) return;
+  text_ += "}\n";
+  sink->write(text_.data(), static_cast<std::streamsize>(text_.size()));
+}
+
+void Line::Key(std::string_view key) {
+  text_.push_back(',');
+  AppendJsonString(text_, key);
+  text_.push_back(':');
+}
+
+Line& Line::Str(std::string_view key, std::string_view value) {
+  Key(key);
+  AppendJsonString(text_, value);
+  return *this;
+}
+
+Line& Line::Num(std::string_view key, double value) {
+  Key(key);
+  AppendJsonNumber(text_, value);
+  return *this;
+}
+
+Line& Line::Int(std::string_view key, std::int64_t value) {
+  Key(key);
+  text_ += std::to_string(value);
+  return *this;
+}
+
+Line& Line::Bool(std::string_view key, bool value) {
+  Key(key);
+  text_ += value ? "true" : "false";
+  return *this;
+}
+
+Line& Line::Raw(std::string_view key, std::string_view json) {
+  Key(key);
+  text_ += json;
+  return *this;
+}
+
+}  // namespace tt::trace

@@ -1,0 +1,56 @@
+#pragma once
+// The trace: one JSON object per line for every raise, debug line, scene load, save, service call and
+// label text, each stamped with the engine time and frame. Off by default; when off, a call site costs
+// one predictable branch (`if (trace::Enabled())`).
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+namespace tt::trace {
+
+namespace detail {
+extern bool enabled;
+}
+
+inline bool Enabled() { return detail::enabled; }
+
+// Sends the trace to a stream (not owned) or to a file ("-" means standard output). Returns false and
+// leaves tracing off when the file cannot be opened.
+void OpenStream(std::ostream* out);
+bool OpenFile(const std::string& path);
+void Close();
+void Flush();
+
+// The engine stamps every line with its clock; set once per frame and per physics step.
+void SetClock(double seconds, std::int64_t frame);
+double Time();
+std::int64_t Frame();
+
+// Appends `text` to `out` as a JSON string literal, quotes included.
+void AppendJsonString(std::string& out, std::string_view text);
+// Appends a number in its shortest exact form ("3", "0.25", "-1e-07"); NaN and infinities become null.
+void AppendJsonNumber(std::string& out, double value);
+
+// Builds one trace line and writes it when it goes out of scope:
+//   if (trace::Enabled()) trace::Line("save").Str("file", path);
+class Line {
+ public:
+  explicit Line(std::string_view kind);
+  ~Line();
+  Line(const Line&) = delete;
+  Line& operator=(const Line&) = delete;
+
+  Line& Str(std::string_view key, std::string_view value);
+  Line& Num(std::string_view key, double value);
+  Line& Int(std::string_view key, std::int64_t value);
+  Line& Bool(std::string_view key, bool value);
+  // `json` must already be valid JSON (an array or object built with the helpers above).
+  Line& Raw(std::string_view key, std::string_view json);
+
+ private:
+  void Key(std::string_view key);
+  std::string text_;
+};
+
+}  // namespace tt::trace
