@@ -1,6 +1,3 @@
-#include <cstdio>
+#include "app/app.h"
 
-int main() {
-  std::puts("tottertop");
-  return 0;
-}
+int main(int argc, char** argv) { return tt::RunApp({argv + 1, argv + argc}); }

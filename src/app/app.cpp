@@ -1,0 +1,55 @@
+#include "app/app.h"
+
+#include <cstdio>
+
+#include "app/headless_loop.h"
+#include "app/options.h"
+#include "platform/engine/random.h"
+#include "platform/engine/world.h"
+#include "platform/trace/trace.h"
+#include "scenes/scenes.h"
+
+namespace tt {
+
+namespace {
+int Fail(const std::string& message) {
+  std::fprintf(stderr, "tottertop: %s\n", message.c_str());
+  return 2;
+}
+}  // namespace
+
+int RunApp(const std::vector<std::string>& args) {
+  const ParseResult parsed = ParseOptions(args);
+  if (!parsed.error.empty()) return Fail(parsed.error);
+  const Options& opts = parsed.options;
+  if (opts.help) {
+    std::fputs(UsageText().c_str(), stdout);
+    return 0;
+  }
+  if (opts.version) {
+    std::printf("tottertop %s\n", TT_VERSION);
+    return 0;
+  }
+  if (!opts.headless) return Fail("there is no window yet; run it with --headless (see --help)");
+
+  if (!opts.tracePath.empty() && !trace::OpenFile(opts.tracePath))
+    return Fail("cannot write the trace to '" + opts.tracePath + "'");
+  Random::Seed(opts.seed);
+
+  int status = 0;
+  {
+    World world;
+    RegisterScenes(world.scenes());
+    const int scene = opts.scene.value_or(kMenuScene);
+    if (!world.scenes().Find(scene)) {
+      status = Fail("there is no scene " + std::to_string(scene));
+    } else {
+      world.LoadSceneNow(scene);
+      RunHeadless(world, opts.fps, opts.seconds.value_or(kDefaultHeadlessSeconds));
+    }
+  }
+  trace::Close();
+  return status;
+}
+
+}  // namespace tt

@@ -1,0 +1,178 @@
+#include "app/options.h"
+
+#include <charconv>
+#include <functional>
+#include <sstream>
+
+namespace tt {
+
+namespace {
+
+struct OptionRow {
+  const char* name;
+  const char* value;  // nullptr for a flag without a value
+  const char* help;
+  std::function<std::string(Options&, const std::string&)> apply;  // returns an error, or ""
+};
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+  if (text.empty()) return false;
+  const char* end = text.data() + text.size();
+  auto [p, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && p == end;
+}
+
+std::string OneOf(const std::string& v, std::initializer_list<const char*> allowed, const char* what) {
+  for (const char* a : allowed)
+    if (v == a) return "";
+  std::string list;
+  for (const char* a : allowed) list += std::string(list.empty() ? "" : "|") + a;
+  return std::string(what) + " must be one of " + list + ", not '" + v + "'";
+}
+
+const std::vector<OptionRow>& Rows() {
+  static const std::vector<OptionRow> rows = {
+      {"--help", nullptr, "show this help and exit",
+       [](Options& o, const std::string&) {
+         o.help = true;
+         return std::string();
+       }},
+      {"--version", nullptr, "show the version and exit",
+       [](Options& o, const std::string&) {
+         o.version = true;
+         return std::string();
+       }},
+      {"--headless", nullptr, "run without a window, on a simulated clock, as fast as possible",
+       [](Options& o, const std::string&) {
+         o.headless = true;
+         return std::string();
+       }},
+      {"--scene", "N", "open scene N first (0 menu, 1 game)",
+       [](Options& o, const std::string& v) {
+         int n = 0;
+         if (!ParseNumber(v, n) || n < 0) return "--scene needs a scene number, not '" + v + "'";
+         o.scene = n;
+         return std::string();
+       }},
+      {"--seconds", "S", "stop after S seconds (simulated when headless)",
+       [](Options& o, const std::string& v) {
+         double s = 0;
+         if (!ParseNumber(v, s) || !(s >= 0) || s > 1e7) return "--seconds needs a number of seconds, not '" + v + "'";
+         o.seconds = s;
+         return std::string();
+       }},
+      {"--fps", "F", "frames per simulated second when headless (default 60)",
+       [](Options& o, const std::string& v) {
+         int f = 0;
+         if (!ParseNumber(v, f) || f < 1 || f > 1000) return "--fps needs a whole number from 1 to 1000, not '" + v + "'";
+         o.fps = f;
+         return std::string();
+       }},
+      {"--seed", "N", "seed of the random numbers (default 1)",
+       [](Options& o, const std::string& v) {
+         std::uint64_t s = 0;
+         if (!ParseNumber(v, s)) return "--seed needs a whole number, not '" + v + "'";
+         o.seed = s;
+         return std::string();
+       }},
+      {"--trace", "FILE|-", "write the trace (JSON lines) to FILE, or - for standard output",
+       [](Options& o, const std::string& v) {
+         if (v.empty()) return std::string("--trace needs a file name or -");
+         o.tracePath = v;
+         return std::string();
+       }},
+      {"--data-dir", "DIR", "keep saved progress in DIR instead of the player's data folder",
+       [](Options& o, const std::string& v) {
+         if (v.empty()) return std::string("--data-dir needs a folder");
+         o.dataDir = v;
+         return std::string();
+       }},
+      {"--mode", "MODE", "start a game of this type: short, long, endless or tutorial",
+       [](Options& o, const std::string& v) {
+         o.mode = v;
+         return OneOf(v, {"short", "long", "endless", "tutorial"}, "--mode");
+       }},
+      {"--language", "LANG", "choose the language as the language buttons do: English or German",
+       [](Options& o, const std::string& v) {
+         o.language = v;
+         return OneOf(v, {"English", "German"}, "--language");
+       }},
+      {"--autoplay", nullptr, "let the bot play (seeded by --seed)",
+       [](Options& o, const std::string&) {
+         o.autoplay = true;
+         return std::string();
+       }},
+      {"--screenshot", "FILE.png", "write the frame drawn at the next --at time to FILE.png (repeatable)",
+       [](Options& o, const std::string& v) {
+         if (v.empty()) return std::string("--screenshot needs a file name");
+         o.screenshots.push_back({v, -1});
+         return std::string();
+       }},
+      {"--at", "SECONDS", "the time of the --screenshot just before it",
+       [](Options& o, const std::string& v) {
+         double t = 0;
+         if (!ParseNumber(v, t) || !(t >= 0)) return "--at needs a time in seconds, not '" + v + "'";
+         if (o.screenshots.empty() || o.screenshots.back().at >= 0) return std::string("--at must follow a --screenshot");
+         o.screenshots.back().at = t;
+         return std::string();
+       }},
+  };
+  return rows;
+}
+
+}  // namespace
+
+ParseResult ParseOptions(const std::vector<std::string>& args) {
+  ParseResult result;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string arg = args[i], value;
+    bool inlineValue = false;
+    if (auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+      value = arg.substr(eq + 1);
+      arg = arg.substr(0, eq);
+      inlineValue = true;
+    }
+    const OptionRow* row = nullptr;
+    for (const auto& r : Rows())
+      if (arg == r.name) row = &r;
+    if (!row) {
+      result.error = "unknown option '" + args[i] + "' (see --help)";
+      return result;
+    }
+    if (row->value && !inlineValue) {
+      if (i + 1 >= args.size()) {
+        result.error = std::string(row->name) + " needs a value: " + row->name + " " + row->value;
+        return result;
+      }
+      value = args[++i];
+    } else if (!row->value && inlineValue) {
+      result.error = std::string(row->name) + " takes no value";
+      return result;
+    }
+    if (std::string err = row->apply(result.options, value); !err.empty()) {
+      result.error = err;
+      return result;
+    }
+  }
+  for (const auto& s : result.options.screenshots) {
+    if (s.at < 0) {
+      result.error = "--screenshot " + s.path + " needs --at SECONDS after it";
+      return result;
+    }
+  }
+  return result;
+}
+
+std::string UsageText() {
+  std::ostringstream out;
+  out << "usage: tottertop [options]\n\nA physics game: throw food, stack it into a tower.\n\noptions:\n";
+  for (const auto& r : Rows()) {
+    std::string left = std::string("  ") + r.name + (r.value ? std::string(" ") + r.value : "");
+    if (left.size() < 26) left.resize(26, ' ');
+    out << left << ' ' << r.help << '\n';
+  }
+  return out.str();
+}
+
+}  // namespace tt

@@ -1,0 +1,38 @@
+#pragma once
+// The command line. Every option is a row of one table (options.cpp), which also writes --help.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tt {
+
+struct Options {
+  bool help = false;
+  bool version = false;
+  bool headless = false;
+  std::optional<int> scene;       // build index to open first
+  std::optional<double> seconds;  // simulated seconds (headless), wall seconds (window)
+  int fps = 60;
+  std::uint64_t seed = 1;
+  std::string tracePath;  // "-" is standard output
+  std::string dataDir;
+  std::string mode;      // short | long | endless | tutorial
+  std::string language;  // English | German
+  bool autoplay = false;
+  struct Screenshot {
+    std::string path;
+    double at = 0;
+  };
+  std::vector<Screenshot> screenshots;
+};
+
+struct ParseResult {
+  Options options;
+  std::string error;  // empty when the command line was understood
+};
+
+ParseResult ParseOptions(const std::vector<std::string>& args);
+std::string UsageText();
+
+}  // namespace tt

@@ -1,0 +1,79 @@
+#include "platform/engine/game_object.h"
+
+#include <algorithm>
+
+#include "platform/engine/world.h"
+
+namespace tt {
+
+GameObject::GameObject(World& world, std::string name) : world_(&world), name_(std::move(name)) {
+  transform_.owner = this;
+}
+
+GameObject::~GameObject() = default;
+
+bool GameObject::activeInHierarchy() const {
+  for (const GameObject* o = this; o; o = o->parent_)
+    if (!o->activeSelf_) return false;
+  return true;
+}
+
+void GameObject::SetActive(bool active) {
+  if (activeSelf_ == active) return;
+  const bool before = activeInHierarchy();
+  activeSelf_ = active;
+  const bool after = activeInHierarchy();
+  if (before != after && built_) world_->PropagateActive(*this, after);
+}
+
+void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
+  if (parent == parent_) return;
+  for (const GameObject* p = parent; p; p = p->parent_)
+    if (p == this) throw EngineMisuse("an object cannot become its own descendant: " + name_);
+  const Vec3 worldPos = transform_.position();
+  const float worldRot = transform_.rotation();
+  if (parent_) std::erase(parent_->children_, this);
+  parent_ = parent;
+  if (parent_) parent_->children_.push_back(this);
+  if (keepWorldPosition) {
+    transform_.SetPosition(worldPos);
+    transform_.SetRotation(worldRot);
+  }
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+  Component& c = *component;
+  c.object_ = this;
+  c.world_ = world_;
+  components_.push_back(std::move(component));
+  world_->ComponentAttached(*this, c);
+}
+
+template <class Fn>
+void GameObject::ForLiveComponents(Fn&& fn) {
+  // Index loop: a contact call may add components to this object.
+  const std::size_t n = components_.size();
+  for (std::size_t i = 0; i < n && !removed_; ++i) {
+    Component& c = *components_[i];
+    if (c.removed_ || !c.started_ || !c.enabledNow_) continue;
+    fn(c);
+  }
+}
+
+void GameObject::SendCollisionEnter(GameObject& other) {
+  ForLiveComponents([&](Component& c) { c.OnCollisionEnter(other); });
+}
+void GameObject::SendCollisionStay(GameObject& other) {
+  ForLiveComponents([&](Component& c) { c.OnCollisionStay(other); });
+}
+void GameObject::SendCollisionExit(GameObject& other) {
+  ForLiveComponents([&](Component& c) { c.OnCollisionExit(other); });
+}
+void GameObject::SendTriggerEnter(GameObject& other) {
+  ForLiveComponents([&](Component& c) { c.OnTriggerEnter(other); });
+}
+void GameObject::SendTriggerExit(GameObject& other) {
+  ForLiveComponents([&](Component& c) { c.OnTriggerExit(other); });
+}
+
+}  // namespace tt

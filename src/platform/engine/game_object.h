@@ -1,0 +1,94 @@
+#pragma once
+// A scene object: a name, a tag, a physics layer, an active flag, a place in the hierarchy, a transform
+// and its components. Objects are owned by the World; create them with World::CreateObject (inside a scene
+// builder or a template) and remove them with World::Destroy, which takes effect at the end of the frame.
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/engine/component.h"
+#include "platform/engine/lifetime.h"
+#include "platform/engine/transform.h"
+
+namespace tt {
+
+class GameObject {
+ public:
+  GameObject(World& world, std::string name);
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+  ~GameObject();
+
+  const std::string& name() const { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
+  const std::string& tag() const { return tag_; }
+  void SetTag(std::string tag) { tag_ = std::move(tag); }
+  bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+  int layer() const { return layer_; }
+  void SetLayer(int layer) { layer_ = layer; }
+
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const;
+  // Becoming inactive makes every component of it and its children inactive (OnDisable); becoming active
+  // again makes them active (OnEnable) without a second Start.
+  void SetActive(bool active);
+
+  Transform& transform() { return transform_; }
+  const Transform& transform() const { return transform_; }
+  GameObject* parent() const { return parent_; }
+  const std::vector<GameObject*>& children() const { return children_; }
+  void SetParent(GameObject* parent, bool keepWorldPosition = false);
+
+  World& world() const { return *world_; }
+  LifeRef life() const { return lifetime_.Ref(); }
+  bool IsRemoved() const { return removed_; }
+  bool survivesLoads() const { return survivesLoads_; }
+
+  template <class T, class... A>
+  T& AddComponent(A&&... args) {
+    auto owned = std::make_unique<T>(std::forward<A>(args)...);
+    T& ref = *owned;
+    Attach(std::move(owned));
+    return ref;
+  }
+  // The first component of type T that has not been removed, or nullptr.
+  template <class T>
+  T* GetComponent() const {
+    for (const auto& c : components_) {
+      if (c->removed_) continue;
+      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    }
+    return nullptr;
+  }
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+  // Contact delivery from the physics layer: calls the moment on every live component.
+  void SendCollisionEnter(GameObject& other);
+  void SendCollisionStay(GameObject& other);
+  void SendCollisionExit(GameObject& other);
+  void SendTriggerEnter(GameObject& other);
+  void SendTriggerExit(GameObject& other);
+
+ private:
+  friend class World;
+  void Attach(std::unique_ptr<Component> component);
+  template <class Fn>
+  void ForLiveComponents(Fn&& fn);
+
+  World* world_;
+  std::string name_;
+  std::string tag_ = "Untagged";
+  int layer_ = 0;
+  bool activeSelf_ = true;
+  bool removed_ = false;
+  bool survivesLoads_ = false;
+  bool built_ = false;  // its components have been created (Awake); set once its builder has returned
+  Transform transform_;
+  GameObject* parent_ = nullptr;
+  std::vector<GameObject*> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+  Lifetime lifetime_;
+};
+
+}  // namespace tt

@@ -1,0 +1,16 @@
+#include "scenes/scenes.h"
+
+#include "platform/engine/world.h"
+#include "scenes/game_scene.h"
+#include "scenes/menu_scene.h"
+
+namespace tt {
+
+void RegisterScenes(SceneRegistry& registry) {
+  registry.Register(kMenuScene, "menu", BuildMenuScene);
+  registry.Register(kGameScene, "game", BuildGameScene);
+  // The promotional clip ends by loading scene 2; until a scene of its own exists it is the menu.
+  registry.Register(kAfterPromoScene, "after promo", BuildMenuScene);
+}
+
+}  // namespace tt

@@ -1,0 +1,13 @@
+#pragma once
+// The scenes of the game by build index, registered with the engine.
+namespace tt {
+
+class SceneRegistry;
+
+inline constexpr int kMenuScene = 0;
+inline constexpr int kGameScene = 1;
+inline constexpr int kAfterPromoScene = 2;
+
+void RegisterScenes(SceneRegistry& registry);
+
+}  // namespace tt

@@ -1,0 +1,90 @@
+// The command line and the headless runner, through the real binary.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <sstream>
+
+#include "app/options.h"
+#include "support/run_binary.h"
+
+namespace tt {
+namespace {
+
+using testing::RunTottertop;
+
+TEST(CommandLine, ParsesEveryKindOfValue) {
+  const auto r = ParseOptions({"--headless", "--scene", "1", "--seconds=2.5", "--fps", "30", "--seed", "42",
+                               "--trace", "-", "--mode", "long", "--screenshot", "a.png", "--at", "3"});
+  ASSERT_EQ(r.error, "");
+  EXPECT_TRUE(r.options.headless);
+  EXPECT_EQ(r.options.scene, 1);
+  EXPECT_EQ(r.options.seconds, 2.5);
+  EXPECT_EQ(r.options.fps, 30);
+  EXPECT_EQ(r.options.seed, 42u);
+  EXPECT_EQ(r.options.tracePath, "-");
+  EXPECT_EQ(r.options.mode, "long");
+  ASSERT_EQ(r.options.screenshots.size(), 1u);
+  EXPECT_EQ(r.options.screenshots[0].at, 3);
+}
+
+TEST(CommandLine, RejectsWhatItCannotUse) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* messageStart;
+  };
+  const Case cases[] = {
+      {{"--bogus"}, "unknown option '--bogus'"},
+      {{"--scene"}, "--scene needs a value"},
+      {{"--scene", "x"}, "--scene needs a scene number"},
+      {{"--seconds", "-1"}, "--seconds needs a number"},
+      {{"--fps", "0"}, "--fps needs a whole number"},
+      {{"--seed", "1.5"}, "--seed needs a whole number"},
+      {{"--mode", "medium"}, "--mode must be one of short|long|endless|tutorial"},
+      {{"--headless=yes"}, "--headless takes no value"},
+      {{"--at", "3"}, "--at must follow a --screenshot"},
+      {{"--screenshot", "a.png"}, "--screenshot a.png needs --at"},
+  };
+  for (const auto& c : cases) {
+    const auto r = ParseOptions(c.args);
+    EXPECT_EQ(r.error.rfind(c.messageStart, 0), 0u) << c.args[0] << " gave: " << r.error;
+  }
+}
+
+TEST(HeadlessRunner, PrintsValidJsonLinesAndExitsZero) {
+  const auto r = RunTottertop("--headless --seconds 5 --trace -");
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::istringstream lines(r.out);
+  std::string line;
+  int count = 0;
+  double lastT = -1;
+  while (std::getline(lines, line)) {
+    const auto j = nlohmann::json::parse(line);  // throws on anything that is not JSON
+    ASSERT_TRUE(j.contains("t") && j.contains("frame") && j.contains("kind")) << line;
+    EXPECT_GE(j["t"].get<double>(), lastT);
+    lastT = j["t"].get<double>();
+    ++count;
+  }
+  EXPECT_GE(count, 1);
+  EXPECT_LE(lastT, 5.0 + 1e-9);
+}
+
+TEST(HeadlessRunner, BadCommandLinesExitTwoWithOneLine) {
+  for (const char* args : {"--bogus", "--headless --scene 99", "--headless --trace /nonexistent/dir/t.jsonl"}) {
+    const auto r = RunTottertop(args);
+    EXPECT_EQ(r.status, 2) << args;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << args << ": " << r.err;
+    EXPECT_EQ(r.err.rfind("tottertop: ", 0), 0u) << r.err;
+  }
+}
+
+TEST(HeadlessRunner, HelpAndVersion) {
+  const auto help = RunTottertop("--help");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("--headless"), std::string::npos);
+  const auto version = RunTottertop("--version");
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out.rfind("tottertop ", 0), 0u);
+}
+
+}  // namespace
+}  // namespace tt
