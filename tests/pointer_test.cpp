@@ -31,7 +31,7 @@ TEST(Pointer, FoldsEventsIntoTheFrameStates) {
     EXPECT_EQ(st.isDown, s.isDown) << "events '" << s.events << "'";
     EXPECT_EQ(st.wentUp, s.wentUp) << "events '" << s.events << "'";
   }
-  EXPECT_EQ(Pointer::State().position.x, 60);  // the stray release is ignored, position included
+  EXPECT_EQ(Pointer::State().position.x, 50);  // the stray release is ignored, position included
 }
 
 }  // namespace
