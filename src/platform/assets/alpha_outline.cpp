@@ -99,12 +99,11 @@ std::vector<Vec2> TraceLargestBlob(const std::vector<std::uint8_t>& solid, int w
   // Walk the boundary with the blob on the right-hand side, starting on the top edge of its topmost,
   // leftmost cell. Corners are in grid coordinates; cell (x, y) spans [x, x+1] x [y, y+1].
   int sx = 0, sy = 0;
-  for (bool found = false; !found && sy < g.h(); sy += found ? 0 : 1)
-    for (sx = 0; sx < g.w(); ++sx)
-      if (g.get(sx, sy)) {
-        found = true;
-        break;
-      }
+  [&] {
+    for (sy = 0; sy < g.h(); ++sy)
+      for (sx = 0; sx < g.w(); ++sx)
+        if (g.get(sx, sy)) return;
+  }();
   auto cellAhead = [&](int cx, int cy, int dx, int dy, int side) {
     // Centre of the cell ahead, `side` = +1 right, -1 left, in doubled coordinates.
     const int rx = -dy, ry = dx;

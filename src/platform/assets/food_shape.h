@@ -15,8 +15,8 @@ namespace tt {
 struct FoodShapeOptions {
   std::uint8_t alphaThreshold = 128;
   double simplifyTolerance = 0.015;
-  // Vertex spacing and sliver limits also hold for the physics engine once a food is a few
-  // tenths of a world unit across.
+  // Chosen so that a food a few tenths of a world unit across still has its piece vertices about
+  // 0.01 units apart and no pieces too small for the physics engine.
   ConvexPieceLimits pieces{.maxVertices = 8,
                            .minVertexDistance = 0.03,
                            .minArea = 0.002,
