@@ -197,19 +197,15 @@ TEST_F(GameFlow, TutorialStagesFireAtTheirLimitsInAnyFiniteGame) {
     int stage;
     double stageSetAt;  // 0: before the scene loads
     const char* event;
-    std::vector<double> raised;
+    int firstAt;  // raised at this attempt time and at every later one, up to the last at 24 s
   };
   // Attempt k happens at 3 + k seconds and leaves 20 - k foods; the 21st leaves -1.
   const Case cases[] = {
-      {"aim at 15",
-       2,
-       0,
-       "TutorialControl.OnAim",
-       {8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24}},
-      {"height at 9", 3, 0, "TutorialControl.OnHeight", {14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24}},
-      {"game ender at 5", 5, 0, "TutorialControl.OnGameEnder", {18, 19, 20, 21, 22, 23, 24}},
-      {"food count at 0", 6, 0, "TutorialControl.OnAssetNum", {23, 24}},
-      {"height reached late", 3, 15.5, "TutorialControl.OnHeight", {16, 17, 18, 19, 20, 21, 22, 23, 24}},
+      {"aim at 15", 2, 0, "TutorialControl.OnAim", 8},
+      {"height at 9", 3, 0, "TutorialControl.OnHeight", 14},
+      {"game ender at 5", 5, 0, "TutorialControl.OnGameEnder", 18},
+      {"food count at 0", 6, 0, "TutorialControl.OnAssetNum", 23},
+      {"height reached late", 3, 15.5, "TutorialControl.OnHeight", 16},
   };
   const char* allEvents[] = {"TutorialControl.OnAim", "TutorialControl.OnHeight",
                              "TutorialControl.OnGameEnder", "TutorialControl.OnAssetNum"};
@@ -222,8 +218,11 @@ TEST_F(GameFlow, TutorialStagesFireAtTheirLimitsInAnyFiniteGame) {
     run.RunTo(c.stageSetAt);
     TutorialControl::tutorialStage = c.stage;
     run.RunTo(30);
+    std::vector<double> expected;
+    for (int t = c.firstAt; t <= 24; ++t)
+      expected.push_back(t);
     for (const char* event : allEvents)
-      EXPECT_EQ(run.Times(event), std::string(event) == c.event ? c.raised : std::vector<double>{}) << event;
+      EXPECT_EQ(run.Times(event), std::string(event) == c.event ? expected : std::vector<double>{}) << event;
   }
 }
 
