@@ -20,9 +20,9 @@ class Localisation : public ::testing::Test {
   void SetUp() override {
     MenuLocaliser::stringCollection = {};
     StaticData::language.reset();
-    platform::SetPreferenceStore(&store);
+    PlatformContext::SetPreferences(&store);
   }
-  void TearDown() override { platform::SetPreferenceStore(nullptr); }
+  void TearDown() override { PlatformContext::SetPreferences(nullptr); }
 
   // A scene with a localiser and two localised labels, one of them inactive, and one label-less object.
   void LoadScene() {

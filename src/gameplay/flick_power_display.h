@@ -2,6 +2,7 @@
 // The aim line: while the pointer is down, a wedge from where the press began to the finger, coloured
 // by its length through a gradient.
 #include "platform/engine/component.h"
+#include "platform/render/color_gradient.h"
 #include "platform/render/line_renderer.h"
 
 namespace tt {

@@ -4,6 +4,7 @@
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
 #include "platform/platform_context.h"
+#include "platform/services/games_client.h"
 
 namespace tt {
 
@@ -21,7 +22,7 @@ void GooglePlayInit::Awake() {
 }
 
 void GooglePlayInit::Start() {
-  GamesClient& client = platform::Games();
+  GamesClient& client = PlatformContext::Games();
   client.Initialize(ClientConfiguration{});
   client.SetDebugLogging(true);
   client.Activate();
@@ -29,7 +30,7 @@ void GooglePlayInit::Start() {
 }
 
 void GooglePlayInit::Connect() {
-  platform::Games().SignIn(
+  PlatformContext::Games().SignIn(
       [](bool success) { Log(success ? "Google Play Connection Success" : "Google Play Connection Failed"); },
       false);
 }

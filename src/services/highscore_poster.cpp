@@ -4,6 +4,7 @@
 
 #include "core/static_data.h"
 #include "platform/platform_context.h"
+#include "platform/services/games_client.h"
 #include "services/achievement_manager.h"
 #include "services/gpgs_ids.h"
 
@@ -32,7 +33,7 @@ void HighscorePoster::PostHighscore(float score, std::string leaderboard) {
   CheckAchievements(score);
   struct Board {
     const char* name;
-    const std::string& id;
+    const char* id;
     float& best;
   };
   const Board boards[] = {
@@ -48,7 +49,7 @@ void HighscorePoster::PostHighscore(float score, std::string leaderboard) {
     break;
   }
   OnHighscoreUpdated.Raise();
-  platform::Games().ReportScore(LeaderboardScore(score), id, [](bool) {});
+  PlatformContext::Games().ReportScore(LeaderboardScore(score), id, [](bool) {});
 }
 
 }  // namespace tt
