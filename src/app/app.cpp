@@ -6,8 +6,11 @@
 #include "app/mode_start.h"
 #include "app/options.h"
 #include "app/platform_setup.h"
+#include "autoplay/autoplay_bot.h"
 #include "platform/engine/random.h"
 #include "platform/engine/world.h"
+#include "platform/input/pointer.h"
+#include "platform/physics/physics_system.h"
 #include "platform/trace/trace.h"
 #include "scenes/scenes.h"
 
@@ -48,13 +51,21 @@ int RunApp(const std::vector<std::string>& args) {
     PlatformServices services(dataDir.folder);
     if (!opts.mode.empty()) PrepareGameMode(opts.mode);
     World world;
+    world.AddSystem<PointerSystem>();
+    world.AddSystem<PhysicsSystem>();
     RegisterScenes(world.scenes());
+    if (opts.autoplay) {
+      GameObject& bot = world.CreateObject("Autoplay Bot");
+      world.DontDestroyOnLoad(bot);
+      bot.AddComponent<AutoplayBot>(opts.seed);
+    }
     const int scene = opts.scene.value_or(opts.mode.empty() ? kMenuScene : kGameScene);
     if (!world.scenes().Find(scene)) {
       status = Fail("there is no scene " + std::to_string(scene));
     } else {
       world.LoadSceneNow(scene);
-      RunHeadless(world, opts.fps, opts.seconds.value_or(kDefaultHeadlessSeconds));
+      RunHeadless(world, opts.fps,
+                  opts.seconds.value_or(opts.autoplay ? kAutoplayHeadlessSeconds : kDefaultHeadlessSeconds));
     }
   }
   trace::Close();
