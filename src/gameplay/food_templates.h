@@ -21,7 +21,7 @@ struct FoodTuning {
   float friction = 1.0f;
   float bounciness = 0.0f;
   float linearDamping = 0.0f;   // none, so a throw follows the ballistic arc the player learns
-  float angularDamping = 3.0f;  // round kinds stop rolling soon after they land
+  float angularDamping = 6.0f;  // round kinds stop rolling soon after they land
 };
 
 // The settings the game scene uses.
