@@ -1,0 +1,42 @@
+// A whole headless short game played by the bot, in process: its wall time and how many simulated
+// seconds pass per wall second.
+#include <benchmark/benchmark.h>
+
+#include "app/headless_loop.h"
+#include "app/mode_start.h"
+#include "autoplay/autoplay_bot.h"
+#include "platform/engine/log.h"
+#include "platform/engine/random.h"
+#include "platform/engine/world.h"
+#include "platform/input/pointer.h"
+#include "platform/physics/physics_system.h"
+#include "scenes/scenes.h"
+
+namespace tt::bench {
+namespace {
+
+void AutoplayShortGame(benchmark::State& state) {
+  SetLogToStderr(false);
+  double simulated = 0;
+  for (auto _ : state) {
+    Random::Seed(1);
+    PrepareGameMode("short");
+    World world;
+    world.AddSystem<PointerSystem>();
+    world.AddSystem<PhysicsSystem>();
+    RegisterScenes(world.scenes());
+    GameObject& bot = world.CreateObject("Autoplay Bot");
+    world.DontDestroyOnLoad(bot);
+    bot.AddComponent<AutoplayBot>(1);
+    world.LoadSceneNow(kGameScene);
+    RunHeadless(world, 60, kAutoplayHeadlessSeconds);
+    simulated += world.clock().time;
+  }
+  state.counters["simulated_s"] = simulated / static_cast<double>(state.iterations());
+  state.counters["simulated_s_per_wall_s"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
+}
+
+BENCHMARK(AutoplayShortGame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tt::bench

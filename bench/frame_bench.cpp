@@ -1,0 +1,58 @@
+// The cost of one frame with a standing tower, the same step in plain Box2D, and the engine's overhead.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "platform/engine/log.h"
+#include "tower_worlds.h"
+
+namespace tt::bench {
+namespace {
+
+constexpr double kFrame = 0.02;  // one frame is exactly one physics step
+
+void EngineFrame(benchmark::State& state) {
+  SetLogToStderr(false);
+  const std::unique_ptr<World> world = EngineTower(static_cast<int>(state.range(0)));
+  for (auto _ : state)
+    world->RunFrame(kFrame);
+  state.counters["pieces"] = static_cast<double>(state.range(0));
+}
+
+void PlainBox2DStep(benchmark::State& state) {
+  const std::unique_ptr<b2World> world = PlainTower(static_cast<int>(state.range(0)));
+  for (auto _ : state)
+    StepPlain(*world);
+  state.counters["pieces"] = static_cast<double>(state.range(0));
+}
+
+// Both worlds, stepped in turn, each timed on its own: `overhead` is the engine frame's time over the
+// plain step's.
+void EngineOverhead(benchmark::State& state) {
+  SetLogToStderr(false);
+  const std::unique_ptr<World> world = EngineTower(static_cast<int>(state.range(0)));
+  const std::unique_ptr<b2World> plain = PlainTower(static_cast<int>(state.range(0)));
+  using Clock = std::chrono::steady_clock;
+  Clock::duration engine{}, box2d{};
+  for (auto _ : state) {
+    const auto a = Clock::now();
+    world->RunFrame(kFrame);
+    const auto b = Clock::now();
+    StepPlain(*plain);
+    const auto c = Clock::now();
+    engine += b - a;
+    box2d += c - b;
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["engine_us"] = std::chrono::duration<double, std::micro>(engine).count() / n;
+  state.counters["box2d_us"] = std::chrono::duration<double, std::micro>(box2d).count() / n;
+  state.counters["overhead"] = std::chrono::duration<double>(engine).count() /
+                               std::max(1e-12, std::chrono::duration<double>(box2d).count());
+}
+
+BENCHMARK(EngineFrame)->Arg(25)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PlainBox2DStep)->Arg(25)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
+BENCHMARK(EngineOverhead)->Arg(25)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace tt::bench
