@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "audio/audio_control.h"
+#include "core/static_data.h"
 #include "gameplay_test_world.h"
 
 namespace tt {
@@ -93,6 +94,24 @@ TEST_F(Sticking, TouchingATowerPieceFastensOnTheSpotAndMovingOverThePlatformDoes
     EXPECT_TRUE(joint.IsHolding());
     EXPECT_EQ(joint.connectedBody(), towerBody);
   }
+}
+
+// Within the frame in which a piece joins, its removed components still hear events until the frame
+// ends; none of them may act on the piece again.
+TEST_F(Sticking, APieceThatJoinedThisFrameIsNeitherThrownNorJoinedAgain) {
+  testing::GameplayWorld field;
+  field.StaticBox("Platform", "Platform", {0, -0.25f}, {6, 0.5f});
+  GameObject& piece = field.Piece({0, 0.4f});
+  ASSERT_TRUE(field.StepUntil([] { return MoveByTouch::canMove; }, 2));
+  const int thrown = StaticData::totalFruitThrown;
+  piece.GetComponent<StickToAssets>()->RemoveComponents();
+  AssetSpawner::assetExists = true;  // the spawner has scheduled the next piece since
+  InputControl::OnShoot.Raise(Vec2{0.3f, 0.6f});
+  StickToAssets::OnStickToAsset.Raise();
+  EXPECT_EQ(StaticData::totalFruitThrown, thrown);
+  EXPECT_EQ(piece.GetComponent<Rigidbody2D>()->velocity().SqrMagnitude(), 0);
+  EXPECT_EQ(piece.layer(), PhysicsSystem::kPieceLayer);  // from the join, not from a throw
+  EXPECT_TRUE(AssetSpawner::assetExists);
 }
 
 TEST_F(Sticking, TheLandingSoundWaitsForTheFirstTaggedContactAndPlaysOnce) {

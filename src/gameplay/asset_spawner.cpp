@@ -22,7 +22,8 @@ void AssetSpawner::Update() {
 void AssetSpawner::SpawnAssetDelay() {
   if (assetExists) return;
   assetExists = true;
-  Invoke("SpawnAsset", [this] { SpawnAsset(); }, kSpawnDelay);
+  Invoke(
+      "SpawnAsset", [this] { SpawnAsset(); }, kSpawnDelay);
 }
 
 void AssetSpawner::SpawnAsset() {

@@ -14,16 +14,22 @@ void MoveByTouch::Start() {
   canMove = false;  // a new piece must first be seen at rest
 }
 
-void MoveByTouch::Update() { canMove = rb && rb->velocity().SqrMagnitude() < kRestSpeedSquared; }
+void MoveByTouch::Update() {
+  canMove = rb && rb->velocity().SqrMagnitude() < kRestSpeedSquared;
+}
 
 void MoveByTouch::ShootAsset(Vec2 swipe) {
+  // A piece that joined the tower earlier in this frame still hears the swipe until the frame ends; it
+  // is no longer the live piece and is not thrown.
+  if (IsRemoved()) return;
   canMove = false;
   if (rb) {
     rb->AddImpulse(swipe * force);
     rb->AddTorque(-(torque * swipe.x));  // a swipe to the right spins clockwise
   }
   gameObject().SetLayer(9);
-  if (const auto* kind = gameObject().GetComponent<FoodTypeIndex>()) ThrownFoodTracker::CheckAndAddFood(kind->foodIndex);
+  if (const auto* kind = gameObject().GetComponent<FoodTypeIndex>())
+    ThrownFoodTracker::CheckAndAddFood(kind->foodIndex);
   StaticData::totalFruitThrown += 1;
   if (StaticData::totalFruitThrown == 1000) AchievementManager::UpdateAchievement("1000food");
   StaticData::SaveData();

@@ -12,6 +12,7 @@
 namespace tt {
 
 void StickToAssets::OnCollisionEnter(GameObject& other) {
+  if (IsRemoved()) return;
   if (!playedSFX && !other.CompareTag("Untagged")) {
     AudioControl::OnPlaySound.Raise(Sounds::foodHit);
     playedSFX = true;
@@ -27,6 +28,9 @@ void StickToAssets::OnCollisionEnter(GameObject& other) {
 }
 
 void StickToAssets::RemoveComponents() {
+  // Once per piece: a second call in the same frame (another tower contact, another raise) would clear
+  // the flag of a spawn that has been scheduled since.
+  if (IsRemoved()) return;
   GameObject& piece = gameObject();
   piece.SetLayer(9);
   piece.SetTag("StuckAsset");
