@@ -45,6 +45,7 @@ int RunWindow(World& world, Window& window, RenderSystem& render, std::optional<
         if (!background) {
           SaveNow();
           Pointer::Reset();
+          window.ResetPointer();
         }
         background = true;
         break;
@@ -54,6 +55,7 @@ int RunWindow(World& world, Window& window, RenderSystem& render, std::optional<
           background = false;
           last = Window::Now();  // the time away is not game time
           Pointer::Reset();
+          window.ResetPointer();
         }
         break;
       case K::PointerDown:

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "platform/render/pointer_mapping.h"
 #include "platform/render/sdl_backend.h"
 
 namespace tt {
@@ -13,29 +14,27 @@ struct Window::Impl {
   SDL_Renderer* renderer = nullptr;  // handed to the back-end by TakeBackend
   bool rendererTaken = false;
   std::string description;
-  SDL_FingerID finger = 0;
-  bool fingerDown = false;
-  bool mouseDown = false;
+  PointerMapping pointer;
 
   ~Impl() {
     if (renderer && !rendererTaken) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    SDL_Quit();
   }
 
-  // Window points (mouse) to renderer pixels, y flipped so that it counts upwards.
-  Vec2 FromPoints(int x, int y) const {
-    int pw = 0, ph = 0, ww = 1, wh = 1;
-    SDL_GetRendererOutputSize(renderer, &pw, &ph);
-    SDL_GetWindowSize(window, &ww, &wh);
-    const float sx = ww > 0 ? static_cast<float>(pw) / ww : 1, sy = wh > 0 ? static_cast<float>(ph) / wh : 1;
-    return {static_cast<float>(x) * sx, static_cast<float>(ph) - static_cast<float>(y) * sy};
-  }
-  // Touch positions come as 0..1 of the window.
-  Vec2 FromTouch(float x, float y) const {
-    int pw = 0, ph = 0;
-    SDL_GetRendererOutputSize(renderer, &pw, &ph);
-    return {x * static_cast<float>(pw), (1 - y) * static_cast<float>(ph)};
+  bool MapPointer(RawPointerInput in, WindowEvent& out) {
+    PixelSize px, pt;
+    SDL_GetRendererOutputSize(renderer, &px.width, &px.height);
+    SDL_GetWindowSize(window, &pt.width, &pt.height);
+    pointer.SetSizes(px, pt);
+    const std::optional<PointerEvent> e = pointer.Map(in);
+    if (!e) return false;
+    using K = WindowEvent::Kind;
+    out.kind = e->kind == PointerEvent::Kind::Down ? K::PointerDown
+               : e->kind == PointerEvent::Kind::Up ? K::PointerUp
+                                                   : K::PointerMove;
+    out.position = e->position;
+    return true;
   }
 };
 
@@ -44,6 +43,7 @@ Window::~Window() = default;
 
 std::string Window::WhyNoDisplay() {
 #if defined(__linux__) && !defined(__ANDROID__)
+  if (const char* driver = std::getenv("SDL_VIDEODRIVER"); driver && *driver) return {};  // chosen by hand
   const char* x = std::getenv("DISPLAY");
   const char* wl = std::getenv("WAYLAND_DISPLAY");
   if ((!x || !*x) && (!wl || !*wl)) return "there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
@@ -94,6 +94,10 @@ std::unique_ptr<RenderBackend> Window::TakeBackend() {
   return std::make_unique<SdlRendererBackend>(impl_->renderer, nullptr, impl_->description);
 }
 
+void Window::ResetPointer() {
+  impl_->pointer.Reset();
+}
+
 double Window::Now() {
   return static_cast<double>(SDL_GetPerformanceCounter()) /
          static_cast<double>(SDL_GetPerformanceFrequency());
@@ -122,31 +126,26 @@ bool Window::Translate(const void* raw, WindowEvent& out) {
       return true;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || impl_->fingerDown)
-        return false;
-      impl_->mouseDown = e.type == SDL_MOUSEBUTTONDOWN;
-      out.kind = impl_->mouseDown ? K::PointerDown : K::PointerUp;
-      out.position = impl_->FromPoints(e.button.x, e.button.y);
-      return true;
+      if (e.button.which == SDL_TOUCH_MOUSEID) return false;  // a copy of a touch
+      return impl_->MapPointer(
+          {RawPointerInput::Source::Mouse,
+           e.type == SDL_MOUSEBUTTONDOWN ? RawPointerInput::Action::Down : RawPointerInput::Action::Up,
+           e.button.button, 0, static_cast<float>(e.button.x), static_cast<float>(e.button.y)},
+          out);
     case SDL_MOUSEMOTION:
-      if (e.motion.which == SDL_TOUCH_MOUSEID || impl_->fingerDown) return false;
-      out.kind = K::PointerMove;
-      out.position = impl_->FromPoints(e.motion.x, e.motion.y);
-      return true;
+      if (e.motion.which == SDL_TOUCH_MOUSEID) return false;
+      return impl_->MapPointer({RawPointerInput::Source::Mouse, RawPointerInput::Action::Move, 0, 0,
+                                static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)},
+                               out);
     case SDL_FINGERDOWN:
-      if (impl_->fingerDown || impl_->mouseDown) return false;  // only the first finger points
-      impl_->fingerDown = true;
-      impl_->finger = e.tfinger.fingerId;
-      out.kind = K::PointerDown;
-      out.position = impl_->FromTouch(e.tfinger.x, e.tfinger.y);
-      return true;
     case SDL_FINGERMOTION:
     case SDL_FINGERUP:
-      if (!impl_->fingerDown || e.tfinger.fingerId != impl_->finger) return false;
-      if (e.type == SDL_FINGERUP) impl_->fingerDown = false;
-      out.kind = e.type == SDL_FINGERUP ? K::PointerUp : K::PointerMove;
-      out.position = impl_->FromTouch(e.tfinger.x, e.tfinger.y);
-      return true;
+      return impl_->MapPointer({RawPointerInput::Source::Touch,
+                                e.type == SDL_FINGERDOWN ? RawPointerInput::Action::Down
+                                : e.type == SDL_FINGERUP ? RawPointerInput::Action::Up
+                                                         : RawPointerInput::Action::Move,
+                                0, static_cast<std::int64_t>(e.tfinger.fingerId), e.tfinger.x, e.tfinger.y},
+                               out);
     default:
       return false;
   }

@@ -53,6 +53,9 @@ class Window {
   bool Poll(WindowEvent& out);
   bool Wait(WindowEvent& out, int timeoutMs);
 
+  // Forgets a press in progress (after the app was in the background, where its release may be lost).
+  void ResetPointer();
+
   // Seconds from a steady clock, for the frame loop's real time.
   static double Now();
 
