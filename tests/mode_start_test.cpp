@@ -59,6 +59,7 @@ TEST(ModeStart, AShortGameStartsAndSetsTheCounterAtThreeSeconds) {
       "log Clear Screen",
       "log Reseting Turn Counter to: 20",
       "event TurnCounter.OnTurnNumberAlter [20]",
+      "save",  // the run ends, and keeps its progress
   };
   // Other lines may come between (a first start says it made the folder), never in another order.
   std::vector<std::string> found;
