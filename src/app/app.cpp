@@ -3,7 +3,9 @@
 #include <cstdio>
 
 #include "app/headless_loop.h"
+#include "app/mode_start.h"
 #include "app/options.h"
+#include "app/platform_setup.h"
 #include "platform/engine/random.h"
 #include "platform/engine/world.h"
 #include "platform/trace/trace.h"
@@ -35,12 +37,19 @@ int RunApp(const std::vector<std::string>& args) {
   if (!opts.tracePath.empty() && !trace::OpenFile(opts.tracePath))
     return Fail("cannot write the trace to '" + opts.tracePath + "'");
   Random::Seed(opts.seed);
+  const DataDirChoice dataDir = ChooseDataDir(opts.dataDir);
+  if (!dataDir.error.empty()) {
+    trace::Close();
+    return Fail(dataDir.error);
+  }
 
   int status = 0;
   {
+    PlatformServices services(dataDir.folder);
+    if (!opts.mode.empty()) PrepareGameMode(opts.mode);
     World world;
     RegisterScenes(world.scenes());
-    const int scene = opts.scene.value_or(kMenuScene);
+    const int scene = opts.scene.value_or(opts.mode.empty() ? kMenuScene : kGameScene);
     if (!world.scenes().Find(scene)) {
       status = Fail("there is no scene " + std::to_string(scene));
     } else {
