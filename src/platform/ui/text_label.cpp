@@ -5,10 +5,42 @@
 
 namespace tt {
 
+namespace {
+// A slot number past this is a mistake (a runaway loop), not a character of a label.
+constexpr int kMaxSlots = 4096;
+}  // namespace
+
 void TextLabel::SetText(std::string text) {
   if (trace::Enabled()) trace::Line("text").Str("object", gameObject().name()).Str("text", text);
   text_ = std::move(text);
   ++version_;
+}
+
+const std::vector<RichChar>& TextLabel::characters() const {
+  if (parsedVersion_ != version_) {
+    parsed_ = ParseRichText(text_);
+    parsedVersion_ = version_;
+  }
+  return parsed_;
+}
+
+TextLabel::CharTransform TextLabel::charTransform(int slot) const {
+  if (slot < 0 || slot >= static_cast<int>(slots_.size())) return {};
+  return slots_[static_cast<std::size_t>(slot)];
+}
+
+TextLabel::CharTransform* TextLabel::Slot(int slot) {
+  if (slot < 0 || slot >= kMaxSlots) return nullptr;
+  if (slot >= static_cast<int>(slots_.size())) slots_.resize(static_cast<std::size_t>(slot) + 1);
+  return &slots_[static_cast<std::size_t>(slot)];
+}
+
+void TextLabel::SetCharScale(int slot, float scale) {
+  if (CharTransform* s = Slot(slot)) s->scale = scale;
+}
+
+void TextLabel::SetCharOffsetY(int slot, float offsetY) {
+  if (CharTransform* s = Slot(slot)) s->offsetY = offsetY;
 }
 
 }  // namespace tt

@@ -1,0 +1,41 @@
+#pragma once
+// A straight line between two points in world space, drawn as a wedge from `startWidth` at point 0 to
+// `endWidth` at point 1, its colour blending from `startColor` to `endColor`. With `numCapVertices` above
+// 0 both ends are rounded (half circles of the end's width); with 0 they are cut square.
+#include <array>
+#include <vector>
+
+#include "platform/engine/component.h"
+#include "platform/engine/math.h"
+
+namespace tt {
+
+class LineRenderer : public Component {
+ public:
+  static constexpr int kPositionCount = 2;
+
+  float startWidth = 1;
+  float endWidth = 1;
+  Color startColor{1, 1, 1, 1};
+  Color endColor{1, 1, 1, 1};
+  int numCapVertices = 0;
+  int sortingOrder = 0;  // drawn with the sprites, in this order (higher on top)
+  bool enabled = true;
+
+  int positionCount() const { return kPositionCount; }
+  // Indices other than 0 and 1 are ignored (and read as the origin).
+  void SetPosition(int index, Vec3 position);
+  Vec3 GetPosition(int index) const;
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+  // Every active line renderer, in the order they became active (the drawing pass reads it).
+  static const std::vector<LineRenderer*>& All() { return active_; }
+
+ private:
+  std::array<Vec3, kPositionCount> positions_{};
+  static inline std::vector<LineRenderer*> active_;
+};
+
+}  // namespace tt
