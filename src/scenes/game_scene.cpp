@@ -2,6 +2,7 @@
 
 #include "platform/engine/world.h"
 #include "scenes/game_flow_objects.h"
+#include "scenes/game_score_objects.h"
 #include "scenes/game_throwing_objects.h"
 
 namespace tt {
@@ -20,6 +21,7 @@ void BuildGameScene(World& world) {
   AddGameCamera(world);
   const ThrowingObjects throwing = AddThrowingObjects(world);
   AddGameFlow(world, throwing);
+  AddScoreObjects(world);
 }
 
 }  // namespace tt
