@@ -6,6 +6,7 @@
 #include "app/mode_start.h"
 #include "app/options.h"
 #include "app/platform_setup.h"
+#include "core/static_data.h"
 #include "platform/engine/random.h"
 #include "platform/engine/world.h"
 #include "platform/trace/trace.h"
@@ -46,7 +47,10 @@ int RunApp(const std::vector<std::string>& args) {
   int status = 0;
   {
     PlatformServices services(dataDir.folder);
+    // Whatever scene opens first, the saved progress is in memory before anything can save over it.
+    StaticData::LoadData();
     if (!opts.mode.empty()) PrepareGameMode(opts.mode);
+    if (!opts.language.empty()) ChooseLanguage(opts.language);
     World world;
     RegisterScenes(world.scenes());
     const int scene = opts.scene.value_or(opts.mode.empty() ? kMenuScene : kGameScene);
@@ -55,6 +59,7 @@ int RunApp(const std::vector<std::string>& args) {
     } else {
       world.LoadSceneNow(scene);
       RunHeadless(world, opts.fps, opts.seconds.value_or(kDefaultHeadlessSeconds));
+      StaticData::SaveData();  // a run that ends keeps its progress, as a closed window does
     }
   }
   trace::Close();
