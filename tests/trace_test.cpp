@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <unistd.h>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 namespace tt {
@@ -29,6 +32,22 @@ TEST(Trace, LinesAreValidJsonWithClockAndEscapes) {
   EXPECT_EQ(second["args"][1], "short");
   EXPECT_TRUE(second["nan"].is_null());
   EXPECT_FALSE(trace::Enabled());
+}
+
+TEST(Trace, AFileKeepsEveryLineUntilClosed) {
+  const auto path =
+      std::filesystem::temp_directory_path() / ("tt-trace-" + std::to_string(::getpid()) + ".jsonl");
+  ASSERT_TRUE(trace::OpenFile(path.string()));
+  trace::Line("log").Str("text", "first");
+  trace::Line("log").Str("text", "second");
+  trace::Close();
+  std::ifstream in(path);
+  std::string first, second;
+  std::getline(in, first);
+  std::getline(in, second);
+  std::filesystem::remove(path);
+  EXPECT_EQ(nlohmann::json::parse(first)["text"], "first");
+  EXPECT_EQ(nlohmann::json::parse(second)["text"], "second");
 }
 
 }  // namespace

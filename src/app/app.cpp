@@ -4,7 +4,10 @@
 #include <memory>
 
 #include "app/headless_loop.h"
+#include "app/mode_start.h"
 #include "app/options.h"
+#include "app/platform_setup.h"
+#include "core/static_data.h"
 #include "app/screenshot.h"
 #include "app/window_loop.h"
 #include "platform/engine/random.h"
@@ -70,9 +73,19 @@ int RunApp(const std::vector<std::string>& args) {
   if (!opts.tracePath.empty() && !trace::OpenFile(opts.tracePath))
     return Fail("cannot write the trace to '" + opts.tracePath + "'");
   Random::Seed(opts.seed);
+  const DataDirChoice dataDir = ChooseDataDir(opts.dataDir);
+  if (!dataDir.error.empty()) {
+    trace::Close();
+    return Fail(dataDir.error);
+  }
 
   int status = 0;
   {
+    PlatformServices services(dataDir.folder);
+    // Whatever scene opens first, the saved progress is in memory before anything can save over it.
+    StaticData::LoadData();
+    if (!opts.mode.empty()) PrepareGameMode(opts.mode);
+    if (!opts.language.empty()) ChooseLanguage(opts.language);
     World world;
     RegisterScenes(world.scenes());
     // Systems run in the order they are added: the pointer first, then the UI's claim on it, then
@@ -85,11 +98,12 @@ int RunApp(const std::vector<std::string>& args) {
       render->drawEveryFrame = !opts.headless;
     }
     ScreenshotQueue screenshots(opts.screenshots);
-    const int scene = opts.scene.value_or(kMenuScene);
+    const int scene = opts.scene.value_or(opts.mode.empty() ? kMenuScene : kGameScene);
     if (!world.scenes().Find(scene)) {
       status = Fail("there is no scene " + std::to_string(scene));
     } else if (window) {
       world.LoadSceneNow(scene);
+      SetSaveHook([] { StaticData::SaveData(); });  // closing the window or leaving the app saves first
       status = RunWindow(world, *window, *render, opts.seconds, screenshots);
     } else {
       world.LoadSceneNow(scene);
@@ -108,6 +122,7 @@ int RunApp(const std::vector<std::string>& args) {
         };
       }
       RunHeadless(world, opts.fps, opts.seconds.value_or(kDefaultHeadlessSeconds), hooks);
+      StaticData::SaveData();  // a run that ends keeps its progress, as a closed window does
     }
   }
   trace::Close();

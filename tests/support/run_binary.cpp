@@ -23,8 +23,10 @@ RunResult RunTottertop(const std::string& args) {
   const auto dir = std::filesystem::temp_directory_path() /
                    ("tt-run-" + std::to_string(::getpid()) + "-" + std::to_string(std::rand()));
   std::filesystem::create_directories(dir);
-  const std::string cmd = std::string(TT_BINARY) + " " + args + " >" + (dir / "out").string() + " 2>" +
-                          (dir / "err").string() + " </dev/null";
+  // A data folder of its own, so no run ever touches the real player's saved progress.
+  const std::string cmd = "XDG_DATA_HOME=" + (dir / "data").string() + " " + std::string(TT_BINARY) + " " +
+                          args + " >" + (dir / "out").string() + " 2>" + (dir / "err").string() +
+                          " </dev/null";
   RunResult r;
   const int raw = std::system(cmd.c_str());
   r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

@@ -34,7 +34,9 @@ bool OpenFile(const std::string& path) {
   auto f = std::make_unique<std::ofstream>(path, std::ios::out | std::ios::trunc);
   if (!*f) return false;
   file = std::move(f);
-  OpenStream(file.get());
+  // Not through OpenStream: its Close would drop the file just opened.
+  sink = file.get();
+  detail::enabled = true;
   return true;
 }
 

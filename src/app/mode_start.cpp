@@ -1,0 +1,26 @@
+#include "app/mode_start.h"
+
+#include "core/game_modes.h"
+#include "core/static_data.h"
+
+namespace tt {
+
+bool PrepareGameMode(const std::string& mode) {
+  const std::optional<int> code = GameModeCode(mode);
+  if (!code) return false;
+  StaticData::LoadData();
+  RecordGameMode(*code);
+  StaticData::SaveData();
+  return true;
+}
+
+}  // namespace tt
+
+namespace tt {
+
+void ChooseLanguage(const std::string& language) {
+  StaticData::language = language;
+  StaticData::SaveData();
+}
+
+}  // namespace tt

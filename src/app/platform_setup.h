@@ -1,0 +1,35 @@
+#pragma once
+// The platform services of one run: the saved progress (prefs.json) and the offline games client
+// (games.json) in the data folder, installed in the platform context for as long as this object lives.
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "platform/platform_context.h"
+#include "platform/prefs/file_preference_store.h"
+#include "platform/services/local_games_client.h"
+
+namespace tt {
+
+struct DataDirChoice {
+  std::filesystem::path folder;  // empty: there is no folder to keep progress in
+  std::string error;             // one line, for a --data-dir that cannot be used
+};
+
+// --data-dir when given (created when missing; an unusable one is an error), else the player's data folder.
+DataDirChoice ChooseDataDir(const std::string& dataDirOption);
+
+class PlatformServices {
+ public:
+  // With an empty folder nothing is installed and the in-memory stand-ins take over (they say so).
+  explicit PlatformServices(const std::filesystem::path& dataDir);
+  PlatformServices(const PlatformServices&) = delete;
+  PlatformServices& operator=(const PlatformServices&) = delete;
+
+ private:
+  std::optional<FilePreferenceStore> preferences_;
+  std::optional<LocalGamesClient> games_;
+  std::optional<ScopedPlatformContext> installed_;
+};
+
+}  // namespace tt

@@ -1,0 +1,31 @@
+#pragma once
+// Which kinds of food have ever been thrown: one "0" (never) or "1" (at least once) per kind.
+#include <array>
+#include <span>
+#include <string>
+
+namespace tt {
+
+class ThrownFoodTracker {
+ public:
+  static constexpr int kKinds = 63;
+
+  // Indexed by the food's kind number, 0 to 62.
+  static inline std::array<std::string, kKinds> thrownFoods = [] {
+    std::array<std::string, kKinds> all;
+    all.fill("0");
+    return all;
+  }();
+
+  // Marks a kind as thrown, then requests "allFoodsThrown" when no kind is left unthrown.
+  static void CheckAndAddFood(int foodIndexNumber);
+
+  // The entries joined in order, with no separator.
+  static std::string ConvertArrayToString(std::span<const std::string> array);
+  static std::string GetThrownFoodsString();
+  // Fills the table from a stored string, one character per kind. An empty string changes nothing;
+  // characters past the 63rd are ignored; a shorter string fills the kinds it has and keeps the rest.
+  static void SetThrownFoodString(const std::string& thrownFoodString);
+};
+
+}  // namespace tt

@@ -1,0 +1,81 @@
+#include "core/turn_counter.h"
+
+#include "core/number_text.h"
+#include "core/static_data.h"
+#include "tutorial/tutorial_control.h"
+
+namespace tt {
+
+TurnCounter::TurnCounter() {
+  ListenWhileActive<&TurnCounter::DecreaseTurns>(OnDecreaseTurns);
+  ListenWhileActive<&TurnCounter::ChangeTurns>(OnTurnNumberAlter);
+}
+
+void TurnCounter::Start() {
+  if (StaticData::currentGameType == "short") {
+    ChangeTurns(20);
+  } else if (StaticData::currentGameType == "long") {
+    ChangeTurns(50);
+  } else if (StaticData::currentGameType == "endless") {
+    ChangeTurns(0);
+  }
+}
+
+void TurnCounter::ChangeTurns(float n) {
+  turns = n;
+  Show(turns);
+}
+
+void TurnCounter::DecreaseTurns() {
+  // An endless game counts the foods used and never ends by the counter.
+  if (StaticData::currentGameType == "endless") {
+    IncreaseTurns();
+    return;
+  }
+  turns -= 1;
+  // Below zero the label keeps "0" rather than showing a negative count.
+  Show(turns < 0 ? 0 : turns);
+  if (turns < 0) {
+    // The counter passes -1 once per finite game: the attempt after the last food. Later attempts (a
+    // tower piece falling out of the world) take it lower without ending the game a second time.
+    if (turns == -1)
+      Invoke(
+          "EndGameDelay", [this] { EndGameDelay(); }, 2.0);
+  }
+  RaiseTutorialThreshold();
+}
+
+void TurnCounter::IncreaseTurns() {
+  turns += 1;
+  Show(turns);
+}
+
+void TurnCounter::EndGameDelay() {
+  OnZeroTurns.Raise();
+}
+
+void TurnCounter::Show(float value) {
+  if (TextLabel* label = turnsText.get()) label->SetText(NumberText(value));
+}
+
+void TurnCounter::RaiseTutorialThreshold() {
+  // Tested in every finite game, tutorial or not: a stage left over from an earlier tutorial still fires.
+  switch (TutorialControl::tutorialStage) {
+    case 2:
+      if (turns <= 15) TutorialControl::OnAim.Raise();
+      break;
+    case 3:
+      if (turns <= 9) TutorialControl::OnHeight.Raise();
+      break;
+    case 5:
+      if (turns <= 5) TutorialControl::OnGameEnder.Raise();
+      break;
+    case 6:
+      if (turns <= 0) TutorialControl::OnAssetNum.Raise();
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace tt

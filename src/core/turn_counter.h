@@ -1,0 +1,39 @@
+#pragma once
+// The food counter: the foods left in a short, long or tutorial game, the foods used in an endless one.
+// Every spawn attempt counts it down (up in an endless game); the attempt after the last food ends a
+// finite game two seconds later. On the way it tells the tutorial when its stage limits are reached.
+#include "platform/engine/component.h"
+#include "platform/engine/scene_ref.h"
+#include "platform/events/event.h"
+#include "platform/ui/text_label.h"
+
+namespace tt {
+
+class TurnCounter : public Component {
+ public:
+  // Whole numbers only. Keeps its value across scenes until a game sets it again.
+  static inline float turns = 0;
+
+  static inline Event<> OnDecreaseTurns{"TurnCounter.OnDecreaseTurns"};
+  static inline Event<> OnZeroTurns{"TurnCounter.OnZeroTurns"};
+  static inline Event<float> OnTurnNumberAlter{"TurnCounter.OnTurnNumberAlter"};
+
+  // Shows the counter; set by the scene.
+  SceneRef<TextLabel> turnsText;
+
+  TurnCounter();
+
+  // Short, long and endless games set the counter here; a tutorial leaves it for the game manager.
+  void Start() override;
+
+  void ChangeTurns(float n);
+  void DecreaseTurns();
+  void IncreaseTurns();
+  void EndGameDelay();
+
+ private:
+  void Show(float value);
+  void RaiseTutorialThreshold();
+};
+
+}  // namespace tt

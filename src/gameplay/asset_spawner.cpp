@@ -1,0 +1,45 @@
+#include "gameplay/asset_spawner.h"
+
+#include "audio/audio_control.h"
+#include "core/turn_counter.h"
+#include "platform/engine/log.h"
+#include "platform/engine/random.h"
+
+namespace tt {
+
+void AssetSpawner::Update() {
+  if (assetExists) return;
+  const std::vector<GameObject*> found = world().FindAllWithTag("Asset");
+  Log("GameObject[] length: " + std::to_string(found.size()));
+  if (!found.empty()) {
+    assetExists = true;  // a live piece, waiting or flying, already exists
+    return;
+  }
+  SpawnAssetDelay();
+  OnSpawnAsset.Raise();
+}
+
+void AssetSpawner::SpawnAssetDelay() {
+  if (assetExists) return;
+  assetExists = true;
+  Invoke("SpawnAsset", [this] { SpawnAsset(); }, kSpawnDelay);
+}
+
+void AssetSpawner::SpawnAsset() {
+  TurnCounter::OnDecreaseTurns.Raise();
+  if (TurnCounter::turns < 0) return;  // past the last food: nothing more, the game is ending
+  AudioControl::OnPlaySound.Raise(Sounds::spawnNew);
+  if (asset.empty()) return;
+  const Template& kind = *asset[static_cast<std::size_t>(Random::Range(0, static_cast<int>(asset.size())))];
+  const float turn = static_cast<float>(Random::Range(0, 360));
+  Vec3 place;
+  const GameObject* platform = alwaysSpawnAtSpawnPoint ? nullptr : world().FindWithTag("CurrentPlatform");
+  if (platform) {
+    place = platform->transform().position() + Vec3(0, 2, 0);
+  } else if (const GameObject* spawn = world().FindWithTag("SpawnPoint")) {
+    place = spawn->transform().position();
+  }
+  world().Instantiate(kind, place, turn);
+}
+
+}  // namespace tt

@@ -1,0 +1,52 @@
+#include "gameplay/input_control.h"
+
+#include "gameplay/move_by_touch.h"
+#include "menus/in_game_settings.h"
+#include "platform/input/pointer.h"
+#include "platform/render/camera.h"
+#include "tutorial/tutorial_control.h"
+
+namespace tt {
+
+namespace {
+Vec3 PointerInView() {
+  const Camera* cam = Camera::Main();
+  const Vec2 p = Pointer::State().position;
+  return cam ? cam->ScreenToViewportPoint(Vec3(p.x, p.y, 0)) : Vec3(p.x, p.y, 0);
+}
+}  // namespace
+
+void InputControl::Update() {
+  if (InGameSettings::settingsOpen) return;
+  if (TutorialControl::tutorialIsOn) {
+    Tutorial();
+    return;
+  }
+  ReadSwipe();
+}
+
+void InputControl::Tutorial() {
+  if (TutorialControl::tutorialStage != 1) return;
+  ReadSwipe();
+}
+
+void InputControl::ReadSwipe() {
+  const PointerState& pointer = Pointer::State();
+  if (pointer.wentDown) startSwipe = PointerInView();
+  if (pointer.wentUp) {
+    endSwipe = PointerInView();
+    if (MoveByTouch::canMove) Swipe();
+  }
+}
+
+void InputControl::Swipe() {
+  if (TutorialControl::tutorialIsOn) {
+    swipes += 1;
+    if (swipes > 2) TutorialControl::OnSwipe.Raise();
+  }
+  const Vec2 swipe{endSwipe.x - startSwipe.x, endSwipe.y - startSwipe.y};
+  MoveByTouch::canMove = false;  // no second throw before the live piece reports again
+  OnShoot.Raise(swipe);
+}
+
+}  // namespace tt

@@ -1,0 +1,32 @@
+#include "gameplay/move_by_touch.h"
+
+#include "core/static_data.h"
+#include "core/thrown_food_tracker.h"
+#include "gameplay/food_type_index.h"
+#include "platform/engine/game_object.h"
+#include "platform/physics/rigidbody_2d.h"
+#include "services/achievement_manager.h"
+
+namespace tt {
+
+void MoveByTouch::Start() {
+  rb = gameObject().GetComponent<Rigidbody2D>();
+  canMove = false;  // a new piece must first be seen at rest
+}
+
+void MoveByTouch::Update() { canMove = rb && rb->velocity().SqrMagnitude() < kRestSpeedSquared; }
+
+void MoveByTouch::ShootAsset(Vec2 swipe) {
+  canMove = false;
+  if (rb) {
+    rb->AddImpulse(swipe * force);
+    rb->AddTorque(-(torque * swipe.x));  // a swipe to the right spins clockwise
+  }
+  gameObject().SetLayer(9);
+  if (const auto* kind = gameObject().GetComponent<FoodTypeIndex>()) ThrownFoodTracker::CheckAndAddFood(kind->foodIndex);
+  StaticData::totalFruitThrown += 1;
+  if (StaticData::totalFruitThrown == 1000) AchievementManager::UpdateAchievement("1000food");
+  StaticData::SaveData();
+}
+
+}  // namespace tt

@@ -1,0 +1,13 @@
+#pragma once
+// Removes a piece that has fallen out of the world, and lets the spawner look again.
+#include "platform/engine/component.h"
+
+namespace tt {
+
+class OutOfBounds : public Component {
+ public:
+  static constexpr float kWorldBottom = -15;
+  void Update() override;
+};
+
+}  // namespace tt

@@ -1,0 +1,39 @@
+#include "gameplay/stick_to_assets.h"
+
+#include "audio/audio_control.h"
+#include "gameplay/asset_spawner.h"
+#include "gameplay/move_by_touch.h"
+#include "gameplay/platform_check.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/world.h"
+#include "platform/physics/fixed_joint_2d.h"
+#include "platform/physics/rigidbody_2d.h"
+
+namespace tt {
+
+void StickToAssets::OnCollisionEnter(GameObject& other) {
+  if (!playedSFX && !other.CompareTag("Untagged")) {
+    AudioControl::OnPlaySound.Raise(Sounds::foodHit);
+    playedSFX = true;
+  }
+  if (!other.CompareTag("StuckAsset")) return;
+  auto* joint = gameObject().GetComponent<FixedJoint2D>();
+  auto* towerBody = other.GetComponent<Rigidbody2D>();
+  if (joint && towerBody) {
+    joint->Connect(*towerBody);  // held in the relative place and angle the two have right now
+    joint->SetEnabled(true);
+  }
+  RemoveComponents();
+}
+
+void StickToAssets::RemoveComponents() {
+  GameObject& piece = gameObject();
+  piece.SetLayer(9);
+  piece.SetTag("StuckAsset");
+  AssetSpawner::assetExists = false;
+  if (auto* m = piece.GetComponent<MoveByTouch>()) world().RemoveComponent(*m);
+  if (auto* p = piece.GetComponent<PlatformCheck>()) world().RemoveComponent(*p);
+  world().RemoveComponent(*this);
+}
+
+}  // namespace tt

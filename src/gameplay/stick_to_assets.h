@@ -1,0 +1,20 @@
+#pragma once
+// Turns a live piece into a tower piece: fastened on the spot to the tower piece it touches, or taken in
+// where it rests on the platform. Plays the landing sound once, on the first contact with anything tagged.
+#include "platform/engine/component.h"
+
+namespace tt {
+
+class StickToAssets : public Component {
+ public:
+  static inline Event<> OnStickToAsset{"StickToAssets.OnStickToAsset"};
+
+  StickToAssets() { ListenWhileActive<&StickToAssets::RemoveComponents>(OnStickToAsset); }
+
+  void OnCollisionEnter(GameObject& other) override;
+  void RemoveComponents();
+
+  bool playedSFX = false;
+};
+
+}  // namespace tt

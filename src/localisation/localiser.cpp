@@ -1,0 +1,12 @@
+#include "localisation/localiser.h"
+
+#include "core/static_data.h"
+#include "platform/locale/system_language.h"
+
+namespace tt {
+
+void Localiser::Start() {
+  if (!StaticData::language) StaticData::language = SystemLanguageName();
+}
+
+}  // namespace tt

@@ -1,0 +1,59 @@
+#pragma once
+// English texts, one class-wide string per term, and the table of them in term order.
+#include <array>
+#include <string>
+
+#include "localisation/menu_localiser.h"
+
+namespace tt {
+
+class Menu_ENGLISH : public MenuLocaliser {
+ public:
+  static inline const std::string GAME_TITLE =
+      "<color=#FFCC5C>T<color=#FF6F69>O<color=#FFCC5C>T<color=#FF6F69>T<color=#FFCC5C>E<color=#FF6F69>R"
+      "<color=#FFCC5C>T<color=#FF6F69>O<color=#FFCC5C>P";
+  static inline const std::string PLAY_BUTTON = "play";
+  static inline const std::string PLAY_TITLE = "PLAY";
+  static inline const std::string SELECT_GAME_MODE = "select game mode";
+  static inline const std::string SHORT_GAME_NAME = "short";
+  static inline const std::string LONG_GAME_NAME = "long";
+  static inline const std::string ENDLESS_GAME_NAME = "endless";
+  static inline const std::string BACK_BUTTON = "back";
+  static inline const std::string SETTINGS_BUTTON = "settings";
+  static inline const std::string SETTINGS_TITLE = "SETTINGS";
+  static inline const std::string SETTINGS_SOUND = "sound";
+  static inline const std::string SETTINGS_LANGUAGES = "language";
+  static inline const std::string SETTINGS_THIS_LANGUAGE = "english";
+  static inline const std::string CREDITS_BUTTON = "credits";
+  static inline const std::string CREDITS_TITLE = "CREDITS";
+  static inline const std::string CREDITS_GAME_BY = "game by";
+  static inline const std::string CREDITS_THANKS_TO = "special thanks to";
+  static inline const std::string CREDITS_MUSIC_BY = "music by";
+  static inline const std::string CREDITS_FOOD_ART_BY = "food sprites by";
+  static inline const std::string CREDITS_ICONS_FROM = "icons from";
+  static inline const std::string TUTORIAL = "tutorial";
+  static inline const std::string TUTORIAL_01 = "hi, let's learn to play";
+  static inline const std::string TUTORIAL_02 = "swipe";
+  static inline const std::string TUTORIAL_03 = "throw here";
+  static inline const std::string TUTORIAL_04 = "stack the food";
+  static inline const std::string TUTORIAL_05 = "remaining food";
+  static inline const std::string GAME_OVER_MESSAGE = "you're out of food";
+  static inline const std::string BEST_HEIGHT = "best: ";
+  static inline const std::string HEIGHT = "height: ";
+  static inline const std::string ENDLESS_MODE_EXPLAINATION_01 = "welcome to endless mode";
+  static inline const std::string ENDLESS_MODE_EXPLAINATION_02 = "you have infinite food";
+  static inline const std::string ENDLESS_MODE_EXPLAINATION_03 = "tap this button when you are ready to save your height";
+  static inline const std::string ENDLESS_MODE_GAME_OVER_MESSAGE = "game ended";
+  static inline const std::string SETTINGS_TUTORIAL = "play tutorial";
+
+  static inline const std::array<std::string, kTermCount> terms = {
+      GAME_TITLE, PLAY_BUTTON, PLAY_TITLE, SELECT_GAME_MODE, SHORT_GAME_NAME, LONG_GAME_NAME,
+      ENDLESS_GAME_NAME, BACK_BUTTON, SETTINGS_BUTTON, SETTINGS_TITLE, SETTINGS_SOUND, SETTINGS_LANGUAGES,
+      SETTINGS_THIS_LANGUAGE, CREDITS_BUTTON, CREDITS_TITLE, CREDITS_GAME_BY, CREDITS_THANKS_TO,
+      CREDITS_MUSIC_BY, CREDITS_FOOD_ART_BY, CREDITS_ICONS_FROM, TUTORIAL, TUTORIAL_01, TUTORIAL_02,
+      TUTORIAL_03, TUTORIAL_04, TUTORIAL_05, GAME_OVER_MESSAGE, BEST_HEIGHT, HEIGHT,
+      ENDLESS_MODE_EXPLAINATION_01, ENDLESS_MODE_EXPLAINATION_02, ENDLESS_MODE_EXPLAINATION_03,
+      ENDLESS_MODE_GAME_OVER_MESSAGE, SETTINGS_TUTORIAL};
+};
+
+}  // namespace tt

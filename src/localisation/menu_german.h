@@ -1,0 +1,58 @@
+#pragma once
+// German texts, one class-wide string per term, and the table of them in term order.
+#include <array>
+#include <string>
+
+#include "localisation/menu_english.h"
+#include "localisation/menu_localiser.h"
+
+namespace tt {
+
+class Menu_GERMAN : public MenuLocaliser {
+ public:
+  static inline const std::string GAME_TITLE = Menu_ENGLISH::GAME_TITLE;  // the name is the same everywhere
+  static inline const std::string PLAY_BUTTON = "spielen";
+  static inline const std::string PLAY_TITLE = "SPIELEN";
+  static inline const std::string SELECT_GAME_MODE = "wähle einen Modus";
+  static inline const std::string SHORT_GAME_NAME = "kurz";
+  static inline const std::string LONG_GAME_NAME = "lang";
+  static inline const std::string ENDLESS_GAME_NAME = "endlos";
+  static inline const std::string BACK_BUTTON = "zurück";
+  static inline const std::string SETTINGS_BUTTON = "Einstellungen";
+  static inline const std::string SETTINGS_TITLE = "EINSTELLUNGEN";
+  static inline const std::string SETTINGS_SOUND = "Ton";
+  static inline const std::string SETTINGS_LANGUAGES = "Sprache";
+  static inline const std::string SETTINGS_THIS_LANGUAGE = "Deutsch";
+  static inline const std::string CREDITS_BUTTON = "credits";
+  static inline const std::string CREDITS_TITLE = "CREDITS";
+  static inline const std::string CREDITS_GAME_BY = "ein Spiel von";
+  static inline const std::string CREDITS_THANKS_TO = "vielen dank an";
+  static inline const std::string CREDITS_MUSIC_BY = "Musik von";
+  static inline const std::string CREDITS_FOOD_ART_BY = "Food-Sprites von";
+  static inline const std::string CREDITS_ICONS_FROM = "Icons von";
+  static inline const std::string TUTORIAL = "Tutorial";
+  static inline const std::string TUTORIAL_01 = "Hi, lass uns spielen";
+  static inline const std::string TUTORIAL_02 = "streichen";
+  static inline const std::string TUTORIAL_03 = "wirf hierhin";
+  static inline const std::string TUTORIAL_04 = "stapel das Essen";
+  static inline const std::string TUTORIAL_05 = "verbleibendes Essen";
+  static inline const std::string GAME_OVER_MESSAGE = "keine Essen übrig";
+  static inline const std::string BEST_HEIGHT = "Best: ";
+  static inline const std::string HEIGHT = "Höhe: ";
+  static inline const std::string ENDLESS_MODE_EXPLAINATION_01 = "Wilkommen zum Endlos-Modus";
+  static inline const std::string ENDLESS_MODE_EXPLAINATION_02 = "du hast unendlich viel Essen";
+  static inline const std::string ENDLESS_MODE_EXPLAINATION_03 = "hier klicken wenn du mit deiner Höhe zufrieden bist";
+  static inline const std::string ENDLESS_MODE_GAME_OVER_MESSAGE = "fertig";
+  static inline const std::string SETTINGS_TUTORIAL = "Tutorial spielen";
+
+  static inline const std::array<std::string, kTermCount> terms = {
+      GAME_TITLE, PLAY_BUTTON, PLAY_TITLE, SELECT_GAME_MODE, SHORT_GAME_NAME, LONG_GAME_NAME,
+      ENDLESS_GAME_NAME, BACK_BUTTON, SETTINGS_BUTTON, SETTINGS_TITLE, SETTINGS_SOUND, SETTINGS_LANGUAGES,
+      SETTINGS_THIS_LANGUAGE, CREDITS_BUTTON, CREDITS_TITLE, CREDITS_GAME_BY, CREDITS_THANKS_TO,
+      CREDITS_MUSIC_BY, CREDITS_FOOD_ART_BY, CREDITS_ICONS_FROM, TUTORIAL, TUTORIAL_01, TUTORIAL_02,
+      TUTORIAL_03, TUTORIAL_04, TUTORIAL_05, GAME_OVER_MESSAGE, BEST_HEIGHT, HEIGHT,
+      ENDLESS_MODE_EXPLAINATION_01, ENDLESS_MODE_EXPLAINATION_02, ENDLESS_MODE_EXPLAINATION_03,
+      ENDLESS_MODE_GAME_OVER_MESSAGE, SETTINGS_TUTORIAL};
+};
+
+}  // namespace tt

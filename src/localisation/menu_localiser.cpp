@@ -1,0 +1,45 @@
+#include "localisation/menu_localiser.h"
+
+#include "core/static_data.h"
+#include "localisation/menu_english.h"
+#include "localisation/menu_german.h"
+#include "platform/locale/system_language.h"
+
+namespace tt {
+
+namespace {
+bool TableIsEmpty() {
+  for (const auto& text : MenuLocaliser::stringCollection)
+    if (!text.empty()) return false;
+  return true;
+}
+}  // namespace
+
+void MenuLocaliser::SetLanguage() {
+  const std::string lang = StaticData::language.value_or("");
+  if (lang == "German") {
+    stringCollection = Menu_GERMAN::terms;
+  } else if (lang != "French" || TableIsEmpty()) {
+    // French has no table of its own: it keeps whatever language is showing, and English before that,
+    // so that a French phone never shows a screen of empty labels.
+    stringCollection = Menu_ENGLISH::terms;
+  }
+}
+
+void MenuLocaliser::LanguageButton(std::string lang) {
+  StaticData::language = std::move(lang);
+  StaticData::SaveData();
+  SetLanguage();
+  OnLanguageChange.Raise();
+}
+
+void MenuLocaliser::OnEnable() { OnSetLanguage.AddStatic<&MenuLocaliser::SetLanguage>(); }
+void MenuLocaliser::OnDisable() { OnSetLanguage.RemoveStatic<&MenuLocaliser::SetLanguage>(); }
+
+void MenuLocaliser::Start() {
+  if (!StaticData::language) StaticData::language = SystemLanguageName();
+  SetLanguage();
+  OnLanguageChange.Raise();
+}
+
+}  // namespace tt

@@ -1,0 +1,46 @@
+#pragma once
+// The texts of the menus and labels, by term. A term's value is its index into every language table.
+#include <cstddef>
+
+namespace tt {
+
+enum class Terms {
+  GAME_TITLE,
+  PLAY_BUTTON,
+  PLAY_TITLE,
+  SELECT_GAME_MODE,
+  SHORT_GAME_NAME,
+  LONG_GAME_NAME,
+  ENDLESS_GAME_NAME,
+  BACK_BUTTON,
+  SETTINGS_BUTTON,
+  SETTINGS_TITLE,
+  SETTINGS_SOUND,
+  SETTINGS_LANGUAGES,
+  SETTINGS_THIS_LANGUAGE,
+  CREDITS_BUTTON,
+  CREDITS_TITLE,
+  CREDITS_GAME_BY,
+  CREDITS_THANKS_TO,
+  CREDITS_MUSIC_BY,
+  CREDITS_FOOD_ART_BY,
+  CREDITS_ICONS_FROM,
+  TUTORIAL,
+  TUTORIAL_01,
+  TUTORIAL_02,
+  TUTORIAL_03,
+  TUTORIAL_04,
+  TUTORIAL_05,
+  GAME_OVER_MESSAGE,
+  BEST_HEIGHT,
+  HEIGHT,
+  ENDLESS_MODE_EXPLAINATION_01,
+  ENDLESS_MODE_EXPLAINATION_02,
+  ENDLESS_MODE_EXPLAINATION_03,
+  ENDLESS_MODE_GAME_OVER_MESSAGE,
+  SETTINGS_TUTORIAL,
+};
+
+inline constexpr std::size_t kTermCount = static_cast<std::size_t>(Terms::SETTINGS_TUTORIAL) + 1;
+
+}  // namespace tt

@@ -1,0 +1,136 @@
+#include "platform/assets/food_catalogue.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <stdexcept>
+
+#include "platform/assets/food_asset_files.h"
+#include "platform/assets/polygon.h"
+
+#ifndef TT_ASSET_DIR
+#define TT_ASSET_DIR "assets"
+#endif
+
+namespace tt {
+
+namespace {
+
+using nlohmann::json;
+
+// Thrown while reading foods.json; its text becomes the load error after the file name.
+struct BadFile : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Outline points may sit a little past the picture edge after simplification.
+constexpr float kMaxCoordinate = 0.51f;
+constexpr int kMaxPieceVertices = 8;
+
+std::vector<Vec2> ReadPoints(const json& points, const std::string& what) {
+  if (!points.is_array() || points.size() < 3) throw BadFile(what + " needs at least 3 points");
+  std::vector<Vec2> out;
+  for (const json& p : points) {
+    if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number())
+      throw BadFile(what + " has a point that is not [x, y]");
+    const Vec2 v{p[0].get<float>(), p[1].get<float>()};
+    if (!std::isfinite(v.x) || !std::isfinite(v.y) || std::abs(v.x) > kMaxCoordinate ||
+        std::abs(v.y) > kMaxCoordinate)
+      throw BadFile(what + " has a point outside the picture");
+    out.push_back(v);
+  }
+  return out;
+}
+
+int ReadInt(const json& j, const char* key, const std::string& what) {
+  if (!j.contains(key) || !j[key].is_number_integer())
+    throw BadFile(what + " lacks the whole number \"" + key + "\"");
+  return j[key].get<int>();
+}
+
+std::string ReadString(const json& j, const char* key, const std::string& what) {
+  if (!j.contains(key) || !j[key].is_string() || j[key].get<std::string>().empty())
+    throw BadFile(what + " lacks the text \"" + key + "\"");
+  return j[key].get<std::string>();
+}
+
+FoodKind ReadKind(const json& j, int position, int atlasWidth, int atlasHeight) {
+  const std::string what = "food " + std::to_string(position);
+  if (!j.is_object()) throw BadFile(what + " is not an object");
+  FoodKind kind;
+  kind.index = ReadInt(j, "index", what);
+  if (kind.index != position) throw BadFile(what + " has index " + std::to_string(kind.index));
+  kind.name = ReadString(j, "name", what);
+  kind.emoji = ReadString(j, "emoji", what);
+  const json& rect = j.contains("rect") ? j["rect"] : json();
+  if (!rect.is_array() || rect.size() != 4 ||
+      !std::all_of(rect.begin(), rect.end(), [](const json& v) { return v.is_number_integer(); }))
+    throw BadFile(what + " lacks \"rect\": [x, y, w, h]");
+  kind.x = rect[0].get<int>(), kind.y = rect[1].get<int>();
+  kind.w = rect[2].get<int>(), kind.h = rect[3].get<int>();
+  if (kind.x < 0 || kind.y < 0 || kind.w <= 0 || kind.h <= 0 || kind.x > atlasWidth - kind.w ||
+      kind.y > atlasHeight - kind.h)
+    throw BadFile(what + " has a rect outside the atlas");
+  kind.outline = ReadPoints(j.value("outline", json()), what + " outline");
+  if (!IsSimple(kind.outline) || SignedArea(kind.outline) <= 0)
+    throw BadFile(what + " outline is not a simple counter-clockwise polygon");
+  const json& pieces = j.contains("pieces") ? j["pieces"] : json();
+  if (!pieces.is_array() || pieces.empty()) throw BadFile(what + " has no convex pieces");
+  for (const json& p : pieces) {
+    const std::string pieceWhat = what + " piece " + std::to_string(kind.convexPieces.size());
+    std::vector<Vec2> piece = ReadPoints(p, pieceWhat);
+    // The physics engine rejects anything else, and would do so far from here.
+    if (piece.size() > std::size_t(kMaxPieceVertices) || !IsStrictlyConvex(piece))
+      throw BadFile(pieceWhat + " is not a convex counter-clockwise polygon of at most 8 vertices");
+    kind.convexPieces.push_back(std::move(piece));
+  }
+  return kind;
+}
+
+}  // namespace
+
+std::filesystem::path FoodCatalogue::DefaultAssetDir() {
+  return TT_ASSET_DIR;
+}
+
+std::optional<FoodCatalogue> FoodCatalogue::Load(const std::filesystem::path& assetDir, std::string* error) {
+  auto fail = [&](const std::string& why) -> std::optional<FoodCatalogue> {
+    if (error) *error = why;
+    return std::nullopt;
+  };
+  const std::filesystem::path jsonPath = assetDir / kFoodsJsonFile, atlasPath = assetDir / kFoodAtlasFile;
+  for (const auto& p : {jsonPath, atlasPath}) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(p, ec))
+      return fail(std::string(kFoodFontHint) + ", then rebuild (missing " + p.string() + ")");
+  }
+
+  FoodCatalogue catalogue;
+  std::string atlasError;
+  auto atlas = ReadRgbaImage(atlasPath, &atlasError);
+  if (!atlas) return fail(atlasError);
+  catalogue.atlas_ = std::move(*atlas);
+
+  try {
+    std::ifstream in(jsonPath);
+    const json doc = json::parse(in);
+    if (!doc.is_object() || doc.value("format", 0) != 1) throw BadFile("unknown format");
+    const json& foods = doc.contains("foods") ? doc["foods"] : json();
+    if (!foods.is_array() || foods.empty()) throw BadFile("no \"foods\" list");
+    std::set<std::string> names;
+    for (const json& j : foods) {
+      FoodKind kind = ReadKind(j, catalogue.Count(), catalogue.atlas_.width, catalogue.atlas_.height);
+      if (!names.insert(kind.name).second) throw BadFile("the name \"" + kind.name + "\" is used twice");
+      catalogue.kinds_.push_back(std::move(kind));
+    }
+  } catch (const BadFile& e) {
+    return fail(jsonPath.string() + ": " + e.what());
+  } catch (const json::exception& e) {
+    return fail(jsonPath.string() + ": " + e.what());
+  }
+  return catalogue;
+}
+
+}  // namespace tt

@@ -1,0 +1,83 @@
+#include "platform/assets/rgba_image.h"
+
+#include <array>
+#include <cstring>
+#include <fstream>
+#include <system_error>
+
+namespace tt {
+
+namespace {
+
+constexpr std::array<char, 8> kMagic = {'T', 'T', 'R', 'G', 'B', 'A', '0', '1'};
+constexpr std::size_t kHeaderSize = 16;
+
+void PutLittleEndian(std::uint8_t* out, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i)
+    out[i] = std::uint8_t(v >> (8 * i));
+}
+
+std::uint32_t GetLittleEndian(const std::uint8_t* in) {
+  std::uint32_t v = 0;
+  for (int i = 0; i < 4; ++i)
+    v |= std::uint32_t(in[i]) << (8 * i);
+  return v;
+}
+
+}  // namespace
+
+bool WriteRgbaImage(const std::filesystem::path& path, const RgbaImage& image, std::string* error) {
+  auto fail = [&](const char* why) {
+    if (error) *error = path.string() + ": " + why;
+    return false;
+  };
+  if (image.width <= 0 || image.height <= 0 || image.width > kMaxRgbaImageSide ||
+      image.height > kMaxRgbaImageSide ||
+      image.pixels.size() != std::size_t(image.width) * std::size_t(image.height) * 4)
+    return fail("image size does not match its pixels");
+  std::array<std::uint8_t, kHeaderSize> header{};
+  std::memcpy(header.data(), kMagic.data(), kMagic.size());
+  PutLittleEndian(header.data() + 8, std::uint32_t(image.width));
+  PutLittleEndian(header.data() + 12, std::uint32_t(image.height));
+  std::filesystem::path partial = path;
+  partial += ".partial";
+  {
+    std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+    if (!out) return fail("cannot open for writing");
+    out.write(reinterpret_cast<const char*>(header.data()), header.size());
+    out.write(reinterpret_cast<const char*>(image.pixels.data()), std::streamsize(image.pixels.size()));
+    out.close();
+    if (!out) {
+      std::error_code ignored;
+      std::filesystem::remove(partial, ignored);
+      return fail("write failed");
+    }
+  }
+  std::error_code ec;
+  std::filesystem::rename(partial, path, ec);
+  if (ec) return fail("cannot replace the file");
+  return true;
+}
+
+std::optional<RgbaImage> ReadRgbaImage(const std::filesystem::path& path, std::string* error) {
+  auto fail = [&](const char* why) -> std::optional<RgbaImage> {
+    if (error) *error = path.string() + ": " + why;
+    return std::nullopt;
+  };
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return fail("cannot open");
+  std::array<std::uint8_t, kHeaderSize> header{};
+  if (!in.read(reinterpret_cast<char*>(header.data()), header.size()))
+    return fail("too short for an image header");
+  if (std::memcmp(header.data(), kMagic.data(), kMagic.size()) != 0) return fail("not a raw RGBA image");
+  const std::uint32_t w = GetLittleEndian(header.data() + 8), h = GetLittleEndian(header.data() + 12);
+  if (w == 0 || h == 0 || w > kMaxRgbaImageSide || h > kMaxRgbaImageSide)
+    return fail("impossible image size");
+  RgbaImage image(static_cast<int>(w), static_cast<int>(h));
+  if (!in.read(reinterpret_cast<char*>(image.pixels.data()), std::streamsize(image.pixels.size())))
+    return fail("pixels cut short");
+  if (in.peek() != std::ifstream::traits_type::eof()) return fail("extra bytes after the pixels");
+  return image;
+}
+
+}  // namespace tt

@@ -1,0 +1,116 @@
+#include "platform/files/json_save_file.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <system_error>
+#include <utility>
+
+#include "platform/engine/log.h"
+#include "platform/files/capped_read.h"
+#include "platform/files/json_depth.h"
+
+namespace tt {
+
+JsonSaveFile::JsonSaveFile(std::filesystem::path file, SaveFileOptions options)
+    : file_(std::move(file)), options_(std::move(options)) {
+  if (!options_.clock) options_.clock = SystemWallClock();
+}
+
+std::optional<nlohmann::json> JsonSaveFile::Load(const ShapeCheck& check) {
+  keptAside_.reset();
+  if (RemoveStaleTemporary(file_)) {
+    Log("removed " + TemporaryPathFor(file_).string() + " left by an unfinished save");
+  }
+
+  CappedRead read = ReadFileCapped(file_, options_.maxBytes);
+  switch (read.status) {
+    case ReadStatus::kMissing:
+      return std::nullopt;
+    case ReadStatus::kUnreadable:
+      canSave_ = false;
+      Log("cannot read " + file_.string() + " (" + read.error +
+          "); using defaults and leaving it untouched, nothing is saved this session");
+      return std::nullopt;
+    case ReadStatus::kTooBig:
+      SetAside("is " + read.error);
+      return std::nullopt;
+    case ReadStatus::kOk:
+      break;
+  }
+
+  if (JsonNestingDepth(read.bytes, options_.maxDepth) > options_.maxDepth) {
+    SetAside("nests deeper than " + std::to_string(options_.maxDepth) + " levels");
+    return std::nullopt;
+  }
+  nlohmann::json document;
+  try {
+    document = nlohmann::json::parse(read.bytes);
+  } catch (const nlohmann::json::parse_error& error) {
+    // The parser's own message quotes the bad bytes, which may not even be UTF-8: give the place only.
+    SetAside("is not valid JSON (error at byte " + std::to_string(error.byte) + ")");
+    return std::nullopt;
+  } catch (const nlohmann::json::exception&) {
+    SetAside("is not valid JSON (a number is out of range)");
+    return std::nullopt;
+  }
+  if (check) {
+    if (std::string problem = check(document); !problem.empty()) {
+      SetAside(problem);
+      return std::nullopt;
+    }
+  }
+  return document;
+}
+
+std::filesystem::path JsonSaveFile::FreeAsideName() const {
+  std::filesystem::path base = file_;
+  base += ".corrupt-" + CompactUtcStamp(options_.clock());
+  std::filesystem::path name = base;
+  std::error_code ignored;
+  // Two bad files within one second must not overwrite each other.
+  for (int n = 2;
+       std::filesystem::symlink_status(name, ignored).type() != std::filesystem::file_type::not_found; ++n) {
+    name = base;
+    name += "-" + std::to_string(n);
+  }
+  return name;
+}
+
+void JsonSaveFile::SetAside(const std::string& reason) {
+  const std::filesystem::path aside = FreeAsideName();
+  if (std::rename(file_.c_str(), aside.c_str()) != 0) {
+    const std::string error = std::error_code(errno, std::generic_category()).message();
+    canSave_ = false;
+    Log(file_.string() + " " + reason + ", and it cannot be kept aside (" + error +
+        "); using defaults and leaving it untouched, nothing is saved this session");
+    return;
+  }
+  keptAside_ = aside;
+  Log(file_.string() + " " + reason + "; kept it as " + aside.string() + " and started from defaults");
+}
+
+bool JsonSaveFile::Save(const nlohmann::json& document) {
+  if (!canSave_) {
+    if (!refusalLogged_) {
+      Log("not saving " + file_.string() + ": the file there could not be read or kept aside");
+    }
+    refusalLogged_ = true;
+    return false;
+  }
+  // Strings that are not UTF-8 cannot go into JSON; replacing the bad bytes beats losing the whole save.
+  std::string bytes = document.dump(1, '\t', false, nlohmann::json::error_handler_t::replace);
+  bytes.push_back('\n');
+  if (bytes.size() > options_.maxBytes) {
+    // Loading would refuse it, so writing it would throw the player's data away on the next start.
+    Log("not saving " + file_.string() + ": " + std::to_string(bytes.size()) +
+        " bytes is over the limit of " + std::to_string(options_.maxBytes));
+    return false;
+  }
+  if (auto error = WriteFileAtomically(file_, bytes, options_.fault)) {
+    Log("save of " + file_.string() + " failed: " + *error + "; retrying on the next save");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace tt

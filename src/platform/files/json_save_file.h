@@ -1,0 +1,58 @@
+#pragma once
+// One JSON save file in the data folder (prefs.json, games.json): guarded loading and crash-safe saving.
+// A file that is too big, nested too deep, not JSON, or of the wrong shape is renamed aside to
+// "<file>.corrupt-<UTC stamp>" and the caller starts from defaults; the player's old data is never
+// deleted. A file that cannot be read at all is left untouched and saving is held back for the session,
+// so the new file can never replace data that might still be good.
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/files/atomic_write.h"
+#include "platform/files/utc_time.h"
+
+namespace tt {
+
+struct SaveFileOptions {
+  std::size_t maxBytes = std::size_t{1} << 20;
+  std::size_t maxDepth = 32;
+  WallClock clock = SystemWallClock();  // stamps the names of files kept aside
+  SaveFault fault;                      // test seam, see atomic_write.h
+};
+
+class JsonSaveFile {
+ public:
+  // Returns an empty string when the document has the expected shape, else why not (one short phrase).
+  using ShapeCheck = std::function<std::string(const nlohmann::json&)>;
+
+  JsonSaveFile(std::filesystem::path file, SaveFileOptions options);
+
+  // Removes a stale temporary file, then reads. Empty when there is nothing usable: no file yet, a file
+  // kept aside, or an unreadable one. Every outcome but "no file yet" is logged in one line.
+  std::optional<nlohmann::json> Load(const ShapeCheck& check);
+
+  // Writes crash-safely; on failure logs one line and returns false, the previous file intact.
+  bool Save(const nlohmann::json& document);
+
+  // False after Load met a file it could neither read nor move aside.
+  bool CanSave() const { return canSave_; }
+  const std::filesystem::path& Path() const { return file_; }
+  // The name the file was kept under by the last Load, if it was set aside.
+  const std::optional<std::filesystem::path>& KeptAside() const { return keptAside_; }
+
+ private:
+  void SetAside(const std::string& reason);
+  std::filesystem::path FreeAsideName() const;
+
+  std::filesystem::path file_;
+  SaveFileOptions options_;
+  bool canSave_ = true;
+  bool refusalLogged_ = false;
+  std::optional<std::filesystem::path> keptAside_;
+};
+
+}  // namespace tt

@@ -1,0 +1,123 @@
+#include "platform/physics/body_link.h"
+
+#include <box2d/box2d.h>
+
+#include "platform/engine/game_object.h"
+#include "platform/physics/physics_system.h"
+
+namespace tt {
+
+namespace {
+
+b2BodyType ToBox2d(BodyType type) {
+  switch (type) {
+    case BodyType::Kinematic:
+      return b2_kinematicBody;
+    case BodyType::Static:
+      return b2_staticBody;
+    case BodyType::Dynamic:
+      break;
+  }
+  return b2_dynamicBody;
+}
+
+// Box2D leaves a sleeping body hanging when what it rests on is teleported away.
+void WakeTouching(b2Body& body) {
+  for (b2ContactEdge* e = body.GetContactList(); e; e = e->next)
+    e->other->SetAwake(true);
+}
+
+class WakeEverything : public b2QueryCallback {
+ public:
+  bool ReportFixture(b2Fixture* fixture) override {
+    fixture->GetBody()->SetAwake(true);
+    return true;
+  }
+};
+
+// Wakes whatever now overlaps the body's fixtures: Box2D does not look at sleeping bodies that a body
+// was teleported onto.
+void WakeOverlapping(b2World& world, b2Body& body) {
+  b2Fixture* f = body.GetFixtureList();
+  if (!f) return;
+  b2AABB box = f->GetAABB(0);
+  for (; f; f = f->GetNext())
+    for (int i = 0; i < f->GetShape()->GetChildCount(); ++i)
+      box.Combine(f->GetAABB(i));
+  WakeEverything wake;
+  world.QueryAABB(&wake, box);
+}
+
+}  // namespace
+
+BodyLink::BodyLink(PhysicsSystem& system, GameObject& object, const BodySettings& settings)
+    : system_(system), systemLife_(system.life()), object_(object) {
+  const Transform& t = object.transform();
+  b2BodyDef def;
+  def.type = ToBox2d(settings.type);
+  def.position.Set(t.position().x, t.position().y);
+  def.angle = t.rotation() * kDegToRad;
+  def.linearVelocity.Set(settings.velocity.x, settings.velocity.y);
+  def.angularVelocity = settings.angularVelocity * kDegToRad;
+  def.gravityScale = settings.gravityScale;
+  def.linearDamping = settings.linearDamping;
+  def.angularDamping = settings.angularDamping;
+  def.allowSleep = settings.sleepingAllowed;
+  def.enabled = object.activeInHierarchy();
+  body_ = system.box2d().CreateBody(&def);
+  Remember();
+  system.Register(*this);
+}
+
+BodyLink::~BodyLink() {
+  if (!Alive(systemLife_)) return;
+  system_.box2d().DestroyBody(body_);
+  system_.Unregister(*this);
+}
+
+b2Body* BodyLink::body() const {
+  return Alive(systemLife_) ? body_ : nullptr;
+}
+
+void BodyLink::Remember() {
+  lastPosition_ = object_.transform().position().xy();
+  lastRotation_ = object_.transform().rotation();
+  awakeBeforeStep_ = body_->IsAwake();
+}
+
+void BodyLink::PushIfMoved() {
+  if (!body_->IsEnabled()) return;
+  awakeBeforeStep_ = body_->IsAwake();
+  const Transform& t = object_.transform();
+  const Vec2 position = t.position().xy();
+  const float rotation = t.rotation();
+  if (position == lastPosition_ && rotation == lastRotation_) return;
+  WakeTouching(*body_);  // what rested on it where it was
+  body_->SetTransform({position.x, position.y}, rotation * kDegToRad);
+  body_->SetAwake(true);
+  WakeOverlapping(system_.box2d(), *body_);
+  Remember();
+}
+
+void BodyLink::Pull() {
+  // A body that fell asleep in this step still moved in it; one that slept throughout did not.
+  if (body_->GetType() == b2_staticBody || !body_->IsEnabled()) return;
+  if (!body_->IsAwake() && !awakeBeforeStep_) return;
+  Transform& t = object_.transform();
+  const b2Vec2 p = body_->GetPosition();
+  t.SetPosition({p.x, p.y, t.position().z});
+  t.SetRotation(body_->GetAngle() / kDegToRad);
+  Remember();
+}
+
+void BodyLink::SetEnabled(bool enabled) {
+  b2Body* b = body();
+  if (!b || b->IsEnabled() == enabled) return;
+  b->SetEnabled(enabled);
+}
+
+void BodyLink::SetType(BodyType type) {
+  if (b2Body* b = body()) b->SetType(ToBox2d(type));
+}
+
+}  // namespace tt

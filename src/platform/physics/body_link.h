@@ -1,0 +1,57 @@
+#pragma once
+// One Box2D body tied to one object: created at the object's world place, it teleports when code has
+// moved the transform since the body last wrote it, and writes its place back after each step. Owned by
+// a Rigidbody2D, or by a collider on an object without one (a static body). Internal to the physics layer.
+#include "platform/engine/lifetime.h"
+#include "platform/engine/math.h"
+
+class b2Body;
+
+namespace tt {
+
+class GameObject;
+class PhysicsSystem;
+
+enum class BodyType { Dynamic, Kinematic, Static };
+
+struct BodySettings {
+  BodyType type = BodyType::Dynamic;
+  float gravityScale = 1;
+  float linearDamping = 0;
+  float angularDamping = 0.05f;
+  bool sleepingAllowed = true;
+  Vec2 velocity;
+  float angularVelocity = 0;  // degrees per second
+};
+
+class BodyLink {
+ public:
+  BodyLink(PhysicsSystem& system, GameObject& object, const BodySettings& settings);
+  BodyLink(const BodyLink&) = delete;
+  BodyLink& operator=(const BodyLink&) = delete;
+  // Destroys the body (its fixtures and joints go with it); Box2D wakes what rested on it.
+  ~BodyLink();
+
+  // Null once the physics system has gone.
+  b2Body* body() const;
+  GameObject& object() const { return object_; }
+
+  void PushIfMoved();  // before a step
+  void Pull();         // after a step
+  // Deactivated objects take no part in the simulation; re-activation puts them back where they are.
+  void SetEnabled(bool enabled);
+  void SetType(BodyType type);
+
+ private:
+  void Remember();
+
+  PhysicsSystem& system_;
+  LifeRef systemLife_;
+  GameObject& object_;
+  b2Body* body_ = nullptr;
+  Vec2 lastPosition_;
+  float lastRotation_ = 0;
+  bool awakeBeforeStep_ = true;
+};
+
+}  // namespace tt

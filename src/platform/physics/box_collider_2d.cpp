@@ -1,0 +1,21 @@
+#include "platform/physics/box_collider_2d.h"
+
+namespace tt {
+
+void BoxCollider2D::SetSize(Vec2 size) {
+  size_ = size;
+  Rebuild();
+}
+
+void BoxCollider2D::SetOffset(Vec2 offset) {
+  offset_ = offset;
+  Rebuild();
+}
+
+std::vector<Polygon2D> BoxCollider2D::LocalPieces() const {
+  const float hx = size_.x / 2, hy = size_.y / 2;
+  const Vec2 c = offset_;
+  return {{{c.x - hx, c.y - hy}, {c.x + hx, c.y - hy}, {c.x + hx, c.y + hy}, {c.x - hx, c.y + hy}}};
+}
+
+}  // namespace tt

@@ -1,0 +1,82 @@
+#include "platform/physics/contact_book.h"
+
+#include "platform/engine/game_object.h"
+
+namespace tt {
+
+void ContactBook::Begin(const ContactSide& a, const ContactSide& b, bool trigger, std::int64_t step) {
+  const Key key = KeyOf(a.collider, b.collider);
+  auto [it, fresh] = pairs_.try_emplace(key);
+  Pair& pair = it->second;
+  if (fresh) {
+    const bool aFirst = a.collider < b.collider;
+    pair.first = aFirst ? a : b;
+    pair.second = aFirst ? b : a;
+    pair.trigger = trigger;
+    pair.beganAt = step;
+  }
+  if (++pair.contacts == 1) notes_.push_back({Kind::Begin, pair});
+}
+
+void ContactBook::End(std::uint64_t colliderA, std::uint64_t colliderB) {
+  auto it = pairs_.find(KeyOf(colliderA, colliderB));
+  if (it == pairs_.end()) return;
+  if (--it->second.contacts > 0) return;
+  notes_.push_back({Kind::End, std::move(it->second)});
+  pairs_.erase(it);
+}
+
+namespace {
+// An object marked for removal takes no further part in contact calls, on either side.
+bool BothStillThere(const ContactSide& a, const ContactSide& b) {
+  return Alive(a.life) && Alive(b.life) && !a.object->IsRemoved() && !b.object->IsRemoved();
+}
+}  // namespace
+
+void ContactBook::Send(Kind kind, bool trigger, const ContactSide& to, const ContactSide& other) {
+  if (!BothStillThere(to, other)) return;
+  GameObject& receiver = *to.object;
+  GameObject& named = *other.object;
+  if (kind == Kind::Begin) {
+    trigger ? receiver.SendTriggerEnter(named) : receiver.SendCollisionEnter(named);
+  } else {
+    trigger ? receiver.SendTriggerExit(named) : receiver.SendCollisionExit(named);
+  }
+}
+
+void ContactBook::SendStay(const ContactSide& to, const ContactSide& other) {
+  if (!BothStillThere(to, other)) return;
+  to.object->SendCollisionStay(*other.object);
+}
+
+void ContactBook::Deliver(std::int64_t step) {
+  // A call may switch colliders off or deactivate objects, which notes more ends: those wait for the
+  // next delivery, and the stays below re-check that their pair still exists.
+  std::vector<Note> notes;
+  notes.swap(notes_);
+  for (const Note& n : notes) {
+    Send(n.kind, n.pair.trigger, n.pair.first, n.pair.second);
+    Send(n.kind, n.pair.trigger, n.pair.second, n.pair.first);
+  }
+
+  stayKeys_.clear();
+  for (auto it = pairs_.begin(); it != pairs_.end();) {
+    const Pair& p = it->second;
+    if (!Alive(p.first.life) || !Alive(p.second.life)) {
+      it = pairs_.erase(it);  // its object went without Box2D noting an end; nothing left to tell
+      continue;
+    }
+    if (!p.trigger && p.beganAt != step) stayKeys_.push_back(it->first);
+    ++it;
+  }
+  for (std::size_t i = 0; i < stayKeys_.size(); ++i) {
+    auto it = pairs_.find(stayKeys_[i]);
+    if (it == pairs_.end()) continue;
+    SendStay(it->second.first, it->second.second);
+    it = pairs_.find(stayKeys_[i]);  // the first call may have ended the pair
+    if (it == pairs_.end()) continue;
+    SendStay(it->second.second, it->second.first);
+  }
+}
+
+}  // namespace tt

@@ -1,0 +1,51 @@
+#pragma once
+// Fastens the object's Rigidbody2D to another one: once connected and switched on, the two bodies keep
+// the relative position and angle they had at that moment (a Box2D weld joint; the two do not collide
+// with each other while held). It starts switched off. The hold ends when it is switched off, when this
+// component goes, or when either body goes; a connection to a body that has gone is forgotten.
+#include "platform/engine/component.h"
+#include "platform/engine/lifetime.h"
+
+class b2Joint;
+
+namespace tt {
+
+class PhysicsSystem;
+class Rigidbody2D;
+
+class FixedJoint2D : public Component {
+ public:
+  FixedJoint2D() = default;
+  ~FixedJoint2D() override;
+
+  // Connecting while switched on fastens to the new body at once (letting go of the old one).
+  void Connect(Rigidbody2D& other);
+  Rigidbody2D* connectedBody() const;
+
+  void SetEnabled(bool enabled);
+  bool enabled() const { return enabled_; }
+  // True while the two bodies are actually held together.
+  bool IsHolding() const { return joint_ != nullptr; }
+
+  void OnEnable() override;
+  void OnDestroy() override;
+
+ private:
+  friend class PhysicsSystem;
+
+  PhysicsSystem* system() const;
+  // Fastens when switched on and connected and both bodies exist; the system retries before each step
+  // while that is not yet so.
+  void HoldIfReady();
+  void LetGo();
+  void JointDestroyedWithBody();  // Box2D destroyed the joint together with one of the bodies
+
+  bool enabled_ = false;
+  Rigidbody2D* other_ = nullptr;
+  LifeRef otherLife_;
+  b2Joint* joint_ = nullptr;
+  PhysicsSystem* system_ = nullptr;
+  LifeRef systemLife_;
+};
+
+}  // namespace tt

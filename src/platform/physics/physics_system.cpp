@@ -1,0 +1,167 @@
+#include "platform/physics/physics_system.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <string>
+
+#include "platform/engine/game_object.h"
+#include "platform/engine/log.h"
+#include "platform/physics/body_link.h"
+#include "platform/physics/collider_2d.h"
+#include "platform/physics/fixed_joint_2d.h"
+
+namespace tt {
+
+namespace {
+
+constexpr std::uint32_t kAllLayers = 0xFFFFFFFFu;
+
+Collider2D* ColliderOf(b2Fixture* f) {
+  return reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
+}
+
+bool ValidLayer(int layer) {
+  return layer >= 0 && layer < PhysicsSystem::kLayerCount;
+}
+
+template <class T>
+void EraseOne(std::vector<T*>& list, T* item) {
+  auto it = std::find(list.begin(), list.end(), item);
+  if (it != list.end()) list.erase(it);
+}
+
+}  // namespace
+
+// Box2D's callbacks. They run inside Box2D's own calls and only take notes; the game hears of contacts
+// after the step has returned.
+struct PhysicsSystem::Callbacks : b2ContactListener, b2ContactFilter, b2DestructionListener {
+  explicit Callbacks(PhysicsSystem& s) : system(s) {}
+
+  void BeginContact(b2Contact* contact) override {
+    Collider2D* a = ColliderOf(contact->GetFixtureA());
+    Collider2D* b = ColliderOf(contact->GetFixtureB());
+    if (!a || !b) return;  // a fixture made by plain Box2D code (benchmarks)
+    const bool trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
+    system.contacts_.Begin(Side(*a), Side(*b), trigger, system.steps_);
+  }
+
+  void EndContact(b2Contact* contact) override {
+    Collider2D* a = ColliderOf(contact->GetFixtureA());
+    Collider2D* b = ColliderOf(contact->GetFixtureB());
+    if (a && b) system.contacts_.End(a->contactId(), b->contactId());
+  }
+
+  // Fixtures carry their object's layer number in categoryBits; the collision matrix decides.
+  bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+    if (!ColliderOf(a) || !ColliderOf(b)) return b2ContactFilter::ShouldCollide(a, b);
+    return system.LayersCollide(a->GetFilterData().categoryBits, b->GetFilterData().categoryBits);
+  }
+
+  void SayGoodbye(b2Joint* joint) override {
+    if (auto* owner = reinterpret_cast<FixedJoint2D*>(joint->GetUserData().pointer))
+      owner->JointDestroyedWithBody();
+  }
+  void SayGoodbye(b2Fixture*) override {}
+
+  static ContactSide Side(const Collider2D& c) {
+    return {c.contactId(), &c.gameObject(), c.gameObject().life()};
+  }
+
+  PhysicsSystem& system;
+};
+
+PhysicsSystem::PhysicsSystem(Vec2 gravity)
+    : world_(std::make_unique<b2World>(b2Vec2(gravity.x, gravity.y))),
+      callbacks_(std::make_unique<Callbacks>(*this)) {
+  masks_.fill(kAllLayers);
+  world_->SetContactListener(callbacks_.get());
+  world_->SetContactFilter(callbacks_.get());
+  world_->SetDestructionListener(callbacks_.get());
+}
+
+PhysicsSystem::~PhysicsSystem() {
+  // Components still holding bodies see the system's life end and leave Box2D alone.
+  lifetime_.End();
+  world_->SetContactListener(nullptr);
+  world_->SetContactFilter(nullptr);
+  world_->SetDestructionListener(nullptr);
+}
+
+Vec2 PhysicsSystem::gravity() const {
+  const b2Vec2 g = world_->GetGravity();
+  return {g.x, g.y};
+}
+
+void PhysicsSystem::SetGravity(Vec2 gravity) {
+  world_->SetGravity({gravity.x, gravity.y});
+}
+
+void PhysicsSystem::SetIterations(int velocityIterations, int positionIterations) {
+  velocityIterations_ = std::max(1, velocityIterations);
+  positionIterations_ = std::max(1, positionIterations);
+}
+
+void PhysicsSystem::SetLayersCollide(int a, int b, bool collide) {
+  if (!ValidLayer(a) || !ValidLayer(b)) {
+    Log("Physics: layers " + std::to_string(a) + " and " + std::to_string(b) +
+        " cannot be set to collide or not; layers are 0..31");
+    return;
+  }
+  const std::uint32_t before = masks_[a];
+  if (collide) {
+    masks_[a] |= 1u << b;
+    masks_[b] |= 1u << a;
+  } else {
+    masks_[a] &= ~(1u << b);
+    masks_[b] &= ~(1u << a);
+  }
+  if (masks_[a] != before) ++matrixVersion_;  // every collider refilters before the next step
+}
+
+bool PhysicsSystem::LayersCollide(int a, int b) const {
+  if (!ValidLayer(a) || !ValidLayer(b)) return false;
+  return (masks_[a] >> b) & 1u;
+}
+
+int PhysicsSystem::BodyCount() const {
+  return world_->GetBodyCount();
+}
+int PhysicsSystem::JointCount() const {
+  return world_->GetJointCount();
+}
+
+void PhysicsSystem::FixedStep(World&, double dt) {
+  ++steps_;
+  for (BodyLink* b : bodies_)
+    b->PushIfMoved();
+  for (Collider2D* c : colliders_)
+    c->RefreshFilterIfStale();
+  for (FixedJoint2D* j : joints_)
+    j->HoldIfReady();
+  world_->Step(static_cast<float>(dt), velocityIterations_, positionIterations_);
+  for (BodyLink* b : bodies_)
+    b->Pull();
+  contacts_.Deliver(steps_);
+}
+
+void PhysicsSystem::Register(BodyLink& body) {
+  bodies_.push_back(&body);
+}
+void PhysicsSystem::Unregister(BodyLink& body) {
+  EraseOne(bodies_, &body);
+}
+void PhysicsSystem::Register(Collider2D& collider) {
+  colliders_.push_back(&collider);
+}
+void PhysicsSystem::Unregister(Collider2D& collider) {
+  EraseOne(colliders_, &collider);
+}
+void PhysicsSystem::Register(FixedJoint2D& joint) {
+  joints_.push_back(&joint);
+}
+void PhysicsSystem::Unregister(FixedJoint2D& joint) {
+  EraseOne(joints_, &joint);
+}
+
+}  // namespace tt

@@ -1,0 +1,49 @@
+#include "platform/platform_context.h"
+
+#include "platform/engine/log.h"
+#include "platform/prefs/memory_preference_store.h"
+#include "platform/services/recording_games_client.h"
+
+namespace tt {
+
+PreferenceStore& PlatformContext::Preferences() {
+  if (store_) return *store_;
+  static MemoryPreferenceStore standIn;
+  static const bool logged = [] {
+    Log("No preference store is set up; progress is kept in memory only and will not be saved");
+    return true;
+  }();
+  (void)logged;
+  return standIn;
+}
+
+GamesClient& PlatformContext::Games() {
+  if (client_) return *client_;
+  static RecordingGamesClient standIn;
+  static const bool logged = [] {
+    Log("No games-service client is set up; sign-in, scores and achievements go nowhere");
+    return true;
+  }();
+  (void)logged;
+  return standIn;
+}
+
+void PlatformContext::SetPreferences(PreferenceStore* store) {
+  store_ = store;
+}
+void PlatformContext::SetGamesClient(GamesClient* client) {
+  client_ = client;
+}
+
+ScopedPlatformContext::ScopedPlatformContext(PreferenceStore* store, GamesClient* client)
+    : previousStore_(PlatformContext::store_), previousClient_(PlatformContext::client_) {
+  PlatformContext::SetPreferences(store);
+  PlatformContext::SetGamesClient(client);
+}
+
+ScopedPlatformContext::~ScopedPlatformContext() {
+  PlatformContext::SetPreferences(previousStore_);
+  PlatformContext::SetGamesClient(previousClient_);
+}
+
+}  // namespace tt

@@ -1,0 +1,39 @@
+#pragma once
+// The preference store and games-service client that class-wide game code (saved progress, achievement
+// requests) talks to. The app owns the real ones and installs them at start-up; tests install their own.
+// Nothing here owns anything. When nothing was installed, an in-memory store and a recording client
+// stand in (each logged once), so a call made too early is kept in memory instead of crashing.
+namespace tt {
+
+class PreferenceStore;
+class GamesClient;
+
+class PlatformContext {
+ public:
+  static PreferenceStore& Preferences();
+  static GamesClient& Games();
+
+  // Not owned; they must outlive their installation. nullptr goes back to the stand-in.
+  static void SetPreferences(PreferenceStore* store);
+  static void SetGamesClient(GamesClient* client);
+
+ private:
+  friend class ScopedPlatformContext;
+  static inline PreferenceStore* store_ = nullptr;
+  static inline GamesClient* client_ = nullptr;
+};
+
+// Installs a store and a client for its own lifetime, then puts back what was installed before.
+class ScopedPlatformContext {
+ public:
+  ScopedPlatformContext(PreferenceStore* store, GamesClient* client);
+  ~ScopedPlatformContext();
+  ScopedPlatformContext(const ScopedPlatformContext&) = delete;
+  ScopedPlatformContext& operator=(const ScopedPlatformContext&) = delete;
+
+ private:
+  PreferenceStore* previousStore_;
+  GamesClient* previousClient_;
+};
+
+}  // namespace tt

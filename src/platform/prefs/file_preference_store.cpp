@@ -1,0 +1,50 @@
+#include "platform/prefs/file_preference_store.h"
+
+#include <utility>
+
+#include "platform/engine/log.h"
+#include "platform/files/data_dir.h"
+#include "platform/prefs/preference_file_format.h"
+#include "platform/trace/trace.h"
+
+namespace tt {
+
+FilePreferenceStore::FilePreferenceStore(const std::filesystem::path& dataDir, SaveFileOptions options)
+    : file_(dataDir / kPreferenceFileName, std::move(options)) {
+  if (auto error = EnsureDataDir(dataDir)) Log(*error + "; preferences use defaults");
+  std::optional<nlohmann::json> document = file_.Load(CheckPreferenceDocument);
+  if (!document) return;
+  DecodedPreferences decoded = DecodePreferences(*document);
+  for (const std::string& problem : decoded.problems)
+    Log(file_.Path().string() + ": " + problem);
+  values_ = std::move(decoded.values);
+}
+
+float FilePreferenceStore::GetFloat(const std::string& key, float fallback) const {
+  return values_.Get(key, fallback);
+}
+std::int32_t FilePreferenceStore::GetInt(const std::string& key, std::int32_t fallback) const {
+  return values_.Get(key, fallback);
+}
+std::string FilePreferenceStore::GetString(const std::string& key, const std::string& fallback) const {
+  return values_.Get(key, fallback);
+}
+
+void FilePreferenceStore::SetFloat(const std::string& key, float value) {
+  dirty_ |= values_.Set(key, value);
+}
+void FilePreferenceStore::SetInt(const std::string& key, std::int32_t value) {
+  dirty_ |= values_.Set(key, value);
+}
+void FilePreferenceStore::SetString(const std::string& key, const std::string& value) {
+  dirty_ |= values_.Set(key, value);
+}
+
+void FilePreferenceStore::Flush() {
+  // Nothing changed: the file already holds these values (or there is no file and nothing to keep).
+  const bool ok = !dirty_ || file_.Save(EncodePreferences(values_));
+  if (ok) dirty_ = false;
+  if (trace::Enabled()) trace::Line("save").Str("file", file_.Path().string()).Bool("ok", ok);
+}
+
+}  // namespace tt

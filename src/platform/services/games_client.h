@@ -1,0 +1,48 @@
+#pragma once
+// The phone's games service: sign-in, leaderboards, achievements. All calls happen on the main thread;
+// a callback may run inside the call, and may even destroy the client, so a client does nothing after
+// invoking one. Every public call is traced here before it reaches the implementation.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace tt {
+
+// Every setting at its default; the fields arrive with the first real service.
+struct ClientConfiguration {};
+
+class GamesClient {
+ public:
+  enum class Screen { kLeaderboards, kAchievements };
+  using Callback = std::function<void(bool)>;
+
+  GamesClient() = default;
+  GamesClient(const GamesClient&) = delete;
+  GamesClient& operator=(const GamesClient&) = delete;
+  virtual ~GamesClient() = default;
+
+  void Initialize(const ClientConfiguration& configuration);
+  void SetDebugLogging(bool on);
+  void Activate();
+  // An empty callback is allowed and means "not interested".
+  void SignIn(Callback callback, bool silent);
+  void ReportScore(std::int64_t score, const std::string& leaderboardId, Callback callback);
+  void UnlockAchievement(const std::string& achievementId, Callback callback);
+  void ShowLeaderboards();
+  void ShowAchievements();
+
+ protected:
+  // Callbacks handed to these hooks are never empty.
+  virtual void DoInitialize(const ClientConfiguration& configuration) = 0;
+  virtual void DoSetDebugLogging(bool on) = 0;
+  virtual void DoActivate() = 0;
+  virtual void DoSignIn(Callback callback, bool silent) = 0;
+  virtual void DoReportScore(std::int64_t score, const std::string& leaderboardId, Callback callback) = 0;
+  virtual void DoUnlockAchievement(const std::string& achievementId, Callback callback) = 0;
+  virtual void DoShow(Screen screen) = 0;
+};
+
+// "leaderboards" or "achievements", as in the trace.
+const char* ScreenName(GamesClient::Screen screen);
+
+}  // namespace tt

@@ -1,0 +1,120 @@
+#include "platform/services/local_games_client.h"
+
+#include <utility>
+
+#include "platform/engine/log.h"
+#include "platform/files/data_dir.h"
+#include "platform/services/games_file_format.h"
+#include "platform/trace/trace.h"
+
+namespace tt {
+
+namespace {
+
+SaveFileOptions WithClock(SaveFileOptions options) {
+  if (!options.clock) options.clock = SystemWallClock();
+  return options;
+}
+
+}  // namespace
+
+LocalGamesClient::LocalGamesClient(const std::filesystem::path& dataDir, SaveFileOptions options)
+    : file_(dataDir / kGamesFileName, WithClock(options)), clock_(WithClock(options).clock) {
+  if (auto error = EnsureDataDir(dataDir)) Log(*error + "; scores and achievements are not kept");
+  std::optional<nlohmann::json> document = file_.Load(CheckGamesDocument);
+  if (!document) return;
+  DecodedGamesProgress decoded = DecodeGamesProgress(*document);
+  for (const std::string& problem : decoded.problems) {
+    Log(file_.Path().string() + ": " + problem);
+  }
+  progress_ = std::move(decoded.progress);
+}
+
+std::optional<std::int64_t> LocalGamesClient::BestScore(const std::string& leaderboardId) const {
+  const LeaderboardRecord* record = progress_.Leaderboard(leaderboardId);
+  if (record == nullptr) return std::nullopt;
+  return record->best;
+}
+
+std::vector<ScoreEntry> LocalGamesClient::TopScores(const std::string& leaderboardId) const {
+  const LeaderboardRecord* record = progress_.Leaderboard(leaderboardId);
+  return record == nullptr ? std::vector<ScoreEntry>{} : record->top;
+}
+
+bool LocalGamesClient::IsUnlocked(const std::string& achievementId) const {
+  return progress_.UnlockDate(achievementId) != nullptr;
+}
+
+std::optional<std::string> LocalGamesClient::UnlockedAt(const std::string& achievementId) const {
+  const std::string* date = progress_.UnlockDate(achievementId);
+  if (date == nullptr) return std::nullopt;
+  return *date;
+}
+
+bool LocalGamesClient::Flush() {
+  if (!dirty_) return true;
+  const bool ok = file_.Save(EncodeGamesProgress(progress_));
+  if (ok) dirty_ = false;
+  if (trace::Enabled()) trace::Line("save").Str("file", file_.Path().string()).Bool("ok", ok);
+  return ok;
+}
+
+std::string LocalGamesClient::Now() const {
+  return IsoUtcDateTime(clock_());
+}
+
+bool LocalGamesClient::RejectEmptyId(const std::string& id, const char* what, bool& logged) {
+  if (!id.empty()) return false;
+  if (!logged) Log(std::string("games service: ignoring a call with an empty ") + what + " id");
+  logged = true;
+  return true;
+}
+
+void LocalGamesClient::DoInitialize(const ClientConfiguration&) {}
+
+void LocalGamesClient::DoSetDebugLogging(bool on) {
+  debugLogging_ = on;
+}
+
+void LocalGamesClient::DoActivate() {}
+
+void LocalGamesClient::DoSignIn(Callback callback, bool) {
+  signedIn_ = true;
+  callback(true);
+}
+
+void LocalGamesClient::DoReportScore(std::int64_t score, const std::string& leaderboardId,
+                                     Callback callback) {
+  if (RejectEmptyId(leaderboardId, "leaderboard", emptyScoreIdLogged_)) {
+    callback(false);
+    return;
+  }
+  if (progress_.AddScore(leaderboardId, score, Now())) {
+    dirty_ = true;
+    if (debugLogging_) {
+      Log("games service: " + leaderboardId + " now has best " + std::to_string(*BestScore(leaderboardId)));
+    }
+  }
+  Flush();
+  // Last: the callback may destroy this client.
+  callback(true);
+}
+
+void LocalGamesClient::DoUnlockAchievement(const std::string& achievementId, Callback callback) {
+  if (RejectEmptyId(achievementId, "achievement", emptyAchievementIdLogged_)) {
+    callback(false);
+    return;
+  }
+  if (progress_.Unlock(achievementId, Now())) {
+    dirty_ = true;
+    if (debugLogging_) Log("games service: unlocked " + achievementId);
+  }
+  Flush();
+  callback(true);
+}
+
+void LocalGamesClient::DoShow(Screen screen) {
+  if (screenHook_) screenHook_(screen);
+}
+
+}  // namespace tt

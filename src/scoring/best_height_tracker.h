@@ -1,0 +1,23 @@
+#pragma once
+// The best height of the current game: a marker that rises to it and two labels that show it.
+#include "platform/engine/component.h"
+#include "platform/engine/scene_ref.h"
+#include "platform/ui/text_label.h"
+
+namespace tt {
+
+class BestHeightTracker : public Component {
+ public:
+  static inline Event<> OnUpdateHeightTracker{"BestHeightTracker.OnUpdateHeightTracker"};
+  static inline float highestY = 0;
+
+  BestHeightTracker() { ListenWhileActive<&BestHeightTracker::UpdateHeightTracker>(OnUpdateHeightTracker); }
+
+  void Start() override { highestY = 0; }
+  void UpdateHeightTracker();
+
+  SceneRef<TextLabel> text;      // the bare number
+  SceneRef<TextLabel> bestText;  // "best: " and the number
+};
+
+}  // namespace tt

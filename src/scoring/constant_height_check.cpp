@@ -1,0 +1,50 @@
+#include "scoring/constant_height_check.h"
+
+#include <cfenv>
+#include <cmath>
+
+#include "core/number_text.h"
+#include "core/static_data.h"
+#include "localisation/menu_localiser.h"
+#include "platform/engine/world.h"
+#include "scoring/best_height_tracker.h"
+
+namespace tt {
+
+float ConstantHeightCheck::RoundHeight(float raw) {
+  const double scaled = static_cast<double>(raw) * 100.0;
+  const int previous = std::fegetround();
+  std::fesetround(FE_TONEAREST);  // halves go to the even neighbour
+  const double rounded = std::nearbyint(scaled);
+  std::fesetround(previous);
+  return static_cast<float>(rounded / 100.0);
+}
+
+void ConstantHeightCheck::Start() {
+  StartSequence("CheckHeights", CheckHeights());
+  if (TextLabel* t = text.get()) t->SetText(MenuLocaliser::GetText(Terms::HEIGHT) + " 0.00");
+}
+
+Sequence ConstantHeightCheck::CheckHeights() {
+  co_await WaitSeconds(0.25);
+  float best = 0;
+  for (const GameObject* piece : world().FindAllWithTag("StuckAsset")) {
+    const float h = piece->transform().position().y - kHeightZero;
+    if (h > best) best = h;
+  }
+  height = RoundHeight(best);
+  viewHeight = height;
+  if (TextLabel* t = text.get()) t->SetText(MenuLocaliser::GetText(Terms::HEIGHT) + " " + NumberText(height));
+  if (height > BestHeightTracker::highestY) {
+    BestHeightTracker::highestY = height;
+    BestHeightTracker::OnUpdateHeightTracker.Raise();
+  }
+  StartSequence("CheckHeights", CheckHeights());  // the next pass; this one ends here
+}
+
+void ConstantHeightCheck::SaveHeight() {
+  StaticData::currentRoundBestHeight = BestHeightTracker::highestY;
+  StopSequence("CheckHeights");
+}
+
+}  // namespace tt

@@ -1,0 +1,46 @@
+#include "services/achievement_manager.h"
+
+#include <string_view>
+
+#include "platform/platform_context.h"
+#include "platform/services/games_client.h"
+#include "services/gpgs_ids.h"
+
+namespace tt {
+
+namespace {
+
+struct AchievementKey {
+  std::string_view key;
+  const char* identifier;
+};
+
+constexpr AchievementKey kAchievementKeys[] = {
+    {"3height", GPGSIds::achievement_threes_a_crowd},
+    {"5height", GPGSIds::achievement_now_were_getting_somewhere},
+    {"7height", GPGSIds::achievement_professional_stacker},
+    {"10height", GPGSIds::achievement_is_that_even_possible},
+    {"shortGameComplete", GPGSIds::achievement_short_and_sweet},
+    {"longGameComplete", GPGSIds::achievement_long_play},
+    {"endlessGameComplete", GPGSIds::achievement_to_infinity_and_beyond},
+    {"credits", GPGSIds::achievement_paying_respects},
+    {"50games", GPGSIds::achievement_dedicated_stacker},
+    {"1000food", GPGSIds::achievement_wasting_food},
+    {"allFoodsThrown", GPGSIds::achievement_variety_is_the_spice_of_life},
+    {"tutorialComplete", GPGSIds::achievement_escape_tutorial_purgatory},
+};
+
+}  // namespace
+
+std::string AchievementManager::IdentifierFor(const std::string& achievement) {
+  for (const AchievementKey& row : kAchievementKeys)
+    if (row.key == achievement) return row.identifier;
+  return "";
+}
+
+void AchievementManager::UpdateAchievement(const std::string& achievement) {
+  // The outcome is the client's affair; nothing here depends on it.
+  PlatformContext::Games().UnlockAchievement(IdentifierFor(achievement), [](bool) {});
+}
+
+}  // namespace tt

@@ -1,0 +1,23 @@
+#pragma once
+// Hears the end of every game: folds the result into the stored best height of its mode, requests the
+// height and mode achievements, and reports the score to the mode's leaderboard.
+#include <string>
+
+#include "platform/engine/component.h"
+
+namespace tt {
+
+class HighscorePoster : public Component {
+ public:
+  static inline Event<float, std::string> OnPostHighscore{"HighscorePoster.OnPostHighscore"};
+  static inline Event<> OnHighscoreUpdated{"HighscorePoster.OnHighscoreUpdated"};
+
+  HighscorePoster() { ListenWhileActive<&HighscorePoster::PostHighscore>(OnPostHighscore); }
+
+  void PostHighscore(float score, std::string leaderboard);
+  static void CheckAchievements(float score);
+  // The leaderboards hold heights in hundredths: score × 100 in single precision, truncated.
+  static std::int64_t LeaderboardScore(float score);
+};
+
+}  // namespace tt

@@ -1,0 +1,177 @@
+// Build step: draws every food emoji into one atlas, traces each picture's outline and convex pieces,
+// and writes foods.json, the raw atlas and PNG copies for people to look at.
+//
+//   foodgen --font NotoColorEmoji.ttf --out build/assets [--debug-png]
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "emoji_font.h"
+#include "food_list.h"
+#include "outline_overlay.h"
+#include "picture_fit.h"
+#include "platform/assets/food_asset_files.h"
+#include "platform/assets/food_shape.h"
+#include "platform/assets/polygon.h"
+#include "platform/assets/rgba_image.h"
+#include "platform/render/png_writer.h"
+
+namespace tt::foodgen {
+namespace {
+
+constexpr int kCell = 128;
+// Transparent pixels around each picture, so that filtering never bleeds into a neighbour.
+constexpr int kMargin = 2;
+constexpr int kColumns = 8;
+// The pieces must cover the outline almost entirely; slivers left out may cost a little.
+constexpr double kMinCoverage = 0.97;
+
+struct Options {
+  std::filesystem::path font, out;
+  bool debugPng = false;
+};
+
+int Fail(const std::string& line) {
+  std::fprintf(stderr, "foodgen: %s\n", line.c_str());
+  return 1;
+}
+
+bool ParseOptions(int argc, char** argv, Options* options, std::string* error) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if ((arg == "--font" || arg == "--out") && i + 1 < argc) {
+      (arg == "--font" ? options->font : options->out) = argv[++i];
+    } else if (arg == "--debug-png") {
+      options->debugPng = true;
+    } else {
+      *error = "unknown option " + std::string(arg);
+      return false;
+    }
+  }
+  if (options->font.empty() || options->out.empty()) {
+    *error = "missing --font FILE or --out DIR";
+    return false;
+  }
+  return true;
+}
+
+nlohmann::json PointsJson(const std::vector<Vec2>& points) {
+  nlohmann::json out = nlohmann::json::array();
+  for (Vec2 p : points)
+    out.push_back({ShortDecimal(p.x), ShortDecimal(p.y)});
+  return out;
+}
+
+bool WriteText(const std::filesystem::path& path, const std::string& text, std::string* error) {
+  std::filesystem::path partial = path;
+  partial += ".partial";
+  {
+    std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.close();
+    if (!out) {
+      *error = path.string() + ": write failed";
+      return false;
+    }
+  }
+  std::error_code ec;
+  std::filesystem::rename(partial, path, ec);
+  if (ec) *error = path.string() + ": cannot replace the file";
+  return !ec;
+}
+
+int Run(const Options& options) {
+  std::string error;
+  auto font = EmojiFont::Open(options.font, &error);
+  if (!font) return Fail(error);
+
+  const auto foods = FoodList();
+  const int rows = (int(foods.size()) + kColumns - 1) / kColumns;
+  RgbaImage atlas(kColumns * kCell, rows * kCell);
+  const FoodShapeOptions shapeOptions;
+  nlohmann::json list = nlohmann::json::array();
+  std::vector<std::pair<PictureRect, FoodShape>> drawn;
+
+  for (std::size_t i = 0; i < foods.size(); ++i) {
+    const FoodEntry& food = foods[i];
+    auto fail = [&](const std::string& why) {
+      return Fail(std::string(food.name) + " " + food.emoji + ": " + why);
+    };
+    auto glyph = font->Draw(food.emoji, &error);
+    if (!glyph) return fail(error);
+    const int side = kCell - 2 * kMargin;
+    auto picture = FitToSquare(*glyph, side);
+    if (!picture) return fail("nothing visible in the emoji");
+    const int cellX = int(i % kColumns) * kCell, cellY = int(i / kColumns) * kCell;
+    const PictureRect rect{cellX + kMargin, cellY + kMargin, side, side};
+    for (int y = 0; y < side; ++y)
+      std::copy(picture->At(0, y), picture->At(0, y) + side * 4, atlas.At(rect.x, rect.y + y));
+
+    auto shape = TraceFoodShape(picture->pixels.data(), side, side, shapeOptions, &error);
+    if (!shape) return fail(error);
+    double covered = 0;
+    for (const auto& piece : shape->pieces) {
+      if (!IsValidConvexPiece(piece, shapeOptions.pieces, &error)) return fail("bad convex piece: " + error);
+      covered += SignedArea(piece);
+    }
+    const double area = SignedArea(shape->outline);
+    if (covered < kMinCoverage * area)
+      return fail("convex pieces cover only " + std::to_string(int(100 * covered / area)) +
+                  "% of the outline");
+
+    nlohmann::json pieces = nlohmann::json::array();
+    for (const auto& piece : shape->pieces)
+      pieces.push_back(PointsJson(piece));
+    list.push_back({{"index", i},
+                    {"name", food.name},
+                    {"emoji", food.emoji},
+                    {"cell", {cellX, cellY, kCell, kCell}},
+                    {"rect", {rect.x, rect.y, rect.w, rect.h}},
+                    {"size", {rect.w, rect.h}},
+                    {"outline", PointsJson(shape->outline)},
+                    {"pieces", std::move(pieces)}});
+    drawn.push_back({rect, std::move(*shape)});
+  }
+
+  std::error_code ec;
+  std::filesystem::create_directories(options.out, ec);
+  if (ec) return Fail(options.out.string() + ": cannot create the folder");
+  if (!WriteRgbaImage(options.out / kFoodAtlasFile, atlas, &error)) return Fail(error);
+  if (!WritePng(options.out / kFoodAtlasPngFile, atlas.width, atlas.height, atlas.pixels.data(), &error))
+    return Fail(error);
+  if (options.debugPng) {
+    RgbaImage debug = OverCheckerboard(atlas);
+    for (const auto& [rect, shape] : drawn) {
+      for (const auto& piece : shape.pieces)
+        DrawPolygon(debug, rect, piece, {0, 90, 255});
+      DrawPolygon(debug, rect, shape.outline, {255, 0, 160});
+    }
+    if (!WritePng(options.out / kFoodOutlinesPngFile, debug.width, debug.height, debug.pixels.data(), &error))
+      return Fail(error);
+  }
+  const nlohmann::json doc = {
+      {"format", 1},
+      {"atlas",
+       {{"file", kFoodAtlasFile}, {"width", atlas.width}, {"height", atlas.height}, {"cell", kCell}}},
+      {"minVertexDistance", shapeOptions.pieces.minVertexDistance},
+      {"foods", std::move(list)}};
+  if (!WriteText(options.out / kFoodsJsonFile, doc.dump(1) + "\n", &error)) return Fail(error);
+  return 0;
+}
+
+}  // namespace
+}  // namespace tt::foodgen
+
+int main(int argc, char** argv) {
+  tt::foodgen::Options options;
+  std::string error;
+  if (!tt::foodgen::ParseOptions(argc, argv, &options, &error))
+    return tt::foodgen::Fail(error + " (usage: foodgen --font FILE --out DIR [--debug-png])");
+  return tt::foodgen::Run(options);
+}
