@@ -29,9 +29,9 @@ TextureId Atlas() {
       for (int x = 0; x < img.width; ++x) {
         const int cx = x % 128 - 64, cy = y - 64;
         const bool inside = cx * cx + cy * cy < 60 * 60;
-        img.Set(x, y,
-                {static_cast<std::uint8_t>(40 * (x / 128)), 180, 120,
-                 static_cast<std::uint8_t>(inside ? 255 : 0)});
+        SetPixel(img, x, y,
+                 {static_cast<std::uint8_t>(40 * (x / 128)), 180, 120,
+                  static_cast<std::uint8_t>(inside ? 255 : 0)});
       }
     return Textures::Add(std::move(img));
   }();

@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/screenshot.h"
 #include "platform/engine/world.h"
 #include "platform/render/camera.h"
 #include "platform/render/frame_builder.h"
+#include "platform/render/png_writer.h"
 #include "platform/render/render_system.h"
 #include "platform/render/screen.h"
 #include "platform/render/sprite_renderer.h"
@@ -69,7 +69,8 @@ TEST_F(OffscreenFrame, ThePlatformAndARestingPieceAreWhereTheWorldPutsThem) {
   const RgbaImage frame = DrawOne();
   ASSERT_EQ(frame.width, 540);
   ASSERT_EQ(frame.height, 960);
-  if (const char* out = std::getenv("TT_RENDER_DEMO_PNG")) WritePng(out, frame, nullptr);  // to look at it
+  if (const char* out = std::getenv("TT_RENDER_DEMO_PNG"))  // to look at it
+    WritePng(out, frame.width, frame.height, frame.pixels.data(), nullptr);
 
   struct Probe {
     const char* what;
@@ -88,15 +89,15 @@ TEST_F(OffscreenFrame, ThePlatformAndARestingPieceAreWhereTheWorldPutsThem) {
   };
   for (const Probe& p : probes) {
     const Px px = PixelOf(p.world);
-    EXPECT_TRUE(ColorNear(frame.At(px.x, px.row), p.want)) << p.what;
+    EXPECT_TRUE(ColorNear(PixelAt(frame, px.x, px.row), p.want)) << p.what;
   }
   // The UI: the counter's panel in the top-left corner (anchored there, canvas scale 1), with its
   // white digits drawn over the middle of it.
-  EXPECT_TRUE(ColorNear(frame.At(90 - 60, 80), testing::kCounterPanelColor)) << "counter panel";
+  EXPECT_TRUE(ColorNear(PixelAt(frame, 90 - 60, 80), testing::kCounterPanelColor)) << "counter panel";
   int light = 0;
   for (int y = 60; y < 100; ++y)
     for (int x = 60; x < 120; ++x)
-      light += frame.At(x, y).r > 240 && frame.At(x, y).b > 240;
+      light += PixelAt(frame, x, y).r > 240 && PixelAt(frame, x, y).b > 240;
   EXPECT_GT(light, 40) << "the counter's digits";
 }
 
@@ -128,7 +129,7 @@ TEST_F(OffscreenFrame, DrawingOrder) {
     sb.color = blue, sb.sortingOrder = c.orderB;
     b.transform().localPosition = {0, 0, c.zB};
     const RgbaImage frame = DrawOne();
-    EXPECT_TRUE(ColorNear(frame.At(270, 480), c.bOnTop ? blue : red))
+    EXPECT_TRUE(ColorNear(PixelAt(frame, 270, 480), c.bOnTop ? blue : red))
         << "orders " << c.orderA << "/" << c.orderB << " depths " << c.zA << "/" << c.zB;
     world.Destroy(a);
     world.Destroy(b);

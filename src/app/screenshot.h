@@ -5,12 +5,9 @@
 #include <vector>
 
 #include "app/options.h"
-#include "platform/render/rgba_image.h"
+#include "platform/render/pixels.h"  // RgbaImage
 
 namespace tt {
-
-// Writes an opaque picture as a PNG file; false and a one-line reason when the file cannot be written.
-bool WritePng(const std::string& path, const RgbaImage& image, std::string* error);
 
 class ScreenshotQueue {
  public:

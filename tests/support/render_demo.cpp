@@ -25,7 +25,7 @@ TextureId MakeDiscTexture(int size, Color color) {
       const float cover = std::clamp(r - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
       RgbaPixel p = ToPixel(color);
       p.a = static_cast<std::uint8_t>(p.a * cover);
-      img.Set(x, y, p);
+      SetPixel(img, x, y, p);
     }
   return Textures::Add(std::move(img));
 }

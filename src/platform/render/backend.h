@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/render/draw_list.h"
-#include "platform/render/rgba_image.h"
+#include "platform/render/pixels.h"
 
 namespace tt {
 

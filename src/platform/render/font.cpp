@@ -121,7 +121,7 @@ struct Font::Impl {
       for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
           const std::uint8_t a = pix[(y0 + y) * s->pitch + (x0 + x) * 4 + 3];
-          img->Set(rect.x + x, rect.y + y, {255, 255, 255, a});
+          SetPixel(*img, rect.x + x, rect.y + y, {255, 255, 255, a});
         }
       g.texture = page;
       g.rect = rect;

@@ -34,7 +34,7 @@ PixelSize SdlRendererBackend::OutputSize() {
 SDL_Texture* SdlRendererBackend::TextureFor(TextureId id) {
   const RgbaImage* img = Textures::Get(id);
   Uploaded& up = textures_[id];
-  if (!img || img->empty()) {
+  if (!img || IsEmpty(*img)) {
     if (up.texture) SDL_DestroyTexture(up.texture);
     up = {};
     return nullptr;
@@ -87,7 +87,7 @@ void SdlRendererBackend::Draw(const DrawList& list) {
 RgbaImage SdlRendererBackend::ReadPixels() {
   const PixelSize size = OutputSize();
   RgbaImage img(size.width, size.height);
-  if (img.empty()) return img;
+  if (IsEmpty(img)) return img;
   SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, img.pixels.data(), size.width * 4);
   for (std::size_t i = 3; i < img.pixels.size(); i += 4)
     img.pixels[i] = 255;  // the frame is opaque

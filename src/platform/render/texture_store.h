@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/render/rgba_image.h"
+#include "platform/render/pixels.h"
 
 namespace tt {
 
