@@ -7,6 +7,7 @@
 
 #include "platform/engine/world.h"
 #include "platform/render/camera.h"
+#include "platform/render/food_sprites.h"
 #include "platform/render/frame_builder.h"
 #include "platform/render/png_writer.h"
 #include "platform/render/render_system.h"
@@ -99,6 +100,42 @@ TEST_F(OffscreenFrame, ThePlatformAndARestingPieceAreWhereTheWorldPutsThem) {
     for (int x = 60; x < 120; ++x)
       light += PixelAt(frame, x, y).r > 240 && PixelAt(frame, x, y).b > 240;
   EXPECT_GT(light, 40) << "the counter's digits";
+}
+
+TEST_F(OffscreenFrame, FoodPiecesShowTheirAtlasCell) {
+  std::string error;
+  const auto catalogue = FoodCatalogue::Load(FoodCatalogue::DefaultAssetDir(), &error);
+  ASSERT_TRUE(catalogue) << error;
+  const FoodSprites food(*catalogue);
+  ASSERT_EQ(food.Count(), catalogue->Count());
+  EXPECT_EQ(food.Get(catalogue->Count()).texture, kNoTexture) << "no such kind";
+  GameObject& cam = world.CreateObject("Main Camera");
+  cam.SetTag("MainCamera");
+  cam.transform().localPosition = DemoLayout::kCamera;
+  cam.AddComponent<Camera>().backgroundColor = testing::kSky;
+  // Two kinds side by side, 1.5 units across.
+  const Vec2 at[2] = {{-1, 1}, {1, 1}};
+  for (int kind = 0; kind < 2; ++kind) {
+    GameObject& piece = world.CreateObject(catalogue->Kind(kind).name);
+    piece.transform().localPosition = Vec3(at[kind]);
+    piece.transform().localScale = {1.5f, 1.5f, 1};
+    piece.AddComponent<SpriteRenderer>(food.Get(kind)).sortingOrder = 10;
+  }
+  const RgbaImage frame = DrawOne();
+  RgbaImage atlas(catalogue->AtlasWidth(), catalogue->AtlasHeight());
+  atlas.pixels = catalogue->AtlasPixels();
+  for (int kind = 0; kind < 2; ++kind) {
+    const FoodKind& k = catalogue->Kind(kind);
+    // The middle of the piece shows the middle of its cell (opaque in every food picture).
+    const RgbaPixel cell = PixelAt(atlas, k.x + k.w / 2, k.y + k.h / 2);
+    ASSERT_EQ(cell.a, 255) << k.name;
+    const Px px = PixelOf(at[kind]);
+    const Color want = Color::FromBytes(cell.r, cell.g, cell.b);
+    EXPECT_TRUE(ColorNear(PixelAt(frame, px.x, px.row), want, 24)) << k.name;
+    // Beyond the picture's square the sky shows.
+    const Px outside = PixelOf({at[kind].x, at[kind].y - 0.8f});
+    EXPECT_TRUE(ColorNear(PixelAt(frame, outside.x, outside.row), testing::kSky)) << k.name;
+  }
 }
 
 TEST_F(OffscreenFrame, DrawingOrder) {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "app/window_loop.h"
 #include "support/run_binary.h"
 
 namespace tt {
@@ -82,6 +83,26 @@ class ScopedEnv {
 
 int LineCount(const std::string& s) {
   return static_cast<int>(std::count(s.begin(), s.end(), '\n'));
+}
+
+TEST_F(Screenshots, AWindowRunEndsAfterItsSecondsSavesAndWritesItsFrame) {
+  // SDL's display-less video driver: a real window loop, real time, with nothing on a screen.
+  ScopedEnv driver("SDL_VIDEODRIVER", "dummy");
+  const std::string shot = (dir / "w.png").string(), trace = (dir / "t.jsonl").string();
+  const auto r = testing::RunTottertop("--scene 1 --seconds 0.4 --data-dir " + (dir / "data").string() +
+                                       " --trace " + trace + " --screenshot " + shot + " --at 0.2");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(PngSize(shot), (std::pair{540, 960}));
+  std::ifstream in(trace);
+  std::string line;
+  double lastTime = -1, lastSave = -1;
+  while (std::getline(in, line)) {
+    lastTime = std::stod(line.substr(line.find("\"t\":") + 4));
+    if (line.find("\"kind\":\"save\"") != std::string::npos) lastSave = lastTime;
+  }
+  EXPECT_GE(lastTime, 0.4);
+  EXPECT_LT(lastTime, 0.4 + kMaxFrameSeconds) << "it ends once its seconds are up";
+  EXPECT_EQ(lastSave, lastTime) << "and saves as it ends";
 }
 
 TEST_F(Screenshots, WhatDrawingNeedsIsMissing) {

@@ -7,12 +7,13 @@
 #include "app/mode_start.h"
 #include "app/options.h"
 #include "app/platform_setup.h"
-#include "core/static_data.h"
 #include "app/screenshot.h"
 #include "app/window_loop.h"
+#include "core/static_data.h"
 #include "platform/engine/random.h"
 #include "platform/engine/world.h"
 #include "platform/input/pointer.h"
+#include "platform/physics/physics_system.h"
 #include "platform/render/backend.h"
 #include "platform/render/font.h"
 #include "platform/render/render_system.h"
@@ -89,9 +90,10 @@ int RunApp(const std::vector<std::string>& args) {
     World world;
     RegisterScenes(world.scenes());
     // Systems run in the order they are added: the pointer first, then the UI's claim on it, then
-    // physics (when it joins), and drawing last so that it sees where each physics step left things.
+    // physics, and drawing last so that it sees where each physics step left things.
     world.AddSystem<PointerSystem>();
     world.AddSystem<UISystem>();
+    world.AddSystem<PhysicsSystem>();
     RenderSystem* render = nullptr;
     if (backend) {
       render = &world.AddSystem<RenderSystem>(std::move(backend), std::move(font));
