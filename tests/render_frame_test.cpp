@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/engine/world.h"
+#include "platform/input/pointer.h"
 #include "platform/render/camera.h"
 #include "platform/render/food_sprites.h"
 #include "platform/render/frame_builder.h"
@@ -13,8 +14,11 @@
 #include "platform/render/render_system.h"
 #include "platform/render/screen.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text_label.h"
+#include "platform/ui/ui_input.h"
 #include "platform/ui/ui_rect.h"
 #include "support/render_demo.h"
 
@@ -136,6 +140,57 @@ TEST_F(OffscreenFrame, FoodPiecesShowTheirAtlasCell) {
     const Px outside = PixelOf({at[kind].x, at[kind].y - 0.8f});
     EXPECT_TRUE(ColorNear(PixelAt(frame, outside.x, outside.row), testing::kSky)) << k.name;
   }
+}
+
+TEST(OffscreenUi, ImagesAndThePressedLookOfAButton) {
+  World world;
+  world.AddSystem<PointerSystem>();
+  world.AddSystem<UISystem>();
+  std::string error;
+  RenderSystem& render = world.AddSystem<RenderSystem>(CreateOffscreenBackend(540, 960, &error), nullptr);
+  ASSERT_NE(render.backend(), nullptr) << error;
+  GameObject& canvas = world.CreateObject("Canvas");
+  canvas.AddComponent<Canvas>();
+  auto add = [&](const char* name, Vec2 at, Vec2 size, Color color, float radius) -> GameObject& {
+    GameObject& o = world.CreateObject(name);
+    o.SetParent(&canvas);
+    UIRect& r = o.AddComponent<UIRect>();
+    r.sizeDelta = size;
+    r.SetAnchoredPosition(at);
+    o.AddComponent<Image>(color).cornerRadius = radius;
+    return o;
+  };
+  const Color panelColor = Color::FromBytes(150, 206, 180), white{1, 1, 1, 1};
+  GameObject& panel = add("Panel", {-120, 0}, {200, 200}, panelColor, 40);
+  GameObject& button = add("Button", {120, 0}, {200, 200}, white, 0);
+  button.AddComponent<Button>();
+  auto frame = [&] {
+    render.CaptureNextFrame();
+    world.RunFrame(1.0 / 60);
+    return *render.TakeCapture();
+  };
+  // Canvas scale 1: canvas (x, y) is column 270 + x, row 479 - y.
+  auto at = [](const RgbaImage& f, float x, float y) { return PixelAt(f, 270 + int(x), 479 - int(y)); };
+  const Color background = Color::FromBytes(196, 228, 236);
+
+  RgbaImage f = frame();
+  EXPECT_TRUE(ColorNear(at(f, -120, 0), panelColor)) << "panel";
+  EXPECT_TRUE(ColorNear(at(f, -120 + 97, 97), background)) << "its rounded corner leaves the corner empty";
+  EXPECT_TRUE(ColorNear(at(f, -120 + 97, 0), panelColor)) << "but not the side";
+  EXPECT_TRUE(ColorNear(at(f, 120 + 97, 97), white)) << "the square button fills its corner";
+
+  Pointer::Press({270 + 120, 480});
+  f = frame();
+  EXPECT_TRUE(ColorNear(at(f, 120, 0), Color{0.82f, 0.82f, 0.82f, 1})) << "held: tinted";
+  EXPECT_TRUE(ColorNear(at(f, 120 + 97, 97), background)) << "held: shrunk away from its corner";
+  Pointer::Release({270 + 120, 480});
+  frame();
+  f = frame();
+  EXPECT_TRUE(ColorNear(at(f, 120 + 97, 97), white)) << "let go: back to its size";
+
+  panel.GetComponent<Image>()->enabled = false;
+  f = frame();
+  EXPECT_TRUE(ColorNear(at(f, -120, 0), background)) << "an image that is not drawn";
 }
 
 TEST_F(OffscreenFrame, DrawingOrder) {

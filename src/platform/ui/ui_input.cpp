@@ -39,8 +39,10 @@ Button* UIInput::ButtonAt(const World& world, Vec2 screen) {
   Canvas::ForEachInDrawOrder(world, [&](GameObject& o, Canvas&) {
     Button* b = o.GetComponent<Button>();
     if (!b || !b->interactable || std::find(buttons.begin(), buttons.end(), b) == buttons.end()) return;
-    const UIRect* rect = o.GetComponent<UIRect>();
-    if (rect && rect->ContainsScreenPoint(screen)) top = b;  // later in draw order is on top
+    UIRect* rect = o.GetComponent<UIRect>();
+    if (!rect) return;
+    rect->FollowParent();  // the window may have changed size since the last frame was drawn
+    if (rect->ContainsScreenPoint(screen)) top = b;  // later in draw order is on top
   });
   return top;
 }
