@@ -13,9 +13,13 @@ build: deps
 	@cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	@cmake --build $(RELEASE) -j $(JOBS)
 
+# Opens the window on a short game (ARGS="--mode long" for another). Without a display it says so.
 play: build
-	@echo "tottertop: no window yet; running the game scene headless for 10 simulated seconds"
-	@$(RELEASE)/tottertop --headless --scene 1 --seconds 10 $(ARGS)
+	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+	  echo "tottertop: no display to open a window on; try xvfb-run -a make play, or $(RELEASE)/tottertop --headless --scene 1"; \
+	else \
+	  $(RELEASE)/tottertop --scene 1 --mode short $(ARGS); \
+	fi
 
 test: deps
 	@cmake -S . -B $(ASAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTT_SANITIZE=ON >/dev/null

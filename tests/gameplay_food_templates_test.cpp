@@ -10,6 +10,7 @@
 #include "gameplay/food_templates.h"
 #include "gameplay_test_world.h"
 #include "platform/physics/polygon_collider_2d.h"
+#include "platform/render/sprite_renderer.h"
 #include "scenes/game_play_field.h"
 #include "support/temp_folder.h"
 #include "support/trace_capture.h"
@@ -45,12 +46,19 @@ TEST_F(FoodTemplates, EachKindBuildsALivePieceOfItsOwnIndexAndSize) {
     const auto* collider = piece.GetComponent<PolygonCollider2D>();
     ASSERT_NE(collider, nullptr);
     EXPECT_GT(collider->FixtureCount(), 0u);
+    // Picture and outline span one unit at scale 1; the scale makes the piece its world size.
+    const float scale = piece.transform().localScale.x;
+    EXPECT_FLOAT_EQ(scale, GameFoodTuning().size);
     float widest = 0;
     for (const Polygon2D& p : collider->pieces())
       for (const Vec2& v : p)
         widest = std::max({widest, std::abs(v.x), std::abs(v.y)});
-    EXPECT_LE(widest, half + 1e-5);
-    EXPECT_GT(widest, half * 0.5f);  // scaled to the piece size, not left in picture units
+    EXPECT_LE(widest * scale, half + 1e-5);
+    EXPECT_GT(widest * scale, half * 0.5f);
+    const auto* picture = piece.GetComponent<SpriteRenderer>();
+    ASSERT_NE(picture, nullptr);
+    ASSERT_TRUE(picture->sprite.has_value());
+    EXPECT_NEAR(picture->sprite->size().x * scale, GameFoodTuning().size, 1e-4);
   }
 }
 

@@ -6,7 +6,12 @@
 
 #include "gameplay/flick_power_display.h"
 #include "gameplay_test_world.h"
+#include "platform/render/camera.h"
 #include "platform/render/line_renderer.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/ui_input.h"
+#include "platform/ui/ui_rect.h"
 
 namespace tt {
 namespace {
@@ -196,6 +201,53 @@ TEST_F(Swipe, TheAimLineRunsFromThePressToTheFingerColouredByItsLength) {
   Pointer::Move({540, 960});
   field.Step();
   EXPECT_FLOAT_EQ(line.startColor.r, 1.0f);
+}
+
+}  // namespace
+}  // namespace tt
+
+namespace tt {
+namespace {
+
+// A press that lands on a button belongs to the UI: releasing it clicks the button and throws nothing.
+TEST(SwipeAndButtons, APressOnAButtonIsNotASwipe) {
+  testing::ResetGameplayState();
+  World world;
+  world.AddSystem<PointerSystem>();
+  world.AddSystem<UISystem>();
+  int clicks = 0;
+  ShotRecorder* shots = nullptr;
+  world.Build([&](World& w) {
+    GameObject& camera = w.CreateObject("Main Camera");
+    camera.SetTag("MainCamera");
+    camera.transform().localPosition = {0, 0, -10};
+    camera.AddComponent<Camera>();
+    GameObject& canvas = w.CreateObject("Canvas");
+    canvas.AddComponent<Canvas>();
+    GameObject& button = w.CreateObject("Button");
+    button.SetParent(&canvas);
+    button.AddComponent<UIRect>().sizeDelta = {100, 100};  // the middle of the screen
+    button.AddComponent<Button>().AddListener(button.life(), [&] { ++clicks; });
+    w.CreateObject("Input").AddComponent<InputControl>();
+    shots = &w.CreateObject("Shots").AddComponent<ShotRecorder>();
+  });
+  MoveByTouch::canMove = true;
+  const Vec2 onButton{270, 480}, offButton{270, 100};
+  for (auto [press, release] : {std::pair{onButton, offButton}, std::pair{onButton, onButton}}) {
+    Pointer::Press(press);
+    world.RunFrame(0.02);
+    Pointer::Release(release);
+    world.RunFrame(0.02);
+  }
+  EXPECT_TRUE(shots->shots.empty());
+  EXPECT_EQ(clicks, 1);  // released on the button once
+  Pointer::Press(offButton);
+  world.RunFrame(0.02);
+  Pointer::Release(onButton);
+  world.RunFrame(0.02);
+  EXPECT_EQ(shots->shots.size(), 1u);  // a press elsewhere is the game's, wherever it ends
+  EXPECT_EQ(clicks, 1);
+  testing::ResetGameplayState();
 }
 
 }  // namespace

@@ -59,13 +59,15 @@ TEST(ModeStart, AShortGameStartsAndSetsTheCounterAtThreeSeconds) {
       "log Clear Screen",
       "log Reseting Turn Counter to: 20",
       "event TurnCounter.OnTurnNumberAlter [20]",
+      "save",  // the run ends, and keeps its progress
   };
-  // Other lines may come between (a first start says it made the folder), never in another order.
-  std::vector<std::string> found;
-  std::copy_if(story.begin(), story.end(), std::back_inserter(found), [&](const std::string& s) {
-    return std::find(expected.begin(), expected.end(), s) != expected.end();
-  });
-  EXPECT_EQ(found, expected);
+  // These lines come in this order; others may come between and after (the save when the run ends).
+  auto next = story.begin();
+  for (const std::string& line : expected) {
+    next = std::find(next, story.end(), line);
+    ASSERT_NE(next, story.end()) << "missing, or out of order: " << line;
+    ++next;
+  }
   for (const json& l : lines) {
     if (l["kind"] == "log" && l["text"] == "Clear Screen") {
       EXPECT_EQ(l["t"], 3.0);

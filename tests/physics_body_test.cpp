@@ -40,6 +40,31 @@ TEST(PhysicsBody, FallsUnderGravityAndWritesXYAndRotationBackKeepingZ) {
   }
 }
 
+TEST(PhysicsBody, EachBodyTypeMovesItsOwnWay) {
+  struct Case {
+    BodyType type;
+    bool changedAfterCreation;
+    Vec2 expected;  // after one second with a velocity of (2, 0)
+  };
+  const float fall = -kG * 50 * 51 / 2 * PhysicsTestWorld::kStep * PhysicsTestWorld::kStep;
+  const Case cases[] = {
+      {BodyType::Dynamic, false, {2, fall}}, {BodyType::Kinematic, false, {2, 0}},
+      {BodyType::Static, false, {0, 0}},     {BodyType::Kinematic, true, {2, 0}},
+      {BodyType::Static, true, {0, 0}},
+  };
+  for (const Case& c : cases) {
+    PhysicsTestWorld p;
+    GameObject& o = p.world.CreateObject("body");
+    auto& rb = o.AddComponent<Rigidbody2D>(c.changedAfterCreation ? BodyType::Dynamic : c.type);
+    o.AddComponent<BoxCollider2D>();
+    if (c.changedAfterCreation) rb.SetBodyType(c.type);
+    rb.SetVelocity({2, 0});
+    p.Step(50);
+    EXPECT_NEAR(o.transform().position().x, c.expected.x, 1e-3) << static_cast<int>(c.type);
+    EXPECT_NEAR(o.transform().position().y, c.expected.y, 1e-3) << static_cast<int>(c.type);
+  }
+}
+
 TEST(PhysicsBody, SpinIsWrittenBackInDegrees) {
   PhysicsTestWorld p;
   p.physics.SetGravity({0, 0});

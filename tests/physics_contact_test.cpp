@@ -60,22 +60,29 @@ TEST(PhysicsContacts, EnterThenStayOnEveryStepAlsoAsleepThenExit) {
 TEST(PhysicsContacts, AColliderOfSeveralPiecesTouchesAsOnePair) {
   PhysicsTestWorld p;
   Journal journal;
-  p.Ground();
-  GameObject& u = p.world.CreateObject("u");
-  u.transform().localPosition = {0, 1};
-  u.AddComponent<Rigidbody2D>();
-  // A U: both legs stand on the ground, through two convex pieces and two Box2D contacts.
-  u.AddComponent<PolygonCollider2D>(std::vector<Polygon2D>{
-      {{-1, 0}, {-0.5f, 0}, {-0.5f, 1}, {0.5f, 1}, {0.5f, 0}, {1, 0}, {1, 1.5f}, {-1, 1.5f}}});
-  u.AddComponent<ContactJournal>(journal);
-  ASSERT_GE(u.GetComponent<PolygonCollider2D>()->FixtureCount(), 2u);
-  p.Step(100);
-  EXPECT_EQ(Count(journal, "u enter ground"), 1);
+  // One collider of two pads with a gap: a box across both touches it through two Box2D contacts.
+  GameObject& pads = p.world.CreateObject("pads");
+  pads.AddComponent<PolygonCollider2D>(std::vector<Polygon2D>{
+      {{-1.1f, -1}, {-0.1f, -1}, {-0.1f, 0}, {-1.1f, 0}},
+      {{0.1f, -1}, {1.1f, -1}, {1.1f, 0}, {0.1f, 0}},
+  });
+  GameObject& box = p.DynamicBox("box", {0, 0.5f}, {2, 1});
+  box.AddComponent<ContactJournal>(journal);
+  p.Step(10);
+  EXPECT_EQ(journal.front(), "box enter pads");
+  EXPECT_EQ(Count(journal, "box enter pads"), 1);
   EXPECT_EQ(p.physics.TouchingPairCount(), 1u);
+
+  // Slid onto the right pad alone: one of the two contacts ends, the pair goes on.
+  box.transform().localPosition.x = 1;
   journal.clear();
-  u.transform().localPosition.y = 4;
+  p.Step(10);
+  EXPECT_EQ(journal, Journal(10, "box stay pads"));
+
+  box.transform().localPosition.y = 4;
+  journal.clear();
   p.Step();
-  EXPECT_EQ(journal, (Journal{"u exit ground"}));
+  EXPECT_EQ(journal, (Journal{"box exit pads"}));
 }
 
 TEST(PhysicsContacts, ATriggerIsEnteredAndLeftWithoutStoppingAnything) {
@@ -90,6 +97,54 @@ TEST(PhysicsContacts, ATriggerIsEnteredAndLeftWithoutStoppingAnything) {
   EXPECT_EQ(journal, (Journal{"gate trigger-enter box", "box trigger-enter gate", "gate trigger-exit box",
                               "box trigger-exit gate"}));
   EXPECT_LT(box.transform().position().y, -2);
+}
+
+TEST(PhysicsContacts, ATriggerMovedByCodeFindsASleepingBody) {
+  // A bar that rises through a tower that has gone to sleep must still see every piece.
+  struct Case {
+    const char* what;
+    int moves;
+    float by;
+    Journal expected;
+  };
+  // Two bodies without a Rigidbody2D (the bar and the ground) never meet.
+  const Case cases[] = {
+      {"rising through it", 100, 0.05f, {"bar trigger-enter box", "bar trigger-exit box"}},
+      {"put onto it at once", 1, 2.5f, {"bar trigger-enter box"}},
+  };
+  for (const Case& c : cases) {
+    PhysicsTestWorld p;
+    Journal journal;
+    p.Ground();
+    GameObject& box = p.DynamicBox("box", {0, 0.5f});
+    p.Step(100);
+    ASSERT_TRUE(box.GetComponent<Rigidbody2D>()->IsSleeping());
+    GameObject& bar = p.StaticBox("bar", {0, -2}, {4, 0.2f});
+    bar.GetComponent<BoxCollider2D>()->SetTrigger(true);
+    bar.AddComponent<ContactJournal>(journal);
+    p.Step();
+    for (int i = 0; i < c.moves; ++i) {
+      bar.transform().localPosition.y += c.by;
+      p.Step();
+    }
+    p.Step(5);
+    EXPECT_EQ(journal, c.expected) << c.what;
+  }
+}
+
+TEST(PhysicsContacts, ASleepingBodyThatAMatrixChangeMakesCollidePushesOut) {
+  PhysicsTestWorld p;
+  p.physics.SetLayersCollide(0, 9, false);
+  p.Ground();
+  GameObject& box = p.DynamicBox("box", {0, 0.5f});
+  p.Step(100);
+  ASSERT_TRUE(box.GetComponent<Rigidbody2D>()->IsSleeping());
+  p.StaticBox("wedge", {0.6f, 0.5f}, {0.4f, 2}).SetLayer(9);  // overlaps the box's right side
+  p.Step(10);
+  ASSERT_NEAR(box.transform().position().x, 0, 1e-4);
+  p.physics.SetLayersCollide(0, 9, true);
+  p.Step(30);
+  EXPECT_LT(box.transform().position().x, -0.1f);
 }
 
 TEST(PhysicsContacts, TheCollisionMatrixDecidesWhichLayersMeet) {
@@ -265,16 +320,17 @@ TEST(PhysicsContacts, ObjectsMayBeRemovedOrChangedFromInsideTheCalls) {
   for (const Case& c : cases) {
     PhysicsTestWorld p;
     Journal journal;
-    // The box lands on two pads at once: two pairs in the same step, so a call that removes something
-    // is followed by calls that must re-check.
-    GameObject& left = p.StaticBox("left", {-0.6f, 0}, {1, 1});
-    GameObject& right = p.StaticBox("right", {0.6f, 0}, {1, 1});
-    left.AddComponent<ContactJournal>(journal);
-    right.AddComponent<ContactJournal>(journal);
+    // The box lands on two pads at once: two pairs in the same step. Made first, the box hears first in
+    // each pair, so what it does is followed by a call to the pad and by the other pair's calls, which
+    // must all re-check.
     GameObject& box = p.DynamicBox("box", {0, 1.5f}, {2, 1});
     int calls = 0;
     box.AddComponent<Meddler>(c.act, c.onStay, calls);
     box.AddComponent<ContactJournal>(journal);
+    GameObject& left = p.StaticBox("left", {-0.6f, 0}, {1, 1});
+    GameObject& right = p.StaticBox("right", {0.6f, 0}, {1, 1});
+    left.AddComponent<ContactJournal>(journal);
+    right.AddComponent<ContactJournal>(journal);
     const LifeRef boxLife = box.life(), leftLife = left.life(), rightLife = right.life();
     p.Step(60);
     const std::string what =

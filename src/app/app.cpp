@@ -1,17 +1,27 @@
 #include "app/app.h"
 
 #include <cstdio>
+#include <memory>
 
 #include "app/headless_loop.h"
 #include "app/mode_start.h"
 #include "app/options.h"
 #include "app/platform_setup.h"
+#include "app/screenshot.h"
+#include "app/window_loop.h"
 #include "autoplay/autoplay_bot.h"
+#include "core/static_data.h"
 #include "platform/engine/random.h"
 #include "platform/engine/world.h"
 #include "platform/input/pointer.h"
 #include "platform/physics/physics_system.h"
+#include "platform/render/backend.h"
+#include "platform/render/font.h"
+#include "platform/render/render_system.h"
+#include "platform/render/screen.h"
+#include "platform/render/window.h"
 #include "platform/trace/trace.h"
+#include "platform/ui/ui_input.h"
 #include "scenes/scenes.h"
 
 namespace tt {
@@ -35,7 +45,32 @@ int RunApp(const std::vector<std::string>& args) {
     std::printf("tottertop %s\n", TT_VERSION);
     return 0;
   }
-  if (!opts.headless) return Fail("there is no window yet; run it with --headless (see --help)");
+  if (!opts.headless) {
+    if (std::string why = Window::WhyNoDisplay(); !why.empty())
+      return Fail(why + " to open a window on; run it with --headless (see --help)");
+  }
+
+  // Drawing needs the font; a headless run draws only for screenshots.
+  const bool draws = !opts.headless || !opts.screenshots.empty();
+  std::unique_ptr<Font> font;
+  if (draws) {
+    std::string error;
+    font = Font::Load(&error);
+    if (!font) return Fail(error);
+  }
+  // The window outlives the World, whose drawing system owns the window's renderer.
+  std::unique_ptr<Window> window;
+  std::unique_ptr<RenderBackend> backend;
+  if (!opts.headless) {
+    std::string error;
+    window = Window::Open(WindowOptions{}, &error);
+    if (!window) return Fail(error + "; run it with --headless (see --help)");
+    backend = window->TakeBackend();
+  } else if (draws) {
+    std::string error;
+    backend = CreateOffscreenBackend(Screen::kDefaultWidth, Screen::kDefaultHeight, &error);
+    if (!backend) return Fail(error);
+  }
 
   if (!opts.tracePath.empty() && !trace::OpenFile(opts.tracePath))
     return Fail("cannot write the trace to '" + opts.tracePath + "'");
@@ -49,11 +84,23 @@ int RunApp(const std::vector<std::string>& args) {
   int status = 0;
   {
     PlatformServices services(dataDir.folder);
+    // Whatever scene opens first, the saved progress is in memory before anything can save over it.
+    StaticData::LoadData();
     if (!opts.mode.empty()) PrepareGameMode(opts.mode);
+    if (!opts.language.empty()) ChooseLanguage(opts.language);
     World world;
-    world.AddSystem<PointerSystem>();
-    world.AddSystem<PhysicsSystem>();
     RegisterScenes(world.scenes());
+    // Systems run in the order they are added: the pointer first, then the UI's claim on it, then
+    // physics, and drawing last so that it sees where each physics step left things.
+    world.AddSystem<PointerSystem>();
+    world.AddSystem<UISystem>();
+    world.AddSystem<PhysicsSystem>();
+    RenderSystem* render = nullptr;
+    if (backend) {
+      render = &world.AddSystem<RenderSystem>(std::move(backend), std::move(font));
+      render->drawEveryFrame = !opts.headless;
+    }
+    ScreenshotQueue screenshots(opts.screenshots);
     if (opts.autoplay) {
       GameObject& bot = world.CreateObject("Autoplay Bot");
       world.DontDestroyOnLoad(bot);
@@ -62,10 +109,30 @@ int RunApp(const std::vector<std::string>& args) {
     const int scene = opts.scene.value_or(opts.mode.empty() ? kMenuScene : kGameScene);
     if (!world.scenes().Find(scene)) {
       status = Fail("there is no scene " + std::to_string(scene));
+    } else if (window) {
+      world.LoadSceneNow(scene);
+      SetSaveHook([] { StaticData::SaveData(); });  // closing the window or leaving the app saves first
+      status = RunWindow(world, *window, *render, opts.seconds, screenshots);
     } else {
       world.LoadSceneNow(scene);
+      FrameHooks hooks;
+      if (render) {
+        hooks.before = [&](double t) {
+          if (screenshots.DueBy(t)) render->CaptureNextFrame();
+        };
+        hooks.after = [&](double t) {
+          if (!screenshots.DueBy(t)) return;
+          const std::optional<RgbaImage> frame = render->TakeCapture();
+          for (const std::string& err : screenshots.Write(t, frame ? *frame : RgbaImage{})) {
+            std::fprintf(stderr, "tottertop: %s\n", err.c_str());
+            status = 1;
+          }
+        };
+      }
       RunHeadless(world, opts.fps,
-                  opts.seconds.value_or(opts.autoplay ? kAutoplayHeadlessSeconds : kDefaultHeadlessSeconds));
+                  opts.seconds.value_or(opts.autoplay ? kAutoplayHeadlessSeconds : kDefaultHeadlessSeconds),
+                  hooks);
+      StaticData::SaveData();  // a run that ends keeps its progress, as a closed window does
     }
   }
   trace::Close();

@@ -15,3 +15,12 @@ bool PrepareGameMode(const std::string& mode) {
 }
 
 }  // namespace tt
+
+namespace tt {
+
+void ChooseLanguage(const std::string& language) {
+  StaticData::language = language;
+  StaticData::SaveData();
+}
+
+}  // namespace tt

@@ -27,7 +27,8 @@ std::string OneOf(const std::string& v, std::initializer_list<const char*> allow
   for (const char* a : allowed)
     if (v == a) return "";
   std::string list;
-  for (const char* a : allowed) list += std::string(list.empty() ? "" : "|") + a;
+  for (const char* a : allowed)
+    list += std::string(list.empty() ? "" : "|") + a;
   return std::string(what) + " must be one of " + list + ", not '" + v + "'";
 }
 
@@ -58,14 +59,16 @@ const std::vector<OptionRow>& Rows() {
       {"--seconds", "S", "stop after S seconds (simulated when headless)",
        [](Options& o, const std::string& v) {
          double s = 0;
-         if (!ParseNumber(v, s) || !(s >= 0) || s > 1e7) return "--seconds needs a number of seconds, not '" + v + "'";
+         if (!ParseNumber(v, s) || !(s >= 0) || s > 1e7)
+           return "--seconds needs a number of seconds, not '" + v + "'";
          o.seconds = s;
          return std::string();
        }},
       {"--fps", "F", "frames per simulated second when headless (default 60)",
        [](Options& o, const std::string& v) {
          int f = 0;
-         if (!ParseNumber(v, f) || f < 1 || f > 1000) return "--fps needs a whole number from 1 to 1000, not '" + v + "'";
+         if (!ParseNumber(v, f) || f < 1 || f > 1000)
+           return "--fps needs a whole number from 1 to 1000, not '" + v + "'";
          o.fps = f;
          return std::string();
        }},
@@ -113,7 +116,8 @@ const std::vector<OptionRow>& Rows() {
        [](Options& o, const std::string& v) {
          double t = 0;
          if (!ParseNumber(v, t) || !(t >= 0)) return "--at needs a time in seconds, not '" + v + "'";
-         if (o.screenshots.empty() || o.screenshots.back().at >= 0) return std::string("--at must follow a --screenshot");
+         if (o.screenshots.empty() || o.screenshots.back().at >= 0)
+           return std::string("--at must follow a --screenshot");
          o.screenshots.back().at = t;
          return std::string();
        }},

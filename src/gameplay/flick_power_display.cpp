@@ -3,6 +3,7 @@
 #include "menus/in_game_settings.h"
 #include "platform/engine/game_object.h"
 #include "platform/input/pointer.h"
+#include "platform/ui/ui_input.h"
 #include "platform/render/camera.h"
 
 namespace tt {
@@ -26,7 +27,8 @@ void FlickPowerDisplay::Start() {
 
 void FlickPowerDisplay::Update() {
   if (InGameSettings::settingsOpen || !lr) return;
-  const PointerState& pointer = Pointer::State();
+  // A press that landed on a button belongs to the UI: it is neither a swipe nor an aim.
+  const PointerState pointer = UIInput::GamePointer();
   if (pointer.wentDown) {
     lr->startWidth = 0;
     lr->endWidth = kEndWidth;

@@ -1,5 +1,6 @@
 #include "gameplay/food_templates.h"
 
+#include <memory>
 #include <string>
 
 #include "gameplay/food_type_index.h"
@@ -11,6 +12,8 @@
 #include "platform/physics/fixed_joint_2d.h"
 #include "platform/physics/polygon_collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"
+#include "platform/render/food_sprites.h"
+#include "platform/render/sprite_renderer.h"
 
 namespace tt {
 
@@ -19,21 +22,14 @@ const FoodTuning& GameFoodTuning() {
   return tuning;
 }
 
-Template MakeFoodTemplate(const FoodKind& kind, const FoodTuning& tuning) {
-  // The convex pieces in world units; picture units span -0.5..0.5, so one factor scales them.
-  std::vector<Polygon2D> outlines;
-  outlines.reserve(kind.convexPieces.size());
-  for (const std::vector<Vec2>& piece : kind.convexPieces) {
-    Polygon2D scaled;
-    scaled.reserve(piece.size());
-    for (const Vec2& p : piece)
-      scaled.push_back(p * tuning.size);
-    outlines.push_back(std::move(scaled));
-  }
+Template MakeFoodTemplate(const FoodKind& kind, const FoodTuning& tuning, std::optional<Sprite> picture) {
+  std::vector<Polygon2D> outlines(kind.convexPieces.begin(), kind.convexPieces.end());
   const int index = kind.index;
-  return Template{kind.name, [outlines = std::move(outlines), index, tuning](World& world) -> GameObject& {
+  return Template{kind.name,
+                  [outlines = std::move(outlines), index, tuning, picture](World& world) -> GameObject& {
                     GameObject& piece = world.CreateObject("Food " + std::to_string(index));
                     piece.SetTag("Asset");
+                    piece.transform().localScale = {tuning.size, tuning.size, 1};
                     auto& body = piece.AddComponent<Rigidbody2D>();
                     body.SetMass(tuning.mass);
                     body.SetLinearDamping(tuning.linearDamping);
@@ -47,32 +43,45 @@ Template MakeFoodTemplate(const FoodKind& kind, const FoodTuning& tuning) {
                     piece.AddComponent<OutOfBounds>();
                     piece.AddComponent<StickToAssets>();
                     piece.AddComponent<PlatformCheck>();
+                    if (picture) piece.AddComponent<SpriteRenderer>(*picture);
                     return piece;
                   }};
 }
 
-std::vector<Template> MakeFoodTemplates(const FoodCatalogue& catalogue, const FoodTuning& tuning) {
-  std::vector<Template> templates;
-  templates.reserve(static_cast<std::size_t>(catalogue.Count()));
-  for (int i = 0; i < catalogue.Count(); ++i)
-    templates.push_back(MakeFoodTemplate(catalogue.Kind(i), tuning));
-  return templates;
+namespace {
+std::optional<FoodCatalogue> LoadCatalogue(const std::filesystem::path& assetDir) {
+  std::string error;
+  std::optional<FoodCatalogue> catalogue = FoodCatalogue::Load(assetDir, &error);
+  if (!catalogue) Log("tottertop: " + error + " (no food will be spawned)");
+  return catalogue;
 }
 
-std::vector<Template> LoadFoodTemplates(const std::filesystem::path& assetDir, const FoodTuning& tuning) {
-  std::string error;
-  const std::optional<FoodCatalogue> catalogue = FoodCatalogue::Load(assetDir, &error);
-  if (!catalogue) {
-    Log("tottertop: " + error + " (no food will be spawned)");
-    return {};
+// The catalogue, its pictures and its templates, made together once.
+struct FoodSet {
+  std::optional<FoodCatalogue> catalogue = LoadCatalogue(FoodCatalogue::DefaultAssetDir());
+  std::unique_ptr<FoodSprites> sprites = catalogue ? std::make_unique<FoodSprites>(*catalogue) : nullptr;
+  std::vector<Template> templates = Make();
+
+  std::vector<Template> Make() const {
+    std::vector<Template> made;
+    for (int i = 0; catalogue && i < catalogue->Count(); ++i)
+      made.push_back(MakeFoodTemplate(catalogue->Kind(i), GameFoodTuning(), sprites->Get(i)));
+    return made;
   }
-  return MakeFoodTemplates(*catalogue, tuning);
+};
+}  // namespace
+
+std::vector<Template> LoadFoodTemplates(const std::filesystem::path& assetDir, const FoodTuning& tuning) {
+  const std::optional<FoodCatalogue> catalogue = LoadCatalogue(assetDir);
+  std::vector<Template> templates;
+  for (int i = 0; catalogue && i < catalogue->Count(); ++i)
+    templates.push_back(MakeFoodTemplate(catalogue->Kind(i), tuning));
+  return templates;
 }
 
 const std::vector<Template>& SharedFoodTemplates() {
-  static const std::vector<Template> templates =
-      LoadFoodTemplates(FoodCatalogue::DefaultAssetDir(), GameFoodTuning());
-  return templates;
+  static const FoodSet set;
+  return set.templates;
 }
 
 }  // namespace tt

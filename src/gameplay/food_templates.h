@@ -3,11 +3,15 @@
 // the kind's outline as a polygon collider, a switched-off fixed joint and the throwing and sticking
 // components). The catalogue is read once per process; without it there are no templates and the game
 // scene still loads, with nothing to spawn.
+//
+// A piece's picture and outline both span one unit at scale 1, so a piece's scale is its world size.
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "platform/assets/food_catalogue.h"
 #include "platform/engine/world.h"
+#include "platform/render/sprite.h"
 
 namespace tt {
 
@@ -27,15 +31,15 @@ struct FoodTuning {
 // The settings the game scene uses.
 const FoodTuning& GameFoodTuning();
 
-Template MakeFoodTemplate(const FoodKind& kind, const FoodTuning& tuning);
-std::vector<Template> MakeFoodTemplates(const FoodCatalogue& catalogue, const FoodTuning& tuning);
+// `picture` is drawn on the piece when given (headless tests may leave it out).
+Template MakeFoodTemplate(const FoodKind& kind, const FoodTuning& tuning, std::optional<Sprite> picture = {});
 
-// Reads the catalogue from `assetDir` and makes its templates; on failure logs the loader's one-line
-// error and gives none.
+// Reads the catalogue from `assetDir` and makes its templates, without pictures; on failure logs the
+// loader's one-line error and gives none.
 std::vector<Template> LoadFoodTemplates(const std::filesystem::path& assetDir, const FoodTuning& tuning);
 
-// The game's templates, loaded from the built assets on first use and kept for the whole run (the
-// spawner holds pointers to them).
+// The game's templates with their pictures from the food atlas, loaded from the built assets on first
+// use and kept for the whole run (the spawner holds pointers to them).
 const std::vector<Template>& SharedFoodTemplates();
 
 }  // namespace tt

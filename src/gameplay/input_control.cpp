@@ -3,6 +3,7 @@
 #include "gameplay/move_by_touch.h"
 #include "menus/in_game_settings.h"
 #include "platform/input/pointer.h"
+#include "platform/ui/ui_input.h"
 #include "platform/render/camera.h"
 #include "tutorial/tutorial_control.h"
 
@@ -31,7 +32,8 @@ void InputControl::Tutorial() {
 }
 
 void InputControl::ReadSwipe() {
-  const PointerState& pointer = Pointer::State();
+  // A press that landed on a button belongs to the UI: it is neither a swipe nor an aim.
+  const PointerState pointer = UIInput::GamePointer();
   if (pointer.wentDown) startSwipe = PointerInView();
   if (pointer.wentUp) {
     endSwipe = PointerInView();

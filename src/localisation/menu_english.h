@@ -4,6 +4,7 @@
 #include <string>
 
 #include "localisation/menu_localiser.h"
+#include "localisation/term_table.h"
 
 namespace tt {
 
@@ -46,14 +47,10 @@ class Menu_ENGLISH : public MenuLocaliser {
   static inline const std::string ENDLESS_MODE_GAME_OVER_MESSAGE = "game ended";
   static inline const std::string SETTINGS_TUTORIAL = "play tutorial";
 
-  static inline const std::array<std::string, kTermCount> terms = {
-      GAME_TITLE, PLAY_BUTTON, PLAY_TITLE, SELECT_GAME_MODE, SHORT_GAME_NAME, LONG_GAME_NAME,
-      ENDLESS_GAME_NAME, BACK_BUTTON, SETTINGS_BUTTON, SETTINGS_TITLE, SETTINGS_SOUND, SETTINGS_LANGUAGES,
-      SETTINGS_THIS_LANGUAGE, CREDITS_BUTTON, CREDITS_TITLE, CREDITS_GAME_BY, CREDITS_THANKS_TO,
-      CREDITS_MUSIC_BY, CREDITS_FOOD_ART_BY, CREDITS_ICONS_FROM, TUTORIAL, TUTORIAL_01, TUTORIAL_02,
-      TUTORIAL_03, TUTORIAL_04, TUTORIAL_05, GAME_OVER_MESSAGE, BEST_HEIGHT, HEIGHT,
-      ENDLESS_MODE_EXPLAINATION_01, ENDLESS_MODE_EXPLAINATION_02, ENDLESS_MODE_EXPLAINATION_03,
-      ENDLESS_MODE_GAME_OVER_MESSAGE, SETTINGS_TUTORIAL};
+  // Every text above, in term order.
+  static const std::array<std::string, kTermCount> terms;
 };
+
+inline const std::array<std::string, kTermCount> Menu_ENGLISH::terms = TermTable<Menu_ENGLISH>();
 
 }  // namespace tt

@@ -4,6 +4,7 @@
 #include "platform/physics/box_collider_2d.h"
 #include "platform/physics/polygon_collider_2d.h"
 #include "platform/render/camera.h"
+#include "platform/render/sprite_renderer.h"
 
 namespace tt {
 
@@ -32,6 +33,10 @@ void AddPlayField(World& world) {
   platform.SetTag("Platform");
   platform.transform().localPosition = field.platformCentre;
   platform.AddComponent<BoxCollider2D>(field.platformSize).SetFriction(kPlatformFriction);
+  SpriteRenderer& platformLook = platform.AddComponent<SpriteRenderer>();
+  platformLook.size = field.platformSize;
+  platformLook.cornerRadius = 0.12f;
+  platformLook.color = Color::FromBytes(120, 92, 70);
 
   // Untagged: a piece resting here is live, not part of the tower. A flat tray with two low lips.
   GameObject& pad = world.CreateObject("Spawn Pad");
@@ -44,6 +49,10 @@ void AddPlayField(World& world) {
                                           Box(w - lip.x, h, w, h + lip.y),
                                       })
       .SetFriction(kPlatformFriction);
+  SpriteRenderer& padLook = pad.AddComponent<SpriteRenderer>();
+  padLook.size = field.padSize;
+  padLook.cornerRadius = 0.08f;
+  padLook.color = Color::FromBytes(170, 150, 130);
 
   GameObject& spawn = world.CreateObject("Spawn Point");
   spawn.SetTag("SpawnPoint");

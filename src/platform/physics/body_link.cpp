@@ -21,6 +21,12 @@ b2BodyType ToBox2d(BodyType type) {
   return b2_dynamicBody;
 }
 
+// Box2D leaves a sleeping body hanging when what it rests on is teleported away.
+void WakeTouching(b2Body& body) {
+  for (b2ContactEdge* e = body.GetContactList(); e; e = e->next)
+    e->other->SetAwake(true);
+}
+
 class WakeEverything : public b2QueryCallback {
  public:
   bool ReportFixture(b2Fixture* fixture) override {
@@ -65,7 +71,6 @@ BodyLink::BodyLink(PhysicsSystem& system, GameObject& object, const BodySettings
 
 BodyLink::~BodyLink() {
   if (!Alive(systemLife_)) return;
-  WakeTouching(*body_);
   system_.box2d().DestroyBody(body_);
   system_.Unregister(*this);
 }
@@ -108,17 +113,11 @@ void BodyLink::Pull() {
 void BodyLink::SetEnabled(bool enabled) {
   b2Body* b = body();
   if (!b || b->IsEnabled() == enabled) return;
-  if (!enabled) WakeTouching(*b);
   b->SetEnabled(enabled);
 }
 
 void BodyLink::SetType(BodyType type) {
   if (b2Body* b = body()) b->SetType(ToBox2d(type));
-}
-
-void BodyLink::WakeTouching(b2Body& body) {
-  for (b2ContactEdge* e = body.GetContactList(); e; e = e->next)
-    e->other->SetAwake(true);
 }
 
 }  // namespace tt

@@ -29,7 +29,7 @@ class BodyLink {
   BodyLink(PhysicsSystem& system, GameObject& object, const BodySettings& settings);
   BodyLink(const BodyLink&) = delete;
   BodyLink& operator=(const BodyLink&) = delete;
-  // Destroys the body (its fixtures and joints go with it); bodies that rested on it wake up and fall.
+  // Destroys the body (its fixtures and joints go with it); Box2D wakes what rested on it.
   ~BodyLink();
 
   // Null once the physics system has gone.
@@ -41,9 +41,6 @@ class BodyLink {
   // Deactivated objects take no part in the simulation; re-activation puts them back where they are.
   void SetEnabled(bool enabled);
   void SetType(BodyType type);
-
-  // Box2D leaves a sleeping body hanging when what it rests on moves, vanishes or stops colliding.
-  static void WakeTouching(b2Body& body);
 
  private:
   void Remember();

@@ -128,8 +128,6 @@ void Collider2D::DropFixtures() {
   b2Body* host = host_;
   const bool onRigidbody = host && !ownBody_;
   if (host && system()) {
-    BodyLink::WakeTouching(*host);  // what rested on these pieces falls
-    host->SetAwake(true);
     for (b2Fixture* f : fixtures_)
       host->DestroyFixture(f);
   }
@@ -160,9 +158,9 @@ void Collider2D::RefreshFilterIfStale() {
     filter.categoryBits = static_cast<uint16>(layer);
     f->SetFilterData(filter);  // also has Box2D look at this fixture's pairs again
   }
-  // A piece that no longer collides with what it rests on must fall, and so must what rests on it.
+  // Box2D wakes both bodies of a touching contact that the new filter ends, but not a sleeping body that
+  // now overlaps something it should collide with.
   host_->SetAwake(true);
-  BodyLink::WakeTouching(*host_);
   builtLayer_ = layer;
   builtMatrix_ = system_->matrixVersion();
 }

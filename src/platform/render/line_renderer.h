@@ -7,6 +7,7 @@
 
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
+#include "platform/render/draw_serial.h"
 
 namespace tt {
 
@@ -32,9 +33,11 @@ class LineRenderer : public Component {
 
   // Every active line renderer, in the order they became active (the drawing pass reads it).
   static const std::vector<LineRenderer*>& All() { return active_; }
+  std::uint64_t serial() const { return serial_; }
 
  private:
   std::array<Vec3, kPositionCount> positions_{};
+  std::uint64_t serial_ = NextDrawSerial();
   static inline std::vector<LineRenderer*> active_;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/ui/text_label.h"
 
+#include <algorithm>
+
 #include "platform/engine/game_object.h"
 #include "platform/trace/trace.h"
 
@@ -33,6 +35,13 @@ TextLabel::CharTransform* TextLabel::Slot(int slot) {
   if (slot < 0 || slot >= kMaxSlots) return nullptr;
   if (slot >= static_cast<int>(slots_.size())) slots_.resize(static_cast<std::size_t>(slot) + 1);
   return &slots_[static_cast<std::size_t>(slot)];
+}
+
+void TextLabel::OnEnable() {
+  active_.push_back(this);
+}
+void TextLabel::OnDisable() {
+  std::erase(active_, this);
 }
 
 void TextLabel::SetCharScale(int slot, float scale) {

@@ -16,6 +16,7 @@
 
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
+#include "platform/render/draw_serial.h"
 #include "platform/ui/rich_text.h"
 
 namespace tt {
@@ -60,6 +61,12 @@ class TextLabel : public Component {
   void SetCharOffsetY(int slot, float offsetY);
   void ResetCharTransforms() { slots_.clear(); }
 
+  void OnEnable() override;
+  void OnDisable() override;
+  // Every active label, in the order they became active (the drawing pass reads it).
+  static const std::vector<TextLabel*>& All() { return active_; }
+  std::uint64_t serial() const { return serial_; }
+
  private:
   CharTransform* Slot(int slot);
 
@@ -68,6 +75,8 @@ class TextLabel : public Component {
   mutable std::vector<RichChar> parsed_;
   mutable std::uint64_t parsedVersion_ = ~std::uint64_t{0};
   std::vector<CharTransform> slots_;
+  std::uint64_t serial_ = NextDrawSerial();
+  static inline std::vector<TextLabel*> active_;
 };
 
 }  // namespace tt

@@ -1,0 +1,49 @@
+#include "core/game_over_screen.h"
+
+#include "audio/audio_control.h"
+#include "core/static_data.h"
+#include "localisation/menu_localiser.h"
+#include "platform/engine/game_object.h"
+#include "platform/tween/tweener.h"
+#include "services/achievement_manager.h"
+#include "services/highscore_poster.h"
+
+namespace tt {
+
+void GameOverScreen::StartTween() {
+  StartSequence("ShowSequence", ShowSequence());  // its sound comes first, inside this call
+  HighscorePoster::OnPostHighscore.Raise(StaticData::currentRoundBestHeight,
+                                         StaticData::currentGameType.value_or(""));
+  const Terms message = StaticData::currentGameType == "endless" ? Terms::ENDLESS_MODE_GAME_OVER_MESSAGE
+                                                                 : Terms::GAME_OVER_MESSAGE;
+  if (TextLabel* text = gameOverText.get()) text->SetText(MenuLocaliser::GetText(message));
+}
+
+void GameOverScreen::ExitTween() { StartSequence("ExitSequence", ExitSequence()); }
+
+Sequence GameOverScreen::ShowSequence() {
+  AudioControl::OnPlaySound.Raise(Sounds::gameOver);
+  co_await WaitSeconds(kPause);
+  if (GameObject* screen = bg.get()) {
+    Transform& t = screen->transform();
+    tweens().To(
+        screen->life(), [&t] { return t.localScale; }, [&t](Vec3 s) { t.localScale = s; }, Vec3(1, 1, 1),
+        kTweenSeconds);
+  }
+  // Counted here, saved with the next save (normally when the screen is left).
+  StaticData::totalGamesPlayed += 1;
+  if (StaticData::totalGamesPlayed == kDedicatedGames) AchievementManager::UpdateAchievement("50games");
+}
+
+Sequence GameOverScreen::ExitSequence() {
+  co_await WaitSeconds(kPause);
+  StaticData::SaveData();
+  if (Image* curtain = fullScreenCurtain.get()) {
+    curtain->enabled = true;
+    tweens().To(
+        curtain->life(), [curtain] { return curtain->color; }, [curtain](Color c) { curtain->color = c; },
+        kCurtainColor, kTweenSeconds);
+  }
+}
+
+}  // namespace tt

@@ -1,0 +1,42 @@
+#pragma once
+// One frame as the back-ends draw it: coloured, optionally textured triangles in screen pixels (y up
+// from the bottom-left), in batches that share a texture, drawn in order over a cleared background.
+// Everything gameplay sets up becomes this list; a back-end only uploads textures and draws triangles.
+#include <cstdint>
+#include <vector>
+
+#include "platform/engine/math.h"
+#include "platform/render/texture_store.h"
+
+namespace tt {
+
+struct DrawVertex {
+  Vec2 position;  // screen pixels
+  Color color;
+  Vec2 uv;  // 0..1 across the texture, from its top-left; unused without one
+};
+
+struct DrawBatch {
+  TextureId texture = kNoTexture;
+  std::uint32_t firstVertex = 0;
+  std::uint32_t firstIndex = 0;
+  std::uint32_t indexCount = 0;  // indices count from firstVertex
+};
+
+class DrawList {
+ public:
+  Color clearColor{0, 0, 0, 1};
+  std::vector<DrawVertex> vertices;
+  std::vector<std::uint32_t> indices;
+  std::vector<DrawBatch> batches;
+
+  void Clear();
+  // Starts (or continues, when the texture is the same) a batch and returns the index that the next
+  // vertex will have inside it.
+  std::uint32_t Begin(TextureId texture);
+  void AddVertex(DrawVertex v) { vertices.push_back(v); }
+  void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
+  std::size_t TriangleCount() const { return indices.size() / 3; }
+};
+
+}  // namespace tt

@@ -1,0 +1,305 @@
+#include "platform/render/frame_builder.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/game_object.h"
+#include "platform/engine/world.h"
+#include "platform/render/camera.h"
+#include "platform/render/font.h"
+#include "platform/render/geometry.h"
+#include "platform/render/line_renderer.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text_label.h"
+#include "platform/ui/ui_rect.h"
+
+namespace tt {
+
+namespace {
+
+const Color kNoCameraBackground = Color::FromBytes(196, 228, 236);
+
+Vec2 Rotate(Vec2 v, float degrees) {
+  const float r = degrees * kDegToRad, c = std::cos(r), s = std::sin(r);
+  return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
+float LerpAngle(float a, float b, float t) {
+  float d = std::fmod(b - a, 360.0f);
+  if (d > 180) d -= 360;
+  if (d < -180) d += 360;
+  return a + d * t;
+}
+
+Color Multiply(Color a, Color b) {
+  return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+// The shrink of a held button, applied to it and everything under it.
+struct PressScale {
+  Vec3 centre;
+  float factor = 1;
+  Vec3 Apply(Vec3 p) const {
+    return factor == 1
+               ? p
+               : Vec3{centre.x + (p.x - centre.x) * factor, centre.y + (p.y - centre.y) * factor, p.z};
+  }
+};
+
+PressScale PressScaleFor(const GameObject& o) {
+  for (const GameObject* p = &o; p; p = p->parent()) {
+    if (p->GetComponent<Canvas>()) break;
+    if (const Button* b = p->GetComponent<Button>(); b && b->IsPressed())
+      return {p->transform().position(), b->pressedScale};
+  }
+  return {};
+}
+
+bool SameWorld(const Component& c, const World& w) {
+  return &c.world() == &w;
+}
+
+int RasterSize(float pixels) {
+  return std::clamp(static_cast<int>(std::lround(pixels)), Font::kMinPixelSize, Font::kMaxPixelSize);
+}
+
+}  // namespace
+
+SpriteRenderer::Pose DrawnPose(SpriteRenderer& sprite, std::int64_t fixedSteps, double alpha) {
+  const Transform& t = sprite.transform();
+  const SpriteRenderer::Pose now{t.position(), t.rotation()};
+  const SpriteRenderer::StepHistory& h = sprite.history();
+  if (!sprite.interpolate || h.step != fixedSteps || !(h.current == now)) return now;
+  const float a = static_cast<float>(std::clamp(alpha, 0.0, 1.0));
+  return {h.previous.position + (h.current.position - h.previous.position) * a,
+          LerpAngle(h.previous.rotation, h.current.rotation, a)};
+}
+
+void FrameBuilder::Build(const World& world, double alpha, DrawList& out) {
+  out.Clear();
+  stats_ = {};
+  Camera* cam = Camera::Main();
+  if (cam && !SameWorld(*cam, world)) cam = nullptr;
+  out.clearColor = cam ? cam->backgroundColor : kNoCameraBackground;
+
+  // Labels that are gone take their layouts with them.
+  std::erase_if(layouts_, [](const auto& kv) { return !Alive(kv.second.life); });
+
+  if (cam) {
+    struct Item {
+      int order;
+      float z;
+      std::uint64_t serial;
+      SpriteRenderer* sprite;
+      const LineRenderer* line;
+      const TextLabel* label;
+    };
+    std::vector<Item> items;
+    for (SpriteRenderer* s : SpriteRenderer::All())
+      if (s->enabled && SameWorld(*s, world))
+        items.push_back({s->sortingOrder, s->transform().position().z, s->serial(), s, nullptr, nullptr});
+    for (const LineRenderer* l : LineRenderer::All())
+      if (l->enabled && SameWorld(*l, world))
+        items.push_back({l->sortingOrder, l->GetPosition(0).z, l->serial(), nullptr, l, nullptr});
+    for (const TextLabel* t : TextLabel::All())
+      if (t->enabled && SameWorld(*t, world) && !Canvas::Of(t->gameObject()))
+        items.push_back({t->sortingOrder, t->transform().position().z, t->serial(), nullptr, nullptr, t});
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+      if (a.order != b.order) return a.order < b.order;
+      if (a.z != b.z) return a.z > b.z;  // further back first
+      return a.serial < b.serial;
+    });
+    const std::int64_t steps = world.clock().fixedSteps;
+    for (const Item& it : items) {
+      if (it.sprite) DrawSprite(*it.sprite, *cam, steps, alpha, out);
+      if (it.line) DrawLine(*it.line, *cam, out);
+      if (it.label) DrawWorldLabel(*it.label, *cam, out);
+    }
+  }
+
+  Canvas::ForEachInDrawOrder(world, [&](GameObject& o, Canvas& c) { DrawUiObject(o, c, out); });
+}
+
+void FrameBuilder::DrawSprite(SpriteRenderer& s, const Camera& cam, std::int64_t steps, double alpha,
+                              DrawList& out) {
+  const SpriteRenderer::Pose pose = DrawnPose(s, steps, alpha);
+  const Vec3 scale = s.transform().lossyScale();
+  auto toScreen = [&](Vec2 local) {
+    const Vec2 w = Rotate({local.x * scale.x, local.y * scale.y}, pose.rotation);
+    return cam.WorldToScreenPoint({pose.position.x + w.x, pose.position.y + w.y, pose.position.z}).xy();
+  };
+  ++stats_.sprites;
+  if (s.sprite) {
+    const RgbaImage* img = Textures::Get(s.sprite->texture);
+    if (!img) return;
+    const Vec2 size = s.sprite->size();
+    const Vec2 lo{-s.sprite->pivot.x * size.x, -s.sprite->pivot.y * size.y};
+    const Vec2 hi{lo.x + size.x, lo.y + size.y};
+    std::array<Vec2, 4> c = {toScreen(lo), toScreen({hi.x, lo.y}), toScreen(hi), toScreen({lo.x, hi.y})};
+    if (s.flipX) c = {c[1], c[0], c[3], c[2]};
+    TexturedQuad(out, s.sprite->texture, c, s.sprite->rect, img->width, img->height, s.color);
+    return;
+  }
+  const float radiusPx =
+      s.cornerRadius * cam.PixelsPerUnit() * std::min(std::abs(scale.x), std::abs(scale.y));
+  std::vector<Vec2> outline =
+      RoundedRectOutline({-s.size.x * 0.5f, -s.size.y * 0.5f}, {s.size.x * 0.5f, s.size.y * 0.5f},
+                         s.cornerRadius, CornerSegmentsFor(radiusPx));
+  for (Vec2& p : outline)
+    p = toScreen(p);
+  FillConvex(out, outline, s.color);
+}
+
+void FrameBuilder::DrawLine(const LineRenderer& l, const Camera& cam, DrawList& out) {
+  const float ppu = cam.PixelsPerUnit();
+  const Vec2 a = cam.WorldToScreenPoint(l.GetPosition(0)).xy();
+  const Vec2 b = cam.WorldToScreenPoint(l.GetPosition(1)).xy();
+  const LineOutline shape = WedgeOutline(a, b, l.startWidth * ppu, l.endWidth * ppu, l.numCapVertices);
+  if (shape.points.empty()) return;
+  std::vector<Color> colors;
+  colors.reserve(shape.along.size());
+  for (float t : shape.along)
+    colors.push_back(Color::Lerp(l.startColor, l.endColor, t));
+  FillConvex(out, shape.points, colors);
+  ++stats_.lines;
+}
+
+const TextLayoutResult& FrameBuilder::Layout(const TextLabel& label, const TextLayoutOptions& options) {
+  CachedLayout& c = layouts_[&label];
+  const bool same = Alive(c.life) && c.version == label.version() &&
+                    c.options.pixelSize == options.pixelSize && c.options.box == options.box &&
+                    c.options.align == options.align && c.options.verticalAlign == options.verticalAlign &&
+                    c.options.wrap == options.wrap;
+  if (!same) {
+    c.life = label.life();
+    c.version = label.version();
+    c.options = options;
+    c.layout = LayoutText(label.characters(), *font_, options);
+    ++stats_.layoutsMade;
+  }
+  return c.layout;
+}
+
+template <class Place>
+void FrameBuilder::EmitGlyphs(const TextLabel& label, const TextLayoutResult& layout, int pixelSize,
+                              float labelUnitsPerPixel, Place&& place, DrawList& out) {
+  for (const PlacedChar& pc : layout.chars) {
+    const Glyph& g = font_->GetGlyph(pc.code, pixelSize);
+    if (g.texture == kNoTexture) continue;
+    const RgbaImage* page = Textures::Get(g.texture);
+    if (!page) continue;
+    const TextLabel::CharTransform ct = label.charTransform(pc.slot);
+    const float x0 = pc.x + g.left, y1 = pc.baseline + g.top;
+    const float x1 = x0 + static_cast<float>(g.rect.w), y0 = y1 - static_cast<float>(g.rect.h);
+    const Vec2 centre{(x0 + x1) * 0.5f, (y0 + y1) * 0.5f};
+    const float lift = labelUnitsPerPixel > 0 ? ct.offsetY / labelUnitsPerPixel : 0;
+    auto corner = [&](float x, float y) {
+      const Vec2 p{centre.x + (x - centre.x) * ct.scale, centre.y + (y - centre.y) * ct.scale + lift};
+      return place(p);
+    };
+    Color color = label.color;
+    if (pc.color) color = {pc.color->r, pc.color->g, pc.color->b, pc.color->a * label.color.a};
+    TexturedQuad(out, g.texture, {corner(x0, y0), corner(x1, y0), corner(x1, y1), corner(x0, y1)}, g.rect,
+                 page->width, page->height, color);
+  }
+}
+
+void FrameBuilder::DrawWorldLabel(const TextLabel& label, const Camera& cam, DrawList& out) {
+  if (!font_ || label.text().empty()) return;
+  const float ppu = cam.PixelsPerUnit();
+  const float sizeWorld = label.fontSize * kWorldUnitsPerLabelUnit;
+  const int px = RasterSize(sizeWorld * ppu);
+  const float labelUnitsPerPixel = label.fontSize / static_cast<float>(px);
+  const float worldPerPixel = labelUnitsPerPixel * kWorldUnitsPerLabelUnit;
+  TextLayoutOptions opt;
+  opt.pixelSize = px;
+  opt.box = label.boxSize * (1 / labelUnitsPerPixel);
+  opt.align = label.align;
+  opt.verticalAlign = label.verticalAlign;
+  opt.wrap = label.wrap;
+  const TextLayoutResult& layout = Layout(label, opt);
+  const Transform& t = label.transform();
+  EmitGlyphs(
+      label, layout, px, labelUnitsPerPixel,
+      [&](Vec2 p) { return cam.WorldToScreenPoint(t.TransformPoint(Vec3(p * worldPerPixel))).xy(); }, out);
+  ++stats_.labels;
+}
+
+void FrameBuilder::DrawUiObject(GameObject& o, Canvas& canvas, DrawList& out) {
+  UIRect* rect = o.GetComponent<UIRect>();
+  if (rect) rect->FollowParent();
+  if (const Image* img = o.GetComponent<Image>(); img && img->enabled && rect)
+    DrawImage(*img, o, canvas, out);
+  if (const TextLabel* label = o.GetComponent<TextLabel>(); label && label->enabled)
+    DrawUiLabel(*label, o, canvas, out);
+}
+
+void FrameBuilder::DrawImage(const Image& img, GameObject& o, Canvas& canvas, DrawList& out) {
+  const UIRect& rect = *o.GetComponent<UIRect>();
+  const Transform& t = o.transform();
+  const PressScale press = PressScaleFor(o);
+  auto toScreen = [&](Vec2 local) {
+    return canvas.CanvasToScreen(press.Apply(t.TransformPoint(Vec3(local))).xy());
+  };
+  Color color = img.color;
+  if (const Button* b = o.GetComponent<Button>(); b && b->IsPressed())
+    color = Multiply(color, b->pressedTint);
+  Vec2 lo = rect.localMin(), hi = rect.localMax();
+  ++stats_.images;
+  if (img.sprite) {
+    const RgbaImage* tex = Textures::Get(img.sprite->texture);
+    if (!tex || img.sprite->rect.w <= 0 || img.sprite->rect.h <= 0) return;
+    if (img.preserveAspect) {
+      const float want = static_cast<float>(img.sprite->rect.w) / static_cast<float>(img.sprite->rect.h);
+      const float w = hi.x - lo.x, h = hi.y - lo.y;
+      const Vec2 c{(lo.x + hi.x) * 0.5f, (lo.y + hi.y) * 0.5f};
+      const Vec2 half =
+          (w / std::max(h, 1e-6f) > want) ? Vec2{h * want * 0.5f, h * 0.5f} : Vec2{w * 0.5f, w / want * 0.5f};
+      lo = c - half;
+      hi = c + half;
+    }
+    TexturedQuad(out, img.sprite->texture,
+                 {toScreen(lo), toScreen({hi.x, lo.y}), toScreen(hi), toScreen({lo.x, hi.y})},
+                 img.sprite->rect, tex->width, tex->height, color);
+    return;
+  }
+  const Vec3 s = t.lossyScale();
+  const float radiusPx = img.cornerRadius * canvas.ScaleFactor() * std::min(std::abs(s.x), std::abs(s.y));
+  std::vector<Vec2> outline = RoundedRectOutline(lo, hi, img.cornerRadius, CornerSegmentsFor(radiusPx));
+  for (Vec2& p : outline)
+    p = toScreen(p);
+  FillConvex(out, outline, color);
+}
+
+void FrameBuilder::DrawUiLabel(const TextLabel& label, GameObject& o, Canvas& canvas, DrawList& out) {
+  if (!font_ || label.text().empty()) return;
+  const float scale = canvas.ScaleFactor();
+  const int px = RasterSize(label.fontSize * scale);
+  const float unitsPerPixel = label.fontSize / static_cast<float>(px);
+  Vec2 box = label.boxSize;
+  Vec2 centre{0, 0};
+  if (const UIRect* rect = o.GetComponent<UIRect>()) {
+    box = rect->size();
+    centre = (rect->localMin() + rect->localMax()) * 0.5f;
+  }
+  TextLayoutOptions opt;
+  opt.pixelSize = px;
+  opt.box = box * (1 / unitsPerPixel);
+  opt.align = label.align;
+  opt.verticalAlign = label.verticalAlign;
+  opt.wrap = label.wrap;
+  const TextLayoutResult& layout = Layout(label, opt);
+  const Transform& t = o.transform();
+  const PressScale press = PressScaleFor(o);
+  EmitGlyphs(
+      label, layout, px, unitsPerPixel,
+      [&](Vec2 p) {
+        return canvas.CanvasToScreen(press.Apply(t.TransformPoint(Vec3(centre + p * unitsPerPixel))).xy());
+      },
+      out);
+  ++stats_.labels;
+}
+
+}  // namespace tt

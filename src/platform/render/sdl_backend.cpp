@@ -1,0 +1,118 @@
+#include "platform/render/sdl_backend.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/texture_store.h"
+
+namespace tt {
+
+namespace {
+Uint8 Byte(float v) {
+  return static_cast<Uint8>(std::lround(std::clamp(std::isfinite(v) ? v : 0.0f, 0.0f, 1.0f) * 255));
+}
+}  // namespace
+
+SdlRendererBackend::SdlRendererBackend(SDL_Renderer* renderer, SDL_Surface* surface, std::string description)
+    : renderer_(renderer), surface_(surface), description_(std::move(description)) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SdlRendererBackend::~SdlRendererBackend() {
+  for (auto& [id, up] : textures_)
+    if (up.texture) SDL_DestroyTexture(up.texture);
+  SDL_DestroyRenderer(renderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+}
+
+PixelSize SdlRendererBackend::OutputSize() {
+  PixelSize s;
+  SDL_GetRendererOutputSize(renderer_, &s.width, &s.height);
+  return s;
+}
+
+SDL_Texture* SdlRendererBackend::TextureFor(TextureId id) {
+  const RgbaImage* img = Textures::Get(id);
+  Uploaded& up = textures_[id];
+  if (!img || IsEmpty(*img)) {
+    if (up.texture) SDL_DestroyTexture(up.texture);
+    up = {};
+    return nullptr;
+  }
+  const std::uint64_t version = Textures::Version(id);
+  if (up.texture && up.version == version) return up.texture;
+  int w = 0, h = 0;
+  if (up.texture) SDL_QueryTexture(up.texture, nullptr, nullptr, &w, &h);
+  if (!up.texture || w != img->width || h != img->height) {
+    if (up.texture) SDL_DestroyTexture(up.texture);
+    up.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, img->width,
+                                   img->height);
+    if (!up.texture) return nullptr;
+    SDL_SetTextureBlendMode(up.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(up.texture, SDL_ScaleModeLinear);
+  }
+  SDL_UpdateTexture(up.texture, nullptr, img->pixels.data(), img->width * 4);
+  up.version = version;
+  return up.texture;
+}
+
+void SdlRendererBackend::Draw(const DrawList& list) {
+  const PixelSize size = OutputSize();
+  const float height = static_cast<float>(size.height);
+  SDL_SetRenderDrawColor(renderer_, Byte(list.clearColor.r), Byte(list.clearColor.g), Byte(list.clearColor.b),
+                         255);
+  SDL_RenderClear(renderer_);
+  vertices_.resize(list.vertices.size());
+  for (std::size_t i = 0; i < list.vertices.size(); ++i) {
+    const DrawVertex& v = list.vertices[i];
+    // Our screen space counts y upwards from the bottom; SDL counts it downwards from the top.
+    vertices_[i] = SDL_Vertex{{v.position.x, height - v.position.y},
+                              {Byte(v.color.r), Byte(v.color.g), Byte(v.color.b), Byte(v.color.a)},
+                              {v.uv.x, v.uv.y}};
+  }
+  indices_.assign(list.indices.begin(), list.indices.end());
+  for (std::size_t b = 0; b < list.batches.size(); ++b) {
+    const DrawBatch& batch = list.batches[b];
+    if (batch.indexCount == 0) continue;
+    const std::uint32_t end = b + 1 < list.batches.size() ? list.batches[b + 1].firstVertex
+                                                          : static_cast<std::uint32_t>(vertices_.size());
+    SDL_Texture* tex = batch.texture == kNoTexture ? nullptr : TextureFor(batch.texture);
+    if (batch.texture != kNoTexture && !tex) continue;  // a removed picture draws nothing
+    SDL_RenderGeometry(renderer_, tex, vertices_.data() + batch.firstVertex,
+                       static_cast<int>(end - batch.firstVertex), indices_.data() + batch.firstIndex,
+                       static_cast<int>(batch.indexCount));
+  }
+}
+
+RgbaImage SdlRendererBackend::ReadPixels() {
+  const PixelSize size = OutputSize();
+  RgbaImage img(size.width, size.height);
+  if (IsEmpty(img)) return img;
+  SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, img.pixels.data(), size.width * 4);
+  for (std::size_t i = 3; i < img.pixels.size(); i += 4)
+    img.pixels[i] = 255;  // the frame is opaque
+  return img;
+}
+
+void SdlRendererBackend::Present() {
+  SDL_RenderPresent(renderer_);
+}
+
+std::unique_ptr<RenderBackend> CreateOffscreenBackend(int width, int height, std::string* error) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) {
+    if (error) *error = std::string("cannot make an offscreen picture: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  if (!renderer) {
+    if (error) *error = std::string("cannot start the offscreen renderer: ") + SDL_GetError();
+    SDL_FreeSurface(surface);
+    return nullptr;
+  }
+  return std::make_unique<SdlRendererBackend>(
+      renderer, surface,
+      "offscreen software renderer " + std::to_string(width) + "x" + std::to_string(height));
+}
+
+}  // namespace tt

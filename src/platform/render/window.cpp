@@ -1,0 +1,168 @@
+#include "platform/render/window.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+#include "platform/render/pointer_mapping.h"
+#include "platform/render/sdl_backend.h"
+
+namespace tt {
+
+struct Window::Impl {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;  // handed to the back-end by TakeBackend
+  bool rendererTaken = false;
+  std::string description;
+  PointerMapping pointer;
+
+  ~Impl() {
+    if (renderer && !rendererTaken) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    SDL_Quit();
+  }
+
+  bool MapPointer(RawPointerInput in, WindowEvent& out) {
+    PixelSize px, pt;
+    SDL_GetRendererOutputSize(renderer, &px.width, &px.height);
+    SDL_GetWindowSize(window, &pt.width, &pt.height);
+    pointer.SetSizes(px, pt);
+    const std::optional<PointerEvent> e = pointer.Map(in);
+    if (!e) return false;
+    using K = WindowEvent::Kind;
+    out.kind = e->kind == PointerEvent::Kind::Down ? K::PointerDown
+               : e->kind == PointerEvent::Kind::Up ? K::PointerUp
+                                                   : K::PointerMove;
+    out.position = e->position;
+    return true;
+  }
+};
+
+Window::Window(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+Window::~Window() = default;
+
+std::string Window::WhyNoDisplay() {
+#if defined(__linux__) && !defined(__ANDROID__)
+  if (const char* driver = std::getenv("SDL_VIDEODRIVER"); driver && *driver) return {};  // chosen by hand
+  const char* x = std::getenv("DISPLAY");
+  const char* wl = std::getenv("WAYLAND_DISPLAY");
+  if ((!x || !*x) && (!wl || !*wl)) return "there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+#endif
+  return {};
+}
+
+std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* error) {
+  auto fail = [&](const std::string& what) {
+    if (error) *error = what + ": " + SDL_GetError();
+    return nullptr;
+  };
+  if (std::string why = WhyNoDisplay(); !why.empty()) {
+    if (error) *error = why;
+    return nullptr;
+  }
+  // A finger is the pointer on a touch screen; SDL's mouse copies of touches would count it twice.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
+  // On a phone the frame loop keeps running into the background, so that it sees the background events
+  // in order (and saves first) and then pauses itself, instead of being frozen before it could save.
+  SDL_SetHint(SDL_HINT_ANDROID_BLOCK_ON_PAUSE, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("cannot start the video system");
+  auto impl = std::make_unique<Impl>();
+  impl->window =
+      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                       options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!impl->window) return fail("cannot open the window");
+  const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+  impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED | vsync);
+  if (!impl->renderer) {
+    // No graphics driver (a virtual display without GL): the software renderer still shows the game.
+    impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (!impl->renderer) return fail("cannot start a renderer for the window");
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(impl->renderer, &info);
+  impl->description = std::string("window renderer ") + (info.name ? info.name : "?") +
+                      ((info.flags & SDL_RENDERER_ACCELERATED) ? " (accelerated)" : " (software)") +
+                      ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? " vsync" : "");
+  return std::unique_ptr<Window>(new Window(std::move(impl)));
+}
+
+std::unique_ptr<RenderBackend> Window::TakeBackend() {
+  if (impl_->rendererTaken || !impl_->renderer) return nullptr;
+  impl_->rendererTaken = true;
+  return std::make_unique<SdlRendererBackend>(impl_->renderer, nullptr, impl_->description);
+}
+
+void Window::ResetPointer() {
+  impl_->pointer.Reset();
+}
+
+double Window::Now() {
+  return static_cast<double>(SDL_GetPerformanceCounter()) /
+         static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+bool Window::Translate(const void* raw, WindowEvent& out) {
+  const SDL_Event& e = *static_cast<const SDL_Event*>(raw);
+  using K = WindowEvent::Kind;
+  out = {};
+  switch (e.type) {
+    case SDL_QUIT:
+    case SDL_APP_TERMINATING:
+      out.kind = K::Quit;
+      return true;
+    case SDL_APP_WILLENTERBACKGROUND:
+      out.kind = K::EnteringBackground;
+      return true;
+    case SDL_APP_DIDENTERBACKGROUND:
+      out.kind = K::InBackground;
+      return true;
+    case SDL_APP_WILLENTERFOREGROUND:
+      out.kind = K::EnteringForeground;
+      return true;
+    case SDL_APP_DIDENTERFOREGROUND:
+      out.kind = K::InForeground;
+      return true;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.which == SDL_TOUCH_MOUSEID) return false;  // a copy of a touch
+      return impl_->MapPointer(
+          {RawPointerInput::Source::Mouse,
+           e.type == SDL_MOUSEBUTTONDOWN ? RawPointerInput::Action::Down : RawPointerInput::Action::Up,
+           e.button.button, 0, static_cast<float>(e.button.x), static_cast<float>(e.button.y)},
+          out);
+    case SDL_MOUSEMOTION:
+      if (e.motion.which == SDL_TOUCH_MOUSEID) return false;
+      return impl_->MapPointer({RawPointerInput::Source::Mouse, RawPointerInput::Action::Move, 0, 0,
+                                static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)},
+                               out);
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+      return impl_->MapPointer({RawPointerInput::Source::Touch,
+                                e.type == SDL_FINGERDOWN ? RawPointerInput::Action::Down
+                                : e.type == SDL_FINGERUP ? RawPointerInput::Action::Up
+                                                         : RawPointerInput::Action::Move,
+                                0, static_cast<std::int64_t>(e.tfinger.fingerId), e.tfinger.x, e.tfinger.y},
+                               out);
+    default:
+      return false;
+  }
+}
+
+bool Window::Poll(WindowEvent& out) {
+  SDL_Event e;
+  while (SDL_PollEvent(&e))
+    if (Translate(&e, out)) return true;
+  return false;
+}
+
+bool Window::Wait(WindowEvent& out, int timeoutMs) {
+  SDL_Event e;
+  if (!SDL_WaitEventTimeout(&e, timeoutMs)) return false;
+  if (Translate(&e, out)) return true;
+  return Poll(out);
+}
+
+}  // namespace tt

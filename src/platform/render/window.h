@@ -1,0 +1,69 @@
+#pragma once
+// The game's window on a desktop or a phone: an SDL window (portrait 540 x 960 points by default,
+// resizable, high-DPI) with a hardware-accelerated, vsynced renderer, and its events turned into plain
+// values so that nothing outside this folder sees SDL. Pointer positions are screen pixels with y up
+// from the bottom-left, matching Screen; the primary pointer is the mouse's left button or the first
+// finger on the screen (further fingers are ignored until it lifts).
+#include <memory>
+#include <string>
+
+#include "platform/engine/math.h"
+#include "platform/render/backend.h"
+
+namespace tt {
+
+struct WindowEvent {
+  enum class Kind {
+    None,
+    Quit,                // the window was closed (or the system asks the app to end)
+    EnteringBackground,  // the app is about to stop being shown (a phone's home button)
+    InBackground,        // the app is no longer shown
+    EnteringForeground,
+    InForeground,  // shown again
+    PointerDown,
+    PointerMove,
+    PointerUp,
+  };
+  Kind kind = Kind::None;
+  Vec2 position;  // pointer events: screen pixels, y up
+};
+
+struct WindowOptions {
+  std::string title = "Tottertop";
+  int width = 540;  // points; the renderer may have more pixels
+  int height = 960;
+  bool vsync = true;
+};
+
+class Window {
+ public:
+  // A one-line reason when there is no display to open a window on; empty when there is one.
+  static std::string WhyNoDisplay();
+  // nullptr and a one-line error when the window cannot be opened.
+  static std::unique_ptr<Window> Open(const WindowOptions& options, std::string* error);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // The window's renderer, to be owned by the drawing system. Call once; it must be gone before the
+  // window is.
+  std::unique_ptr<RenderBackend> TakeBackend();
+
+  // The next event, if any (Poll), or waiting up to `timeoutMs` for one (Wait).
+  bool Poll(WindowEvent& out);
+  bool Wait(WindowEvent& out, int timeoutMs);
+
+  // Forgets a press in progress (after the app was in the background, where its release may be lost).
+  void ResetPointer();
+
+  // Seconds from a steady clock, for the frame loop's real time.
+  static double Now();
+
+ private:
+  struct Impl;
+  explicit Window(std::unique_ptr<Impl> impl);
+  bool Translate(const void* sdlEvent, WindowEvent& out);
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace tt

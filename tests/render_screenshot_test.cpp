@@ -1,0 +1,137 @@
+// Screenshots and the start-up of drawing: the PNG files, and the one-line errors when something the
+// drawing needs is missing.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "app/window_loop.h"
+#include "support/run_binary.h"
+
+namespace tt {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::uint32_t Be32(const std::vector<std::uint8_t>& d, std::size_t at) {
+  return (std::uint32_t{d[at]} << 24) | (std::uint32_t{d[at + 1]} << 16) | (std::uint32_t{d[at + 2]} << 8) |
+         d[at + 3];
+}
+
+// The picture size a PNG file declares (its first chunk), or nothing for a file that is not one.
+std::optional<std::pair<int, int>> PngSize(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  const std::vector<std::uint8_t> d((std::istreambuf_iterator<char>(in)), {});
+  const std::uint8_t sig[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  if (d.size() < 24 || !std::equal(sig, sig + 8, d.begin())) return std::nullopt;
+  if (std::string(d.begin() + 12, d.begin() + 16) != "IHDR") return std::nullopt;
+  return std::pair{static_cast<int>(Be32(d, 16)), static_cast<int>(Be32(d, 20))};
+}
+
+class Screenshots : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("tt-shots-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  fs::path dir;
+};
+
+TEST_F(Screenshots, HeadlessRunsWriteTheFramesAskedFor) {
+  const std::string a = (dir / "a.png").string(), b = (dir / "b.png").string();
+  const auto r = testing::RunTottertop("--headless --scene 1 --seconds 1 --screenshot " + a +
+                                       " --at 0.5 --screenshot " + b + " --at 0");
+  ASSERT_EQ(r.status, 0) << r.err;
+  for (const std::string& p : {a, b})
+    EXPECT_EQ(PngSize(p), (std::pair{540, 960})) << p;
+  // A time the run never reaches writes nothing and is not an error.
+  const std::string late = (dir / "late.png").string();
+  EXPECT_EQ(testing::RunTottertop("--headless --seconds 0.5 --screenshot " + late + " --at 3").status, 0);
+  EXPECT_FALSE(fs::exists(late));
+}
+
+// Sets an environment variable for one test (the binary inherits it) and puts it back afterwards.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value) {
+      ::setenv(name, value, 1);
+    } else {
+      ::unsetenv(name);
+    }
+  }
+  ~ScopedEnv() {
+    if (old_) {
+      ::setenv(name_, old_->c_str(), 1);
+    } else {
+      ::unsetenv(name_);
+    }
+  }
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+int LineCount(const std::string& s) {
+  return static_cast<int>(std::count(s.begin(), s.end(), '\n'));
+}
+
+TEST_F(Screenshots, AWindowRunEndsAfterItsSecondsSavesAndWritesItsFrame) {
+  // SDL's display-less video driver: a real window loop, real time, with nothing on a screen.
+  ScopedEnv driver("SDL_VIDEODRIVER", "dummy");
+  const std::string shot = (dir / "w.png").string(), trace = (dir / "t.jsonl").string();
+  const auto r = testing::RunTottertop("--scene 1 --seconds 0.4 --data-dir " + (dir / "data").string() +
+                                       " --trace " + trace + " --screenshot " + shot + " --at 0.2");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(PngSize(shot), (std::pair{540, 960}));
+  std::ifstream in(trace);
+  std::string line;
+  double lastTime = -1, lastSave = -1;
+  while (std::getline(in, line)) {
+    lastTime = std::stod(line.substr(line.find("\"t\":") + 4));
+    if (line.find("\"kind\":\"save\"") != std::string::npos) lastSave = lastTime;
+  }
+  EXPECT_GE(lastTime, 0.4);
+  EXPECT_LT(lastTime, 0.4 + kMaxFrameSeconds) << "it ends once its seconds are up";
+  EXPECT_EQ(lastSave, lastTime) << "and saves as it ends";
+}
+
+TEST_F(Screenshots, WhatDrawingNeedsIsMissing) {
+  const std::string shot = (dir / "s.png").string();
+  {
+    ScopedEnv font("TT_FONT", "/nonexistent/font.ttf");
+    const auto r = testing::RunTottertop("--headless --seconds 0.1 --screenshot " + shot + " --at 0");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(LineCount(r.err), 1) << r.err;
+    EXPECT_NE(r.err.find("fonts-comfortaa"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("/nonexistent/font.ttf"), std::string::npos) << r.err;
+    // A headless run that draws nothing does not need the font.
+    EXPECT_EQ(testing::RunTottertop("--headless --seconds 0.1").status, 0);
+  }
+  {
+    ScopedEnv x("DISPLAY", nullptr), wl("WAYLAND_DISPLAY", nullptr);
+    const auto r = testing::RunTottertop("--scene 1 --seconds 0.1");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(LineCount(r.err), 1) << r.err;
+    EXPECT_NE(r.err.find("--headless"), std::string::npos) << r.err;
+  }
+  {
+    const auto r = testing::RunTottertop("--headless --seconds 0.1 --screenshot " +
+                                         (dir / "no" / "s.png").string() + " --at 0");
+    EXPECT_EQ(r.status, 1) << "the run finishes, but says the picture is missing";
+    EXPECT_EQ(LineCount(r.err), 1) << r.err;
+    EXPECT_NE(r.err.find("s.png"), std::string::npos) << r.err;
+  }
+}
+
+}  // namespace
+}  // namespace tt
