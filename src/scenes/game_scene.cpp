@@ -2,6 +2,8 @@
 
 #include "platform/engine/world.h"
 #include "scenes/game_flow_objects.h"
+#include "scenes/game_hud.h"
+#include "scenes/game_over_objects.h"
 #include "scenes/game_score_objects.h"
 #include "scenes/game_throwing_objects.h"
 
@@ -22,6 +24,8 @@ void BuildGameScene(World& world) {
   const ThrowingObjects throwing = AddThrowingObjects(world);
   AddGameFlow(world, throwing);
   AddScoreObjects(world);
+  AddHud(world);
+  AddGameOverScreen(world);
 }
 
 }  // namespace tt
