@@ -6,6 +6,7 @@
 #include "scenes/game_over_objects.h"
 #include "scenes/game_score_objects.h"
 #include "scenes/game_throwing_objects.h"
+#include "scenes/games_service_screen_objects.h"
 
 namespace tt {
 
@@ -26,6 +27,7 @@ void BuildGameScene(World& world) {
   AddScoreObjects(world);
   AddHud(world);
   AddGameOverScreen(world);
+  AddGamesServiceScreens(world);
 }
 
 }  // namespace tt
