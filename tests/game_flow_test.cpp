@@ -10,6 +10,7 @@
 #include "core/game_mode_settings.h"
 #include "core/static_data.h"
 #include "core/turn_counter.h"
+#include "gameplay/asset_spawner.h"
 #include "platform/engine/world.h"
 #include "scenes/game_scene.h"
 #include "scenes/scenes.h"
@@ -70,7 +71,9 @@ class GameRun {
     world.scenes().Register(kMenuScene, "menu", [](World&) {});
     world.scenes().Register(kGameScene, "game", [extra](World& w) {
       BuildGameScene(w);
-      w.FindByName("Asset Spawner")->AddComponent<FakeSpawner>();
+      GameObject& spawner = *w.FindByName("Asset Spawner");
+      w.RemoveComponent(*spawner.GetComponent<AssetSpawner>());  // the stand-in makes the attempts
+      spawner.AddComponent<FakeSpawner>();
       if (extra) extra(w);
     });
   }

@@ -9,6 +9,7 @@
 #include "app/platform_setup.h"
 #include "app/screenshot.h"
 #include "app/window_loop.h"
+#include "autoplay/autoplay_bot.h"
 #include "core/static_data.h"
 #include "platform/engine/random.h"
 #include "platform/engine/world.h"
@@ -100,6 +101,11 @@ int RunApp(const std::vector<std::string>& args) {
       render->drawEveryFrame = !opts.headless;
     }
     ScreenshotQueue screenshots(opts.screenshots);
+    if (opts.autoplay) {
+      GameObject& bot = world.CreateObject("Autoplay Bot");
+      world.DontDestroyOnLoad(bot);
+      bot.AddComponent<AutoplayBot>(opts.seed);
+    }
     const int scene = opts.scene.value_or(opts.mode.empty() ? kMenuScene : kGameScene);
     if (!world.scenes().Find(scene)) {
       status = Fail("there is no scene " + std::to_string(scene));
@@ -123,7 +129,9 @@ int RunApp(const std::vector<std::string>& args) {
           }
         };
       }
-      RunHeadless(world, opts.fps, opts.seconds.value_or(kDefaultHeadlessSeconds), hooks);
+      RunHeadless(world, opts.fps,
+                  opts.seconds.value_or(opts.autoplay ? kAutoplayHeadlessSeconds : kDefaultHeadlessSeconds),
+                  hooks);
       StaticData::SaveData();  // a run that ends keeps its progress, as a closed window does
     }
   }

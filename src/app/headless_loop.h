@@ -7,6 +7,8 @@ namespace tt {
 class World;
 
 inline constexpr double kDefaultHeadlessSeconds = 30;
+// With the bot playing, the run ends itself after the game; this only bounds a long or endless game.
+inline constexpr double kAutoplayHeadlessSeconds = 600;
 
 // Called around every frame with the time the frame is stamped with (screenshots use them).
 struct FrameHooks {

@@ -4,24 +4,18 @@
 #include "scenes/game_flow_objects.h"
 #include "scenes/game_hud.h"
 #include "scenes/game_over_objects.h"
+#include "scenes/game_play_field.h"
 #include "scenes/game_score_objects.h"
 #include "scenes/game_throwing_objects.h"
 #include "scenes/games_service_screen_objects.h"
 
 namespace tt {
 
-namespace {
-void AddGameCamera(World& world) {
-  GameObject& camera = world.CreateObject("Main Camera");
-  camera.SetTag("MainCamera");
-  camera.transform().localPosition = {0, 0, -10};
-}
-}  // namespace
-
 // Each part of the scene is built by its own function in its own file (scenes/game_*.cpp), so the play
-// field, the labels and the look are added here as one call each.
+// field, the throwing machinery, the flow, the labels and their
+// look are added here as one call each.
 void BuildGameScene(World& world) {
-  AddGameCamera(world);
+  AddPlayField(world);
   const ThrowingObjects throwing = AddThrowingObjects(world);
   AddGameFlow(world, throwing);
   AddScoreObjects(world);

@@ -1,16 +1,36 @@
 #include "scenes/game_throwing_objects.h"
 
+#include "gameplay/asset_spawner.h"
+#include "gameplay/flick_power_display.h"
+#include "gameplay/food_templates.h"
+#include "gameplay/input_control.h"
 #include "platform/engine/world.h"
+#include "platform/render/line_renderer.h"
 
 namespace tt {
 
+namespace {
+// Calm blue-green for a short line, through yellow, to red for a long one.
+ColorGradient AimGradient() {
+  return ColorGradient({{0.0f, Color::FromBytes(90, 200, 170)},
+                        {0.5f, Color::FromBytes(250, 210, 70)},
+                        {1.0f, Color::FromBytes(230, 60, 50)}});
+}
+}  // namespace
+
 ThrowingObjects AddThrowingObjects(World& world) {
-  // Empty objects for now: the spawner's and the aim line's components go on these same objects.
+  world.CreateObject("Input Control").AddComponent<InputControl>();
+
   GameObject& spawner = world.CreateObject("Asset Spawner");
   spawner.SetTag("AssetSpawner");
+  AssetSpawner& assetSpawner = spawner.AddComponent<AssetSpawner>();
+  for (const Template& kind : SharedFoodTemplates())
+    assetSpawner.asset.push_back(&kind);
   spawner.SetActive(false);
 
   GameObject& aimLine = world.CreateObject("Flick Power Display");
+  aimLine.AddComponent<LineRenderer>().sortingOrder = 10;  // over the food
+  aimLine.AddComponent<FlickPowerDisplay>().powerGradient = AimGradient();
   aimLine.SetActive(false);
 
   return {spawner, aimLine};

@@ -1,0 +1,131 @@
+#include "autoplay/autoplay_bot.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "autoplay/swipe_planner.h"
+#include "core/turn_counter.h"
+#include "gameplay/move_by_touch.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/world.h"
+#include "platform/input/pointer.h"
+#include "platform/physics/box_collider_2d.h"
+#include "platform/physics/physics_system.h"
+#include "platform/physics/rigidbody_2d.h"
+#include "platform/render/screen.h"
+
+namespace tt {
+
+namespace {
+// A piece's centre lands about half a piece above the surface it lands on.
+constexpr float kLandingHeight = 0.5f;
+// Mixed into the seed, so the bot's stream differs from the game's even with the same --seed.
+constexpr std::uint64_t kBotStream = 0x6a09e667f3bcc908ull;
+}  // namespace
+
+AutoplayBot::AutoplayBot(std::uint64_t seed) : random_(seed ^ kBotStream) {
+  ListenWhileActive<&AutoplayBot::GameOver>(TurnCounter::OnZeroTurns);
+}
+
+void AutoplayBot::GameOver() {
+  Invoke(
+      "Quit", [this] { world().RequestQuit(); }, kQuitAfterGameOver);
+}
+
+bool AutoplayBot::PieceReady() const {
+  if (!MoveByTouch::canMove) return false;
+  const GameObject* piece = world().FindWithTag("Asset");
+  const Rigidbody2D* body = piece ? piece->GetComponent<Rigidbody2D>() : nullptr;
+  return body && body->HasBody() && body->IsAtRest();
+}
+
+bool AutoplayBot::FindTarget(Vec2* target) const {
+  // Over the tower's balance line (the mean x of its pieces), just above its highest piece: a piece
+  // dropped there keeps the tower standing, and one that comes down on its side still fastens to it.
+  const std::vector<GameObject*> tower = world().FindAllWithTag("StuckAsset");
+  if (!tower.empty()) {
+    float sumX = 0, topY = tower.front()->transform().position().y;
+    for (const GameObject* piece : tower) {
+      const Vec3 p = piece->transform().position();
+      sumX += p.x;
+      topY = std::max(topY, p.y);
+    }
+    *target = {sumX / static_cast<float>(tower.size()), topY + 2 * kLandingHeight};
+    return true;
+  }
+  const GameObject* platform = world().FindWithTag("Platform");
+  if (!platform) return false;
+  const Vec3 p = platform->transform().position();
+  const auto* box = platform->GetComponent<BoxCollider2D>();
+  const float halfHeight = box ? box->size().y / 2 * platform->transform().lossyScale().y : 0;
+  *target = {p.x, p.y + halfHeight + kLandingHeight};
+  return true;
+}
+
+bool AutoplayBot::PlanSwipe(Vec2* startPixels, Vec2* endPixels) {
+  const GameObject* piece = world().FindWithTag("Asset");
+  const auto* body = piece ? piece->GetComponent<Rigidbody2D>() : nullptr;
+  const auto* thrower = piece ? piece->GetComponent<MoveByTouch>() : nullptr;
+  const PhysicsSystem* physics = PhysicsSystem::Of(world());
+  Vec2 target;
+  if (!body || !thrower || !physics || !FindTarget(&target)) return false;
+
+  ThrowProblem problem;
+  problem.from = body->position();
+  problem.to = target;
+  problem.mass = body->mass();
+  problem.gravity = -physics->gravity().y * body->gravityScale();
+  problem.force = thrower->force;
+  problem.clearance = clearance;
+  Vec2 swipe = SwipeFor(problem);
+  if (swipe.x == 0 && swipe.y == 0) return false;
+
+  // A hand is never exact: the length and the direction both wander a little, now and then a lot.
+  const float shake = random_.Value() < missChance ? missShake : aimShake;
+  const float stretch = 1 + random_.Range(-shake, shake);
+  const float turn = random_.Range(-shake, shake) * 0.5f;  // radians
+  const float c = std::cos(turn), s = std::sin(turn);
+  swipe = Vec2{c * swipe.x - s * swipe.y, s * swipe.x + c * swipe.y} * stretch;
+
+  // View units to pixels (the camera covers the whole screen), centred low on the screen.
+  const Vec2 screen = Screen::size();
+  const Vec2 drag{swipe.x * screen.x, swipe.y * screen.y};
+  const Vec2 centre{screen.x * random_.Range(0.4f, 0.6f), screen.y * random_.Range(0.35f, 0.5f)};
+  *startPixels = centre - drag * 0.5f;
+  *endPixels = centre + drag * 0.5f;
+  return true;
+}
+
+void AutoplayBot::Update() {
+  switch (phase_) {
+    case Phase::Waiting:
+      if (!PieceReady()) return;
+      thinkUntil_ = Time() + random_.Range(0.2f, 0.7f);
+      phase_ = Phase::Thinking;
+      return;
+    case Phase::Thinking:
+      if (Time() < thinkUntil_) return;
+      if (!PieceReady() || !PlanSwipe(&start_, &end_)) {
+        phase_ = Phase::Waiting;
+        return;
+      }
+      Pointer::Press(start_);
+      dragFrame_ = 0;
+      phase_ = Phase::Dragging;
+      return;
+    case Phase::Dragging: {
+      ++dragFrame_;
+      const float along = static_cast<float>(dragFrame_) / kDragFrames;
+      const Vec2 at = start_ + (end_ - start_) * std::min(along, 1.0f);
+      if (dragFrame_ < kDragFrames) {
+        Pointer::Move(at);
+        return;
+      }
+      Pointer::Release(end_);
+      phase_ = Phase::Waiting;
+      return;
+    }
+  }
+}
+
+}  // namespace tt

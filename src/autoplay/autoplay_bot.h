@@ -1,0 +1,46 @@
+#pragma once
+// The autoplay bot: plays the game through the pointer, as a person would. When the waiting piece is at
+// rest it thinks a moment, then presses, drags over a few frames and lets go, aiming the arc at the top
+// of the tower (or the platform while there is no tower), with a little shake in the hand so that it
+// sometimes misses. It has its own random stream, so the game's random numbers are not disturbed, and it
+// ends the run a few seconds after the game is over. It lives on an object that survives scene loads.
+#include <cstdint>
+
+#include "platform/engine/component.h"
+#include "platform/engine/math.h"
+#include "platform/engine/random.h"
+
+namespace tt {
+
+class AutoplayBot : public Component {
+ public:
+  static constexpr double kQuitAfterGameOver = 3.0;
+  static constexpr int kDragFrames = 6;
+
+  explicit AutoplayBot(std::uint64_t seed);
+
+  void Update() override;
+
+  // Where the bot would aim now: the top of the tower, or the platform's top; nothing without either.
+  bool FindTarget(Vec2* target) const;
+
+  float aimShake = 0.06f;    // usual relative error of a swipe
+  float missChance = 0.12f;  // share of throws made with a much shakier hand
+  float missShake = 0.3f;
+  float clearance = 1.0f;  // how high the arc rises above the higher end, world units
+
+ private:
+  enum class Phase { Waiting, Thinking, Dragging };
+
+  void GameOver();
+  bool PieceReady() const;
+  bool PlanSwipe(Vec2* startPixels, Vec2* endPixels);
+
+  RandomStream random_;
+  Phase phase_ = Phase::Waiting;
+  double thinkUntil_ = 0;
+  Vec2 start_, end_;
+  int dragFrame_ = 0;
+};
+
+}  // namespace tt

@@ -1,0 +1,41 @@
+#pragma once
+// One template per kind of food: a live piece as the spawner creates it (tag "Asset", a dynamic body,
+// the kind's outline as a polygon collider, a switched-off fixed joint and the throwing and sticking
+// components). The catalogue is read once per process; without it there are no templates and the game
+// scene still loads, with nothing to spawn.
+#include <filesystem>
+#include <vector>
+
+#include "platform/assets/food_catalogue.h"
+#include "platform/engine/world.h"
+
+namespace tt {
+
+// How a piece feels in the hand and on the tower. A piece is `size` world units across (its picture's
+// square); every piece weighs `mass`, whatever its outline, so the same swipe throws each kind alike.
+struct FoodTuning {
+  float size = 0.9f;
+  float mass = 1.0f;
+  float force = 15.0f;   // impulse per view unit of swipe
+  float torque = 20.0f;  // torque per view unit of horizontal swipe, for one physics step
+  float friction = 1.0f;
+  float bounciness = 0.0f;
+  float linearDamping = 0.0f;   // none, so a throw follows the ballistic arc the player learns
+  float angularDamping = 6.0f;  // round kinds stop rolling soon after they land
+};
+
+// The settings the game scene uses.
+const FoodTuning& GameFoodTuning();
+
+Template MakeFoodTemplate(const FoodKind& kind, const FoodTuning& tuning);
+std::vector<Template> MakeFoodTemplates(const FoodCatalogue& catalogue, const FoodTuning& tuning);
+
+// Reads the catalogue from `assetDir` and makes its templates; on failure logs the loader's one-line
+// error and gives none.
+std::vector<Template> LoadFoodTemplates(const std::filesystem::path& assetDir, const FoodTuning& tuning);
+
+// The game's templates, loaded from the built assets on first use and kept for the whole run (the
+// spawner holds pointers to them).
+const std::vector<Template>& SharedFoodTemplates();
+
+}  // namespace tt

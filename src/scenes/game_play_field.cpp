@@ -1,0 +1,53 @@
+#include "scenes/game_play_field.h"
+
+#include "platform/engine/world.h"
+#include "platform/physics/box_collider_2d.h"
+#include "platform/physics/polygon_collider_2d.h"
+#include "platform/render/camera.h"
+
+namespace tt {
+
+namespace {
+constexpr float kPlatformFriction = 0.9f;
+
+Polygon2D Box(float left, float bottom, float right, float top) {
+  return {{left, bottom}, {right, bottom}, {right, top}, {left, top}};
+}
+}  // namespace
+
+const PlayFieldLayout& GamePlayField() {
+  static const PlayFieldLayout layout;
+  return layout;
+}
+
+void AddPlayField(World& world) {
+  const PlayFieldLayout& field = GamePlayField();
+
+  GameObject& camera = world.CreateObject("Main Camera");
+  camera.SetTag("MainCamera");
+  camera.transform().localPosition = field.camera;
+  camera.AddComponent<Camera>().orthographicSize = field.cameraSize;
+
+  GameObject& platform = world.CreateObject("Platform");
+  platform.SetTag("Platform");
+  platform.transform().localPosition = field.platformCentre;
+  platform.AddComponent<BoxCollider2D>(field.platformSize).SetFriction(kPlatformFriction);
+
+  // Untagged: a piece resting here is live, not part of the tower. A flat tray with two low lips.
+  GameObject& pad = world.CreateObject("Spawn Pad");
+  pad.transform().localPosition = field.padCentre;
+  const float w = field.padSize.x / 2, h = field.padSize.y / 2;
+  const Vec2 lip = field.padLip;
+  pad.AddComponent<PolygonCollider2D>(std::vector<Polygon2D>{
+                                          Box(-w, -h, w, h),
+                                          Box(-w, h, -w + lip.x, h + lip.y),
+                                          Box(w - lip.x, h, w, h + lip.y),
+                                      })
+      .SetFriction(kPlatformFriction);
+
+  GameObject& spawn = world.CreateObject("Spawn Point");
+  spawn.SetTag("SpawnPoint");
+  spawn.transform().localPosition = field.spawnPoint;
+}
+
+}  // namespace tt

@@ -1,0 +1,28 @@
+#pragma once
+// The game scene's play field: the main camera, the platform the tower stands on, and the spawn point
+// with the pad on which a new piece waits. Portrait layout for a view 10 units high: the pad sits low on
+// the left, the platform to its right with its top at y = -3.5, so a throw goes up and over the gap.
+#include "platform/engine/math.h"
+
+namespace tt {
+
+class World;
+
+struct PlayFieldLayout {
+  Vec3 camera{0, 0, -10};
+  float cameraSize = 5;
+  Vec2 platformCentre{1.4f, -3.75f};
+  Vec2 platformSize{2.8f, 0.5f};  // top at -3.5, from x = 0 to 2.8
+  // Top at -4.6, from x = -2.75 to -1.25: low and apart, so a tower leaning left does not reach a
+  // waiting piece, and no piece can wedge between the pad and the platform.
+  Vec2 padCentre{-2.0f, -4.75f};
+  Vec2 padSize{1.5f, 0.3f};
+  Vec2 padLip{0.08f, 0.12f};  // low edges (width, height): a round piece cannot roll off the pad
+  Vec2 spawnPoint{-2.0f, -3.9f};
+};
+
+const PlayFieldLayout& GamePlayField();
+
+void AddPlayField(World& world);
+
+}  // namespace tt
