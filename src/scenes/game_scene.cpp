@@ -7,6 +7,7 @@
 #include "scenes/game_play_field.h"
 #include "scenes/game_score_objects.h"
 #include "scenes/game_throwing_objects.h"
+#include "scenes/game_world_look.h"
 #include "scenes/games_service_screen_objects.h"
 
 namespace tt {
@@ -19,6 +20,7 @@ void BuildGameScene(World& world) {
   const ThrowingObjects throwing = AddThrowingObjects(world);
   AddGameFlow(world, throwing);
   AddScoreObjects(world);
+  AddWorldLook(world);
   AddHud(world);
   AddGameOverScreen(world);
   AddGamesServiceScreens(world);
