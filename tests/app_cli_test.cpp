@@ -40,6 +40,7 @@ TEST(CommandLine, RejectsWhatItCannotUse) {
       {{"--fps", "0"}, "--fps needs a whole number"},
       {{"--seed", "1.5"}, "--seed needs a whole number"},
       {{"--mode", "medium"}, "--mode must be one of short|long|endless|tutorial"},
+      {{"--open-screen", "scores"}, "--open-screen must be one of leaderboards|achievements"},
       {{"--headless=yes"}, "--headless takes no value"},
       {{"--at", "3"}, "--at must follow a --screenshot"},
       {{"--screenshot", "a.png"}, "--screenshot a.png needs --at"},

@@ -174,9 +174,12 @@ TEST_F(GameFlow, TheEndOfAGameHandsOverInOrderAndLaterAttemptsNeverEndItAgain) {
   std::vector<std::string> endOrder;
   for (const auto& line : run.trace.Lines("event"))
     if (line["t"] >= 26.0) endOrder.push_back(line["name"]);
-  EXPECT_EQ(endOrder, (std::vector<std::string>{"TurnCounter.OnZeroTurns", "ConstantHeightCheck.OnSaveHeight",
-                                                "GameOverScreen.OnGameOver", "TurnCounter.OnDecreaseTurns",
-                                                "GameStartTweenIn.OnExitTween"}));
+  // The game-over screen of the scene plays its sound and posts the result inside its own raise.
+  EXPECT_EQ(endOrder,
+            (std::vector<std::string>{"TurnCounter.OnZeroTurns", "ConstantHeightCheck.OnSaveHeight",
+                                      "GameOverScreen.OnGameOver", "AudioControl.OnPlaySound",
+                                      "HighscorePoster.OnPostHighscore", "HighscorePoster.OnHighscoreUpdated",
+                                      "TurnCounter.OnDecreaseTurns", "GameStartTweenIn.OnExitTween"}));
 }
 
 TEST_F(GameFlow, AnEndlessGameCountsUpAndNeverEndsByTheCounter) {

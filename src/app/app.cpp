@@ -15,11 +15,13 @@
 #include "platform/engine/world.h"
 #include "platform/input/pointer.h"
 #include "platform/physics/physics_system.h"
+#include "platform/platform_context.h"
 #include "platform/render/backend.h"
 #include "platform/render/font.h"
 #include "platform/render/render_system.h"
 #include "platform/render/screen.h"
 #include "platform/render/window.h"
+#include "platform/services/games_client.h"
 #include "platform/trace/trace.h"
 #include "platform/ui/ui_input.h"
 #include "scenes/scenes.h"
@@ -27,6 +29,12 @@
 namespace tt {
 
 namespace {
+// --open-screen: what the leaderboards or achievements button does, once the first scene is up.
+void OpenScreenAsked(const std::string& screen) {
+  if (screen == "leaderboards") PlatformContext::Games().ShowLeaderboards();
+  if (screen == "achievements") PlatformContext::Games().ShowAchievements();
+}
+
 int Fail(const std::string& message) {
   std::fprintf(stderr, "tottertop: %s\n", message.c_str());
   return 2;
@@ -111,10 +119,12 @@ int RunApp(const std::vector<std::string>& args) {
       status = Fail("there is no scene " + std::to_string(scene));
     } else if (window) {
       world.LoadSceneNow(scene);
+      OpenScreenAsked(opts.openScreen);
       SetSaveHook([] { StaticData::SaveData(); });  // closing the window or leaving the app saves first
       status = RunWindow(world, *window, *render, opts.seconds, screenshots);
     } else {
       world.LoadSceneNow(scene);
+      OpenScreenAsked(opts.openScreen);
       FrameHooks hooks;
       if (render) {
         hooks.before = [&](double t) {

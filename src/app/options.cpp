@@ -106,6 +106,11 @@ const std::vector<OptionRow>& Rows() {
          o.autoplay = true;
          return std::string();
        }},
+      {"--open-screen", "SCREEN", "open the games service's leaderboards or achievements screen at the start",
+       [](Options& o, const std::string& v) {
+         o.openScreen = v;
+         return OneOf(v, {"leaderboards", "achievements"}, "--open-screen");
+       }},
       {"--screenshot", "FILE.png", "write the frame drawn at the next --at time to FILE.png (repeatable)",
        [](Options& o, const std::string& v) {
          if (v.empty()) return std::string("--screenshot needs a file name");

@@ -20,6 +20,7 @@ struct Options {
   std::string mode;      // short | long | endless | tutorial
   std::string language;  // English | German
   bool autoplay = false;
+  std::string openScreen;  // leaderboards | achievements: opened as its button would, once the scene is up
   struct Screenshot {
     std::string path;
     double at = 0;

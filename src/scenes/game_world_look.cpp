@@ -1,0 +1,215 @@
+#include "scenes/game_world_look.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "gameplay/asset_spawner.h"
+#include "gameplay/food_templates.h"
+#include "gameplay/food_type_index.h"
+#include "platform/assets/food_catalogue.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/log.h"
+#include "platform/engine/world.h"
+#include "platform/render/camera.h"
+#include "platform/render/color_gradient.h"
+#include "platform/render/food_sprites.h"
+#include "platform/render/pixels.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/texture_store.h"
+#include "platform/ui/text_label.h"
+#include "scenes/game_play_field.h"
+#include "scenes/look_palette.h"
+
+namespace tt {
+
+namespace {
+
+// Drawing order of the world, back to front.
+constexpr int kSkyOrder = -100, kHillOrder = -90, kCloudOrder = -80, kStandOrder = -20, kBoardOrder = -10;
+constexpr int kMarkerOrder = 5;
+constexpr float kNumberRightEdge = 2.65f;
+
+// The sky covers this much of the world, so the view still sits inside it when the camera zooms out
+// over a tall tower.
+constexpr float kSkyBottom = -20, kSkyTop = 60, kSkyHalfWidth = 40;
+constexpr int kSkyRows = 512;
+
+TextureId SkyTexture() {
+  // One texture per run, shared by every load of the scene.
+  static const TextureId id = [] {
+    const auto t = [](float y) { return (y - kSkyBottom) / (kSkyTop - kSkyBottom); };
+    const ColorGradient sky({{t(-6), look::kSkyLow},
+                             {t(3), look::kSkyMid},
+                             {t(30), look::kSkyHigh},
+                             {1, Color::FromBytes(98, 160, 204)}});
+    RgbaImage img = FilledImage(2, kSkyRows, {});
+    for (int row = 0; row < kSkyRows; ++row) {
+      const float along = 1 - (static_cast<float>(row) + 0.5f) / kSkyRows;  // row 0 is the top
+      const RgbaPixel p = ToPixel(sky.Evaluate(along));
+      SetPixel(img, 0, row, p);
+      SetPixel(img, 1, row, p);
+    }
+    return Textures::Add(std::move(img));
+  }();
+  return id;
+}
+
+SpriteRenderer& AddShape(World& world, const std::string& name, GameObject* parent, Vec3 at, Vec2 size,
+                         float radius, Color color, int order) {
+  GameObject& o = world.CreateObject(name);
+  if (parent) o.SetParent(parent);
+  o.transform().localPosition = at;
+  SpriteRenderer& s = o.AddComponent<SpriteRenderer>();
+  s.size = size;
+  s.cornerRadius = radius;
+  s.color = color;
+  s.sortingOrder = order;
+  s.interpolate = false;
+  return s;
+}
+
+void AddSky(World& world) {
+  GameObject& sky = world.CreateObject("Sky");
+  sky.transform().localPosition = {0, (kSkyBottom + kSkyTop) / 2, 50};
+  // One texture pixel per world unit, stretched over the whole sky.
+  sky.transform().localScale = {kSkyHalfWidth, (kSkyTop - kSkyBottom) / kSkyRows, 1};
+  SpriteRenderer& s = sky.AddComponent<SpriteRenderer>(Sprite::FromTexture(SkyTexture(), 1));
+  s.sortingOrder = kSkyOrder;
+  s.interpolate = false;
+
+  struct Shape {
+    Vec2 at, size;
+    Color color;
+    int order;
+  };
+  const Color farHill = Color::Lerp(look::kMint, look::kSkyLow, 0.45f);
+  const Color cloud = Color::FromBytes(248, 252, 250);  // opaque: overlapping puffs show no seams
+  const Shape shapes[] = {
+      // Hills low on the horizon, the far ones paler.
+      {{-3.6f, -4.9f}, {7.5f, 3.4f}, farHill, kHillOrder},
+      {{3.8f, -5.2f}, {8.0f, 3.6f}, farHill, kHillOrder},
+      {{-0.6f, -5.9f}, {9.0f, 3.2f}, look::kMint, kHillOrder + 1},
+      {{5.2f, -6.0f}, {6.0f, 3.4f}, look::kMint, kHillOrder + 1},
+      // Clouds, some only seen once the camera has zoomed out.
+      {{-1.3f, 2.7f}, {1.7f, 0.42f}, cloud, kCloudOrder},
+      {{-0.9f, 3.0f}, {0.9f, 0.5f}, cloud, kCloudOrder},
+      {{1.9f, 1.2f}, {1.3f, 0.34f}, cloud, kCloudOrder},
+      {{-2.2f, 6.5f}, {2.2f, 0.5f}, cloud, kCloudOrder},
+      {{3.5f, 9.0f}, {2.6f, 0.6f}, cloud, kCloudOrder},
+      {{-4.5f, 12.5f}, {3.0f, 0.7f}, cloud, kCloudOrder},
+      {{2.0f, 16.0f}, {3.4f, 0.8f}, cloud, kCloudOrder},
+  };
+  for (const Shape& sh : shapes)
+    AddShape(world, "Scenery", nullptr, {sh.at.x, sh.at.y, 40}, sh.size, sh.size.y / 2, sh.color, sh.order);
+}
+
+void DressBoards(World& world) {
+  const PlayFieldLayout& field = GamePlayField();
+  const Color wood = Color::FromBytes(206, 148, 100), woodLight = Color::FromBytes(232, 184, 132);
+  const Color stand = Color::FromBytes(150, 104, 76);
+  if (GameObject* platform = world.FindWithTag("Platform")) {
+    const Vec2 size = field.platformSize;
+    AddShape(world, "Platform Board", platform, {0, 0, 0}, size, 0.14f, wood, kBoardOrder);
+    AddShape(world, "Platform Edge", platform, {0, size.y / 2 - 0.07f, 0}, {size.x - 0.1f, 0.1f}, 0.05f,
+             woodLight, kBoardOrder + 1);
+    AddShape(world, "Platform Stand", platform, {0, -size.y / 2 - 0.9f, 0}, {size.x * 0.45f, 2.0f}, 0.1f,
+             stand, kStandOrder);
+  } else {
+    Log("World look: no platform to dress");
+  }
+  if (GameObject* pad = world.FindByName("Spawn Pad")) {
+    const Vec2 size = field.padSize, lip = field.padLip;
+    AddShape(world, "Pad Tray", pad, {0, 0, 0}, size, 0.12f, look::kCoral, kBoardOrder);
+    for (float side : {-1.0f, 1.0f})
+      AddShape(world, "Pad Lip", pad, {side * (size.x - lip.x) / 2, size.y / 2 + lip.y / 2 - 0.02f, 0},
+               {lip.x, lip.y + 0.04f}, lip.x / 2, look::kCoralDeep, kBoardOrder);
+    AddShape(world, "Pad Stripe", pad, {0, -0.02f, 0}, {size.x - 0.3f, 0.06f}, 0.03f, look::kSunny,
+             kBoardOrder + 1);
+  }
+}
+
+void DressMarker(World& world) {
+  GameObject* marker = world.FindByName("Best Height Marker");
+  if (!marker) return;
+  const PlayFieldLayout& field = GamePlayField();
+  // Dashes across the platform and a little beyond, so the best height reads against the tower.
+  const float from = field.platformCentre.x - field.platformSize.x / 2 - 0.3f;
+  const float to = field.platformCentre.x + field.platformSize.x / 2 + 0.3f;
+  constexpr float kDash = 0.16f, kGap = 0.1f, kThickness = 0.035f;
+  const Color dash = Color::FromBytes(255, 111, 105, 220);
+  for (float x = from; x + kDash <= to; x += kDash + kGap)
+    AddShape(world, "Marker Dash", marker, {x + kDash / 2, 0, 0}, {kDash, kThickness}, kThickness / 2, dash,
+             kMarkerOrder);
+  if (GameObject* number = world.FindByName("Best Height Number")) {
+    number->SetParent(marker);
+    // Right-aligned in a box 1.6 units wide, ending inside the right edge of the starting view.
+    number->transform().localPosition = {kNumberRightEdge - 0.8f, 0.2f, 0};
+    if (TextLabel* label = number->GetComponent<TextLabel>()) {
+      label->fontSize = 26;
+      label->color = look::kCoralDeep;
+      label->align = TextAlign::Right;
+      label->boxSize = {160, 40};  // label units
+      label->sortingOrder = kMarkerOrder;
+      label->Touch();
+    }
+  }
+}
+
+// The food templates with their pictures: each piece gets its kind's cell of the atlas, drawn as wide
+// as the piece is. Built once per run, as the templates they wrap.
+const std::vector<Template>& PicturedFoodTemplates() {
+  static const std::vector<Template> templates = [] {
+    std::vector<Template> out;
+    std::string error;
+    const std::optional<FoodCatalogue> catalogue =
+        FoodCatalogue::Load(FoodCatalogue::DefaultAssetDir(), &error);
+    if (!catalogue) {
+      Log("World look: " + error + " (pieces are drawn without pictures)");
+      return out;
+    }
+    static const FoodSprites sprites(*catalogue);
+    auto byKind = std::make_shared<std::unordered_map<int, Sprite>>();
+    const float size = GameFoodTuning().size;
+    for (int i = 0; i < catalogue->Count(); ++i) {
+      Sprite s = sprites.Get(i);
+      s.pixelsPerUnit = static_cast<float>(std::max({s.rect.w, s.rect.h, 1})) / size;
+      (*byKind)[catalogue->Kind(i).index] = s;
+    }
+    for (const Template& plain : SharedFoodTemplates()) {
+      out.push_back({plain.name, [&plain, byKind](World& world) -> GameObject& {
+                       GameObject& piece = plain.build(world);
+                       if (const FoodTypeIndex* kind = piece.GetComponent<FoodTypeIndex>())
+                         if (auto it = byKind->find(kind->foodIndex); it != byKind->end())
+                           piece.AddComponent<SpriteRenderer>(it->second);
+                       return piece;
+                     }});
+    }
+    return out;
+  }();
+  return templates;
+}
+
+void DressFood(World& world) {
+  GameObject* spawner = world.FindByName("Asset Spawner");
+  AssetSpawner* s = spawner ? spawner->GetComponent<AssetSpawner>() : nullptr;
+  if (!s) return;
+  const std::vector<Template>& pictured = PicturedFoodTemplates();
+  if (pictured.size() != s->asset.size()) return;  // not the game's own templates: leave them
+  for (std::size_t i = 0; i < pictured.size(); ++i)
+    s->asset[i] = &pictured[i];
+}
+
+}  // namespace
+
+void AddWorldLook(World& world) {
+  if (GameObject* camera = world.FindWithTag("MainCamera"))
+    if (Camera* c = camera->GetComponent<Camera>()) c->backgroundColor = look::kSkyMid;
+  AddSky(world);
+  DressBoards(world);
+  DressMarker(world);
+  DressFood(world);
+}
+
+}  // namespace tt

@@ -1,0 +1,26 @@
+#pragma once
+// The colours of the game scene, chosen around the curtain's soft green (150, 206, 180) and the two
+// colours of the title (#FFCC5C, #FF6F69), so the HUD, the panels and the world read as one picture.
+#include "platform/engine/math.h"
+
+namespace tt::look {
+
+inline constexpr Color kMint = Color::FromBytes(150, 206, 180);  // the curtain colour
+inline constexpr Color kMintDeep = Color::FromBytes(104, 170, 146);
+inline constexpr Color kSunny = Color::FromBytes(255, 204, 92);   // #FFCC5C
+inline constexpr Color kCoral = Color::FromBytes(255, 111, 105);  // #FF6F69
+inline constexpr Color kCoralDeep = Color::FromBytes(222, 84, 80);
+inline constexpr Color kInk = Color::FromBytes(46, 86, 80);  // text on light ground
+inline constexpr Color kInkSoft = Color::FromBytes(92, 132, 124);
+inline constexpr Color kPaper = Color::FromBytes(255, 252, 244);      // panels
+inline constexpr Color kCard = Color::FromBytes(255, 253, 247, 238);  // HUD cards over the sky
+inline constexpr Color kShadow = Color::FromBytes(30, 60, 55, 60);
+inline constexpr Color kWhite = Color::FromBytes(255, 255, 255);
+inline constexpr Color kLocked = Color::FromBytes(200, 210, 206);
+
+// Sky, from the horizon up.
+inline constexpr Color kSkyLow = Color::FromBytes(236, 246, 232);
+inline constexpr Color kSkyMid = Color::FromBytes(190, 228, 232);
+inline constexpr Color kSkyHigh = Color::FromBytes(122, 186, 214);
+
+}  // namespace tt::look
