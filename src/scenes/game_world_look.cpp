@@ -1,20 +1,13 @@
 #include "scenes/game_world_look.h"
 
 #include <algorithm>
-#include <memory>
 #include <string>
-#include <unordered_map>
 
-#include "gameplay/asset_spawner.h"
-#include "gameplay/food_templates.h"
-#include "gameplay/food_type_index.h"
-#include "platform/assets/food_catalogue.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
 #include "platform/render/camera.h"
 #include "platform/render/color_gradient.h"
-#include "platform/render/food_sprites.h"
 #include "platform/render/pixels.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/texture_store.h"
@@ -157,50 +150,6 @@ void DressMarker(World& world) {
   }
 }
 
-// The food templates with their pictures: each piece gets its kind's cell of the atlas, drawn as wide
-// as the piece is. Built once per run, as the templates they wrap.
-const std::vector<Template>& PicturedFoodTemplates() {
-  static const std::vector<Template> templates = [] {
-    std::vector<Template> out;
-    std::string error;
-    const std::optional<FoodCatalogue> catalogue =
-        FoodCatalogue::Load(FoodCatalogue::DefaultAssetDir(), &error);
-    if (!catalogue) {
-      Log("World look: " + error + " (pieces are drawn without pictures)");
-      return out;
-    }
-    static const FoodSprites sprites(*catalogue);
-    auto byKind = std::make_shared<std::unordered_map<int, Sprite>>();
-    const float size = GameFoodTuning().size;
-    for (int i = 0; i < catalogue->Count(); ++i) {
-      Sprite s = sprites.Get(i);
-      s.pixelsPerUnit = static_cast<float>(std::max({s.rect.w, s.rect.h, 1})) / size;
-      (*byKind)[catalogue->Kind(i).index] = s;
-    }
-    for (const Template& plain : SharedFoodTemplates()) {
-      out.push_back({plain.name, [&plain, byKind](World& world) -> GameObject& {
-                       GameObject& piece = plain.build(world);
-                       if (const FoodTypeIndex* kind = piece.GetComponent<FoodTypeIndex>())
-                         if (auto it = byKind->find(kind->foodIndex); it != byKind->end())
-                           piece.AddComponent<SpriteRenderer>(it->second);
-                       return piece;
-                     }});
-    }
-    return out;
-  }();
-  return templates;
-}
-
-void DressFood(World& world) {
-  GameObject* spawner = world.FindByName("Asset Spawner");
-  AssetSpawner* s = spawner ? spawner->GetComponent<AssetSpawner>() : nullptr;
-  if (!s) return;
-  const std::vector<Template>& pictured = PicturedFoodTemplates();
-  if (pictured.size() != s->asset.size()) return;  // not the game's own templates: leave them
-  for (std::size_t i = 0; i < pictured.size(); ++i)
-    s->asset[i] = &pictured[i];
-}
-
 }  // namespace
 
 void AddWorldLook(World& world) {
@@ -209,7 +158,6 @@ void AddWorldLook(World& world) {
   AddSky(world);
   DressBoards(world);
   DressMarker(world);
-  DressFood(world);
 }
 
 }  // namespace tt

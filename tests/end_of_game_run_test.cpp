@@ -1,0 +1,67 @@
+// A whole short game through the real binary, from its last spawn to the saved result on disk.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/run_binary.h"
+#include "support/temp_folder.h"
+
+namespace tt {
+namespace {
+
+using nlohmann::json;
+
+TEST(EndOfGameRun, TheEndOfAShortGameInOrderAndItsResultSaved) {
+  testing::TempFolder data;
+  const auto run = testing::RunTottertop("--headless --scene 1 --mode short --autoplay --seed 1 --trace - --data-dir " +
+                                         data.path().string());
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::vector<json> lines;
+  std::istringstream in(run.out);
+  for (std::string l; std::getline(in, l);) lines.push_back(json::parse(l));
+
+  // From the save of the height on: events and service calls, as short strings with their times.
+  std::vector<std::string> story;
+  std::vector<double> at;
+  bool started = false;
+  double height = -1;
+  for (const json& l : lines) {
+    std::string s;
+    if (l["kind"] == "event") s = l["name"].get<std::string>() + " " + l["args"].dump();
+    if (l["kind"] == "service" && (l["op"] == "unlock" || l["op"] == "score")) s = l["op"].get<std::string>();
+    if (s.rfind("ConstantHeightCheck.OnSaveHeight", 0) == 0) started = true;
+    if (!started || s.empty()) continue;
+    if (s.rfind("HighscorePoster.OnPostHighscore", 0) == 0) height = l["args"][0].get<double>();
+    story.push_back(s);
+    at.push_back(l["t"].get<double>());
+  }
+  ASSERT_GE(story.size(), 7u) << run.out.substr(0, 2000);
+  ASSERT_GT(height, 0);
+  EXPECT_EQ(story[0], "ConstantHeightCheck.OnSaveHeight []");
+  EXPECT_EQ(story[1], "GameOverScreen.OnGameOver []");
+  EXPECT_EQ(story[2], "AudioControl.OnPlaySound [6]");
+  EXPECT_EQ(story[3].rfind("HighscorePoster.OnPostHighscore", 0), 0u);
+  EXPECT_NE(story[3].find("\"short\""), std::string::npos);
+  std::size_t i = 4;
+  while (i < story.size() && story[i] == "unlock") ++i;
+  EXPECT_GE(i, 5u) << "at least the mode achievement is requested";
+  ASSERT_LT(i + 2, story.size());
+  EXPECT_EQ(story[i], "HighscorePoster.OnHighscoreUpdated []");
+  EXPECT_EQ(story[i + 1], "score");
+  EXPECT_EQ(story[i + 2], "GameStartTweenIn.OnExitTween []");
+  EXPECT_NEAR(at[i + 2] - at[0], 1.0, 1e-6);
+
+  // The run saved at its end: the new best height and one more game played.
+  std::ifstream prefsFile(data.path() / "prefs.json");
+  const json prefs = json::parse(prefsFile);
+  EXPECT_FLOAT_EQ(prefs["entries"]["bestHeight_SHORT231219"]["value"].get<float>(), static_cast<float>(height));
+  EXPECT_EQ(prefs["entries"]["totalGamesPlayed231219"]["value"], 1);
+  EXPECT_GE(prefs["entries"]["totalFruitThrown231219"]["value"].get<int>(), 20);  // a piece can be thrown twice
+}
+
+}  // namespace
+}  // namespace tt
