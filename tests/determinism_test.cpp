@@ -27,7 +27,8 @@ std::string TraceOfRun(std::uint64_t seed) {
     World world;
     world.scenes().Register(1, "dice", [](World& w) { w.CreateObject("dice").AddComponent<Dice>(); });
     world.LoadSceneNow(1);
-    for (int f = 1; f <= 300; ++f) world.AdvanceTo(f / 60.0);
+    for (int f = 1; f <= 300; ++f)
+      world.AdvanceTo(f / 60.0);
   }
   trace::Close();
   return out.str();

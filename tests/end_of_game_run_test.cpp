@@ -17,12 +17,13 @@ using nlohmann::json;
 
 TEST(EndOfGameRun, TheEndOfAShortGameInOrderAndItsResultSaved) {
   testing::TempFolder data;
-  const auto run = testing::RunTottertop("--headless --scene 1 --mode short --autoplay --seed 1 --trace - --data-dir " +
-                                         data.path().string());
+  const auto run = testing::RunTottertop(
+      "--headless --scene 1 --mode short --autoplay --seed 1 --trace - --data-dir " + data.path().string());
   ASSERT_EQ(run.status, 0) << run.err;
   std::vector<json> lines;
   std::istringstream in(run.out);
-  for (std::string l; std::getline(in, l);) lines.push_back(json::parse(l));
+  for (std::string l; std::getline(in, l);)
+    lines.push_back(json::parse(l));
 
   // From the save of the height on: events and service calls, as short strings with their times.
   std::vector<std::string> story;
@@ -47,7 +48,8 @@ TEST(EndOfGameRun, TheEndOfAShortGameInOrderAndItsResultSaved) {
   EXPECT_EQ(story[3].rfind("HighscorePoster.OnPostHighscore", 0), 0u);
   EXPECT_NE(story[3].find("\"short\""), std::string::npos);
   std::size_t i = 4;
-  while (i < story.size() && story[i] == "unlock") ++i;
+  while (i < story.size() && story[i] == "unlock")
+    ++i;
   EXPECT_GE(i, 5u) << "at least the mode achievement is requested";
   ASSERT_LT(i + 2, story.size());
   EXPECT_EQ(story[i], "HighscorePoster.OnHighscoreUpdated []");
@@ -58,9 +60,11 @@ TEST(EndOfGameRun, TheEndOfAShortGameInOrderAndItsResultSaved) {
   // The run saved at its end: the new best height and one more game played.
   std::ifstream prefsFile(data.path() / "prefs.json");
   const json prefs = json::parse(prefsFile);
-  EXPECT_FLOAT_EQ(prefs["entries"]["bestHeight_SHORT231219"]["value"].get<float>(), static_cast<float>(height));
+  EXPECT_FLOAT_EQ(prefs["entries"]["bestHeight_SHORT231219"]["value"].get<float>(),
+                  static_cast<float>(height));
   EXPECT_EQ(prefs["entries"]["totalGamesPlayed231219"]["value"], 1);
-  EXPECT_GE(prefs["entries"]["totalFruitThrown231219"]["value"].get<int>(), 20);  // a piece can be thrown twice
+  EXPECT_GE(prefs["entries"]["totalFruitThrown231219"]["value"].get<int>(),
+            20);  // a piece can be thrown twice
 }
 
 }  // namespace

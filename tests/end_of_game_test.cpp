@@ -45,14 +45,16 @@ class EndOfGame : public ::testing::Test {
     std::vector<std::string> story;
     for (const auto& l : trace.Lines()) {
       if (l["kind"] == "event") story.push_back(l["name"].get<std::string>());
-      if (l["kind"] == "service") story.push_back(l["op"].get<std::string>() + " " + l.value("id", "") +
-                                                  (l["op"] == "score" ? " " + std::to_string(l["score"].get<long>()) : ""));
+      if (l["kind"] == "service")
+        story.push_back(l["op"].get<std::string>() + " " + l.value("id", "") +
+                        (l["op"] == "score" ? " " + std::to_string(l["score"].get<long>()) : ""));
     }
     return story;
   }
   void RunFor(double seconds) {
     const double end = world.clock().time + seconds;
-    while (world.clock().time + 1e-9 < end) world.RunFrame(1.0 / 60);
+    while (world.clock().time + 1e-9 < end)
+      world.RunFrame(1.0 / 60);
   }
 
   MemoryPreferenceStore store;
@@ -70,10 +72,11 @@ TEST_F(EndOfGame, AShortGamePostsInOrder) {
   StaticData::bestHeight_SHORT = 2;
   StaticData::currentRoundBestHeight = 3.5f;
   GameOverScreen::OnGameOver.Raise();
-  EXPECT_EQ(Story(), (std::vector<std::string>{
-                         "GameOverScreen.OnGameOver", "AudioControl.OnPlaySound", "HighscorePoster.OnPostHighscore",
-                         "unlock achievement_threes_a_crowd", "unlock achievement_short_and_sweet",
-                         "HighscorePoster.OnHighscoreUpdated", "score leaderboard_short 350"}));
+  EXPECT_EQ(Story(),
+            (std::vector<std::string>{"GameOverScreen.OnGameOver", "AudioControl.OnPlaySound",
+                                      "HighscorePoster.OnPostHighscore", "unlock achievement_threes_a_crowd",
+                                      "unlock achievement_short_and_sweet",
+                                      "HighscorePoster.OnHighscoreUpdated", "score leaderboard_short 350"}));
   EXPECT_EQ(StaticData::bestHeight_SHORT, 3.5f);
   EXPECT_EQ(message->text(), "you're out of food");
 }
@@ -94,16 +97,30 @@ TEST_F(EndOfGame, ThresholdsBoardsAndTruncation) {
   };
   const Case cases[] = {
       {"short", 3.0f, {0, 0, 0}, {"achievement_short_and_sweet"}, "leaderboard_short", 300, {3, 0, 0}},
-      {"long", 10.0f, {0, 12, 0},
-       {"achievement_threes_a_crowd", "achievement_now_were_getting_somewhere", "achievement_professional_stacker",
-        "achievement_long_play"},
-       "leaderboard_long", 1000, {0, 12, 0}},  // below the stored best: reported all the same
-      {"endless", 2.999f, {0, 0, 1}, {"achievement_to_infinity_and_beyond"}, "leaderboard_endless", 299,
+      {"long",
+       10.0f,
+       {0, 12, 0},
+       {"achievement_threes_a_crowd", "achievement_now_were_getting_somewhere",
+        "achievement_professional_stacker", "achievement_long_play"},
+       "leaderboard_long",
+       1000,
+       {0, 12, 0}},  // below the stored best: reported all the same
+      {"endless",
+       2.999f,
+       {0, 0, 1},
+       {"achievement_to_infinity_and_beyond"},
+       "leaderboard_endless",
+       299,
        {0, 0, 2.999f}},  // truncated, not rounded
-      {"endless", 12, {0, 0, 0},
-       {"achievement_threes_a_crowd", "achievement_now_were_getting_somewhere", "achievement_professional_stacker",
-        "achievement_is_that_even_possible", "achievement_to_infinity_and_beyond"},
-       "leaderboard_endless", 1200, {0, 0, 12}},
+      {"endless",
+       12,
+       {0, 0, 0},
+       {"achievement_threes_a_crowd", "achievement_now_were_getting_somewhere",
+        "achievement_professional_stacker", "achievement_is_that_even_possible",
+        "achievement_to_infinity_and_beyond"},
+       "leaderboard_endless",
+       1200,
+       {0, 0, 12}},
       {"tutorial", 4, {1, 1, 1}, {"achievement_threes_a_crowd"}, "", 400, {1, 1, 1}},
       {"Short", 4, {1, 1, 1}, {"achievement_threes_a_crowd"}, "", 400, {1, 1, 1}},  // compared exactly
   };
@@ -129,7 +146,8 @@ TEST_F(EndOfGame, ThresholdsBoardsAndTruncation) {
     EXPECT_EQ(unlocks, c.unlocks) << c.type << " " << c.score;
     EXPECT_EQ(board, c.board) << c.type;
     EXPECT_EQ(reported, c.reported) << c.type << " " << c.score;
-    const Bests after{StaticData::bestHeight_SHORT, StaticData::bestHeight_LONG, StaticData::bestHeight_ENDLESS};
+    const Bests after{StaticData::bestHeight_SHORT, StaticData::bestHeight_LONG,
+                      StaticData::bestHeight_ENDLESS};
     EXPECT_TRUE(after == c.after) << c.type << " " << c.score;
   }
 }
@@ -155,7 +173,8 @@ TEST_F(EndOfGame, OnlyTheFiftiethGameUnlocksDedicatedStacker) {
     GameOverScreen::OnGameOver.Raise();
     RunFor(0.2);
     int dedicated = 0;
-    for (const auto& call : games.Calls()) dedicated += call.op == "unlock" && call.id == "achievement_dedicated_stacker";
+    for (const auto& call : games.Calls())
+      dedicated += call.op == "unlock" && call.id == "achievement_dedicated_stacker";
     EXPECT_EQ(dedicated, before + 1 == 50 ? 1 : 0) << "game " << before + 1;
   }
 }
@@ -177,7 +196,8 @@ TEST(GamesServiceStart, SignsInOncePerRunAndLaterCopiesRemoveThemselves) {
   ScopedPlatformContext context{&store, &games};
   testing::TraceCapture trace;
   World world;
-  world.scenes().Register(0, "menu", [](World& w) { w.CreateObject("games").AddComponent<GooglePlayInit>(); });
+  world.scenes().Register(0, "menu",
+                          [](World& w) { w.CreateObject("games").AddComponent<GooglePlayInit>(); });
   world.LoadSceneNow(0);
   GooglePlayInit* first = GooglePlayInit::onlineServicesInstance;
   ASSERT_NE(first, nullptr);
@@ -186,7 +206,8 @@ TEST(GamesServiceStart, SignsInOncePerRunAndLaterCopiesRemoveThemselves) {
   world.RunFrame(0.02);
   EXPECT_EQ(GooglePlayInit::onlineServicesInstance, first);
   int signIns = 0;
-  for (const auto& call : games.Calls()) signIns += call.op == "signin";
+  for (const auto& call : games.Calls())
+    signIns += call.op == "signin";
   EXPECT_EQ(signIns, 1);
   ASSERT_GE(games.Calls().size(), 4u);
   EXPECT_EQ(games.Calls()[0].op, "init");

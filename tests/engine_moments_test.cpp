@@ -60,7 +60,8 @@ TEST_F(EngineMoments, SceneLoadMakesEverythingActiveBeforeAnythingStarts) {
   journal.clear();
   world.FindByName("off")->SetActive(true);
   Frame();
-  EXPECT_EQ(journal, (std::vector<std::string>{"off.OnEnable", "off.Start", "a.Update", "off.Update", "b.Update"}));
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"off.OnEnable", "off.Start", "a.Update", "off.Update", "b.Update"}));
 }
 
 TEST_F(EngineMoments, DeactivationRemovesListenersAndReactivationDoesNotStartAgain) {
@@ -122,8 +123,9 @@ TEST_F(EngineMoments, RemovalTakesEffectAtTheEndOfTheFrameButLookupsMissItAtOnce
   EXPECT_FALSE(remover->foundAfterRemoval);
   EXPECT_EQ(remover->stillCounted, 3u);  // still there until the end of the frame
   // Neither removed component got its Update after the removal; both went at the end of the frame.
-  EXPECT_EQ(journal, (std::vector<std::string>{"keeperProbe.Start", "victim.Start", "keeperProbe.OnDisable",
-                                               "keeperProbe.OnDestroy", "victim.OnDisable", "victim.OnDestroy"}));
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"keeperProbe.Start", "victim.Start", "keeperProbe.OnDisable",
+                                      "keeperProbe.OnDestroy", "victim.OnDisable", "victim.OnDestroy"}));
   EXPECT_EQ(world.ObjectCount(), 2u);
   EXPECT_EQ(world.FindByName("keeper")->GetComponent<Probe>(), nullptr);
   EXPECT_EQ(ProbeEvent.ListenerCount(), 0u);
@@ -156,7 +158,8 @@ TEST_F(EngineMoments, SceneLoadsReplaceObjectsButKeepSurvivorsAndTheirListeners)
     w.DontDestroyOnLoad(keep);
     w.CreateObject("menuOnly").AddComponent<Probe>("menuOnly");
   });
-  world.scenes().Register(1, "game", [](World& w) { w.CreateObject("gameOnly").AddComponent<Probe>("gameOnly"); });
+  world.scenes().Register(1, "game",
+                          [](World& w) { w.CreateObject("gameOnly").AddComponent<Probe>("gameOnly"); });
   world.LoadSceneNow(0);
   world.LoadSceneAsync(1);
   Frame();

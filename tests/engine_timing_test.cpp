@@ -19,7 +19,8 @@ class Timed : public Component {
   explicit Timed(std::shared_ptr<Log> log) : log_(std::move(log)) {}
 
   void Later(const std::string& what, double seconds) {
-    Invoke(what, [this, what] { Note(what); }, seconds);
+    Invoke(
+        what, [this, what] { Note(what); }, seconds);
   }
   void Cancel(const std::string& what) { CancelInvoke(what); }
 
@@ -39,7 +40,9 @@ class Timed : public Component {
   void Stop(const std::string& name) { StopSequence(name); }
   int Running(const std::string& name) const { return RunningSequences(name); }
 
-  void Note(const std::string& what) { log_->lines.push_back(what + "@" + std::to_string(int(Time() * 100 + 0.5))); }
+  void Note(const std::string& what) {
+    log_->lines.push_back(what + "@" + std::to_string(int(Time() * 100 + 0.5)));
+  }
 
  private:
   std::shared_ptr<Log> log_;
@@ -53,7 +56,8 @@ class EngineTiming : public ::testing::Test {
     timed = &obj->AddComponent<Timed>(log);
   }
   void RunUntil(double t) {
-    while (world.clock().time + 1e-9 < t) world.RunFrame(1.0 / 60);
+    while (world.clock().time + 1e-9 < t)
+      world.RunFrame(1.0 / 60);
   }
   World world;
   std::shared_ptr<Log> log;

@@ -18,7 +18,9 @@ class Ear : public Component {
  public:
   explicit Ear(std::string id) : id(std::move(id)) {}
   void Hear() { heard.push_back(id); }
-  void HearPost(float score, const std::string& board) { heard.push_back(id + ":" + std::to_string(int(score)) + board); }
+  void HearPost(float score, const std::string& board) {
+    heard.push_back(id + ":" + std::to_string(int(score)) + board);
+  }
   void HearAndLeave() {
     heard.push_back(id + "-leaving");
     Ping.Remove<&Ear::HearAndLeave>(this);
@@ -36,7 +38,9 @@ class Ear : public Component {
   Ear* guest = nullptr;
 };
 
-void ClassWide() { heard.push_back("classwide"); }
+void ClassWide() {
+  heard.push_back("classwide");
+}
 
 class EventBus : public ::testing::Test {
  protected:

@@ -19,8 +19,8 @@ TEST(HeightText, RoundingAndNumberText) {
     float raw;
     const char* shown;
   };
-  const Case cases[] = {{2.125f, "2.12"}, {2.375f, "2.38"}, {0, "0"},       {3.5f, "3.5"},
-                        {12.35f, "12.35"}, {8.0f, "8"},     {0.004f, "0"}, {7.456f, "7.46"}};
+  const Case cases[] = {{2.125f, "2.12"},  {2.375f, "2.38"}, {0, "0"},      {3.5f, "3.5"},
+                        {12.35f, "12.35"}, {8.0f, "8"},      {0.004f, "0"}, {7.456f, "7.46"}};
   for (const Case& c : cases)
     EXPECT_EQ(NumberText(ConstantHeightCheck::RoundHeight(c.raw)), c.shown) << c.raw;
 }
@@ -51,7 +51,8 @@ class TowerHeight : public ::testing::Test {
   }
   void RunFor(double seconds) {
     const double end = world.clock().time + seconds;
-    while (world.clock().time + 1e-9 < end) world.RunFrame(1.0 / 60);
+    while (world.clock().time + 1e-9 < end)
+      world.RunFrame(1.0 / 60);
   }
   World world;
   TextLabel *label = nullptr, *number = nullptr, *best = nullptr;

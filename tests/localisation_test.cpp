@@ -109,7 +109,8 @@ TEST_F(Localisation, OtherLanguageNamesGiveEnglishAndFrenchKeepsWhatShows) {
   };
   const Case cases[] = {
       {"English", "Spanish", "play"}, {"German", "", "play"},      {"German", "French", "spielen"},
-      {"English", "French", "play"},  {nullptr, "French", "play"},  // nothing showing yet: English, not blanks
+      {"English", "French", "play"},  {nullptr, "French", "play"},  // nothing showing yet: English, not
+                                                                    // blanks
   };
   for (const Case& c : cases) {
     MenuLocaliser::stringCollection = {};
@@ -119,7 +120,8 @@ TEST_F(Localisation, OtherLanguageNamesGiveEnglishAndFrenchKeepsWhatShows) {
     }
     StaticData::language = c.name;
     MenuLocaliser::SetLanguage();
-    EXPECT_EQ(MenuLocaliser::GetText(Terms::PLAY_BUTTON), c.expectedPlay) << c.name << " after " << (c.before ? c.before : "nothing");
+    EXPECT_EQ(MenuLocaliser::GetText(Terms::PLAY_BUTTON), c.expectedPlay)
+        << c.name << " after " << (c.before ? c.before : "nothing");
   }
 }
 

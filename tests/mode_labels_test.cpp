@@ -46,8 +46,8 @@ TEST_F(ModeLabels, BestHeightLabelShowsTheStoredBestOfItsType) {
     const char* shown;
   };
   const Case cases[] = {
-      {"short", false, nullptr, "best:  3.5"},     {"long", false, "endless", "best:  12.35"},
-      {"endless", false, nullptr, "best:  0"},     {"", true, "long", "best:  12.35"},
+      {"short", false, nullptr, "best:  3.5"},      {"long", false, "endless", "best:  12.35"},
+      {"endless", false, nullptr, "best:  0"},      {"", true, "long", "best:  12.35"},
       {"short", true, "tutorial", "height:  2.25"}, {"short", true, nullptr, "height:  2.25"},
       {"Long", false, nullptr, "height:  2.25"},  // compared exactly
   };
@@ -57,7 +57,8 @@ TEST_F(ModeLabels, BestHeightLabelShowsTheStoredBestOfItsType) {
     } else {
       StaticData::currentGameType.reset();
     }
-    EXPECT_EQ(BestLabel(c.scoreType, c.current).text(), c.shown) << c.scoreType << " / " << (c.gameType ? c.gameType : "none");
+    EXPECT_EQ(BestLabel(c.scoreType, c.current).text(), c.shown)
+        << c.scoreType << " / " << (c.gameType ? c.gameType : "none");
   }
 }
 

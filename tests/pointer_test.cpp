@@ -13,8 +13,9 @@ TEST(Pointer, FoldsEventsIntoTheFrameStates) {
   };
   // One press-drag-release over four frames, then a tap inside a single frame, then a stray release.
   const Step steps[] = {
-      {"d", true, true, false}, {"m", false, true, false}, {"", false, true, false}, {"u", false, false, true},
-      {"du", true, true, true}, {"", false, false, false}, {"u", false, false, false},
+      {"d", true, true, false},   {"m", false, true, false}, {"", false, true, false},
+      {"u", false, false, true},  {"du", true, true, true},  {"", false, false, false},
+      {"u", false, false, false},
   };
   Pointer::Reset();
   float x = 0;

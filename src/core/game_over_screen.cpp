@@ -19,7 +19,9 @@ void GameOverScreen::StartTween() {
   if (TextLabel* text = gameOverText.get()) text->SetText(MenuLocaliser::GetText(message));
 }
 
-void GameOverScreen::ExitTween() { StartSequence("ExitSequence", ExitSequence()); }
+void GameOverScreen::ExitTween() {
+  StartSequence("ExitSequence", ExitSequence());
+}
 
 Sequence GameOverScreen::ShowSequence() {
   AudioControl::OnPlaySound.Raise(Sounds::gameOver);

@@ -30,9 +30,9 @@ class GameOverScreen : public Component {
   void StartTween();
   void ExitTween();
 
-  SceneRef<GameObject> bg;             // the visible screen, grown to full size when shown
-  SceneRef<Image> fullScreenCurtain;   // not drawn until the screen leaves
-  SceneRef<TextLabel> gameOverText;    // the end message
+  SceneRef<GameObject> bg;            // the visible screen, grown to full size when shown
+  SceneRef<Image> fullScreenCurtain;  // not drawn until the screen leaves
+  SceneRef<TextLabel> gameOverText;   // the end message
 
  private:
   Sequence ShowSequence();

@@ -43,7 +43,8 @@ class Menu_ENGLISH : public MenuLocaliser {
   static inline const std::string HEIGHT = "height: ";
   static inline const std::string ENDLESS_MODE_EXPLAINATION_01 = "welcome to endless mode";
   static inline const std::string ENDLESS_MODE_EXPLAINATION_02 = "you have infinite food";
-  static inline const std::string ENDLESS_MODE_EXPLAINATION_03 = "tap this button when you are ready to save your height";
+  static inline const std::string ENDLESS_MODE_EXPLAINATION_03 =
+      "tap this button when you are ready to save your height";
   static inline const std::string ENDLESS_MODE_GAME_OVER_MESSAGE = "game ended";
   static inline const std::string SETTINGS_TUTORIAL = "play tutorial";
 

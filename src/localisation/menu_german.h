@@ -42,7 +42,8 @@ class Menu_GERMAN : public MenuLocaliser {
   static inline const std::string HEIGHT = "Höhe: ";
   static inline const std::string ENDLESS_MODE_EXPLAINATION_01 = "Wilkommen zum Endlos-Modus";
   static inline const std::string ENDLESS_MODE_EXPLAINATION_02 = "du hast unendlich viel Essen";
-  static inline const std::string ENDLESS_MODE_EXPLAINATION_03 = "hier klicken wenn du mit deiner Höhe zufrieden bist";
+  static inline const std::string ENDLESS_MODE_EXPLAINATION_03 =
+      "hier klicken wenn du mit deiner Höhe zufrieden bist";
   static inline const std::string ENDLESS_MODE_GAME_OVER_MESSAGE = "fertig";
   static inline const std::string SETTINGS_TUTORIAL = "Tutorial spielen";
 

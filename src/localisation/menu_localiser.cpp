@@ -33,8 +33,12 @@ void MenuLocaliser::LanguageButton(std::string lang) {
   OnLanguageChange.Raise();
 }
 
-void MenuLocaliser::OnEnable() { OnSetLanguage.AddStatic<&MenuLocaliser::SetLanguage>(); }
-void MenuLocaliser::OnDisable() { OnSetLanguage.RemoveStatic<&MenuLocaliser::SetLanguage>(); }
+void MenuLocaliser::OnEnable() {
+  OnSetLanguage.AddStatic<&MenuLocaliser::SetLanguage>();
+}
+void MenuLocaliser::OnDisable() {
+  OnSetLanguage.RemoveStatic<&MenuLocaliser::SetLanguage>();
+}
 
 void MenuLocaliser::Start() {
   if (!StaticData::language) StaticData::language = SystemLanguageName();

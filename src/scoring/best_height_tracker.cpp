@@ -12,7 +12,8 @@ void BestHeightTracker::UpdateHeightTracker() {
   Log("Highest Y " + NumberText(highestY));
   if (!(highestY > transform().position().y)) return;
   if (TextLabel* t = text.get()) t->SetText(NumberText(highestY));
-  if (TextLabel* t = bestText.get()) t->SetText(MenuLocaliser::GetText(Terms::BEST_HEIGHT) + NumberText(highestY));
+  if (TextLabel* t = bestText.get())
+    t->SetText(MenuLocaliser::GetText(Terms::BEST_HEIGHT) + NumberText(highestY));
   // The marker ends half a unit above the origin of the highest piece (-3 on a scale whose zero is -3.5).
   Transform& tr = transform();
   tweens().To(

@@ -10,12 +10,14 @@ namespace tt {
 
 class LoadBestHeight : public Component {
  public:
-  LoadBestHeight() { ListenWhileActive<&LoadBestHeight::UpdateHeightText>(HighscorePoster::OnHighscoreUpdated); }
+  LoadBestHeight() {
+    ListenWhileActive<&LoadBestHeight::UpdateHeightText>(HighscorePoster::OnHighscoreUpdated);
+  }
 
   void Start() override { UpdateHeightText(); }
   void UpdateHeightText();
 
-  std::string scoreType;           // "short", "long" or "endless"
+  std::string scoreType;            // "short", "long" or "endless"
   bool getCurrentGameType = false;  // take the type of the game being played instead
 };
 

@@ -5,7 +5,11 @@
 
 namespace tt {
 
-void GoogleServicesDisplay::DisplayHighscores() { PlatformContext::Games().ShowLeaderboards(); }
-void GoogleServicesDisplay::DisplayAchievements() { PlatformContext::Games().ShowAchievements(); }
+void GoogleServicesDisplay::DisplayHighscores() {
+  PlatformContext::Games().ShowLeaderboards();
+}
+void GoogleServicesDisplay::DisplayAchievements() {
+  PlatformContext::Games().ShowAchievements();
+}
 
 }  // namespace tt

@@ -24,6 +24,8 @@ class Lifetime {
   std::shared_ptr<char> token_;
 };
 
-inline bool Alive(const LifeRef& ref) { return !ref.expired(); }
+inline bool Alive(const LifeRef& ref) {
+  return !ref.expired();
+}
 
 }  // namespace tt

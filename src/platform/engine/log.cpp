@@ -10,7 +10,9 @@ namespace {
 bool toStderr = true;
 }
 
-void SetLogToStderr(bool on) { toStderr = on; }
+void SetLogToStderr(bool on) {
+  toStderr = on;
+}
 
 void Log(std::string_view line) {
   if (toStderr) {

@@ -9,7 +9,9 @@ RandomStream& Shared() {
 }
 std::uint64_t sharedSeed = 1;
 
-std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+std::uint64_t Rotl(std::uint64_t x, int k) {
+  return (x << k) | (x >> (64 - k));
+}
 }  // namespace
 
 void RandomStream::Reseed(std::uint64_t seed) {
@@ -47,7 +49,9 @@ int RandomStream::Range(int min, int maxExclusive) {
   return static_cast<int>(min + static_cast<std::int64_t>(x % span));
 }
 
-float RandomStream::Value() { return static_cast<float>(Next() >> 40) * (1.0f / 16777216.0f); }
+float RandomStream::Value() {
+  return static_cast<float>(Next() >> 40) * (1.0f / 16777216.0f);
+}
 
 float RandomStream::Range(float min, float max) {
   const float unit = static_cast<float>(Next() >> 40) * (1.0f / 16777215.0f);  // 0..1 inclusive
@@ -58,10 +62,20 @@ void Random::Seed(std::uint64_t seed) {
   sharedSeed = seed;
   Shared().Reseed(seed);
 }
-std::uint64_t Random::CurrentSeed() { return sharedSeed; }
-int Random::Range(int min, int maxExclusive) { return Shared().Range(min, maxExclusive); }
-float Random::Range(float min, float max) { return Shared().Range(min, max); }
-float Random::Value() { return Shared().Value(); }
-std::uint64_t Random::Next() { return Shared().Next(); }
+std::uint64_t Random::CurrentSeed() {
+  return sharedSeed;
+}
+int Random::Range(int min, int maxExclusive) {
+  return Shared().Range(min, maxExclusive);
+}
+float Random::Range(float min, float max) {
+  return Shared().Range(min, max);
+}
+float Random::Value() {
+  return Shared().Value();
+}
+std::uint64_t Random::Next() {
+  return Shared().Next();
+}
 
 }  // namespace tt

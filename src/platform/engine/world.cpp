@@ -28,7 +28,9 @@ class FrameGuard {
 };
 }  // namespace
 
-World::World() : tweens_(std::make_unique<tween::Tweener>()) { trace::SetClock(0, 0); }
+World::World() : tweens_(std::make_unique<tween::Tweener>()) {
+  trace::SetClock(0, 0);
+}
 
 World::~World() {
   // Tear everything down with the usual moments, so listeners are removed and nothing dangles.
@@ -119,7 +121,8 @@ void World::FinishConstruction(bool sceneLoad) {
 void World::Enable(Component& c) {
   if (c.enabledNow_ || c.removed_) return;
   c.enabledNow_ = true;
-  for (auto& b : c.bindings_) b.add();
+  for (auto& b : c.bindings_)
+    b.add();
   c.OnEnable();
 }
 
@@ -127,7 +130,8 @@ void World::Disable(Component& c) {
   if (!c.enabledNow_) return;
   c.enabledNow_ = false;
   c.OnDisable();
-  for (auto& b : c.bindings_) b.remove();
+  for (auto& b : c.bindings_)
+    b.remove();
 }
 
 void World::PropagateActive(GameObject& object, bool active) {
@@ -171,7 +175,8 @@ void World::Destroy(GameObject& object) {
 
 void World::MarkRemoved(GameObject& object) {
   object.removed_ = true;
-  for (GameObject* child : object.children_) MarkRemoved(*child);
+  for (GameObject* child : object.children_)
+    MarkRemoved(*child);
 }
 
 void World::RemoveComponent(Component& component) {
@@ -182,7 +187,8 @@ void World::RemoveComponent(Component& component) {
 
 void World::DontDestroyOnLoad(GameObject& object) {
   GameObject* root = &object;
-  while (root->parent_) root = root->parent_;
+  while (root->parent_)
+    root = root->parent_;
   root->survivesLoads_ = true;
 }
 
@@ -221,7 +227,8 @@ void World::DestroyNow(GameObject& object) {
     child.removed_ = true;
     DestroyNow(child);
   }
-  for (std::size_t i = 0; i < object.components_.size(); ++i) TearDown(*object.components_[i]);
+  for (std::size_t i = 0; i < object.components_.size(); ++i)
+    TearDown(*object.components_[i]);
   object.lifetime_.End();
   if (object.parent_) std::erase(object.parent_->children_, &object);
   object.parent_ = nullptr;
@@ -254,8 +261,12 @@ void World::ProcessRemovals() {
 
 // ---- scenes ----
 
-void World::LoadScene(int index) { pendingLoads_.push_back({index, 0}); }
-void World::LoadSceneAsync(int index) { pendingLoads_.push_back({index, 1}); }
+void World::LoadScene(int index) {
+  pendingLoads_.push_back({index, 0});
+}
+void World::LoadSceneAsync(int index) {
+  pendingLoads_.push_back({index, 1});
+}
 
 void World::LoadSceneNow(int index) {
   if (inFrame_) throw EngineMisuse("LoadSceneNow was called during a frame; use LoadScene");
@@ -287,7 +298,8 @@ void World::PerformLoad(int index) {
 // ---- delayed calls and sequences ----
 
 void World::ScheduleCall(Component& owner, std::string name, std::function<void()> fn, double seconds) {
-  calls_.push_back({&owner, owner.life(), std::move(name), clock_.time + seconds, callOrder_++, std::move(fn)});
+  calls_.push_back(
+      {&owner, owner.life(), std::move(name), clock_.time + seconds, callOrder_++, std::move(fn)});
 }
 
 void World::CancelCalls(const Component& owner, std::string_view name) {
@@ -308,7 +320,8 @@ void World::RunDueCalls() {
     if (!d.cancelled && clock_.time + kTimeEpsilon >= d.due) due.emplace_back(d.due, d.order);
   std::sort(due.begin(), due.end());
   for (const auto& [when, order] : due) {
-    auto it = std::find_if(calls_.begin(), calls_.end(), [&](const DelayedCall& d) { return d.order == order; });
+    auto it =
+        std::find_if(calls_.begin(), calls_.end(), [&](const DelayedCall& d) { return d.order == order; });
     if (it == calls_.end() || it->cancelled || it->life.expired()) continue;
     it->cancelled = true;
     std::function<void()> fn = std::move(it->fn);
@@ -320,8 +333,8 @@ void World::RunDueCalls() {
 void World::StartSequence(Component& owner, std::string name, Sequence sequence) {
   Sequence::Handle h = sequence.Release();
   if (!h) return;
-  sequences_.push_back(std::make_unique<RunningSequence>(
-      RunningSequence{&owner, owner.life(), std::move(name), h}));
+  sequences_.push_back(
+      std::make_unique<RunningSequence>(RunningSequence{&owner, owner.life(), std::move(name), h}));
   Resume(*sequences_.back());
 }
 
@@ -389,7 +402,8 @@ void World::RunFrame(double dt) {
   clock_.time += dt;
   trace::SetClock(clock_.time, clock_.frame);
 
-  for (auto& s : systems_) s->BeginFrame(*this);
+  for (auto& s : systems_)
+    s->BeginFrame(*this);
   FlushPendingStarts();
 
   // Fixed steps are counted, not summed, so that step n always happens at n * 0.02 s.
@@ -397,7 +411,8 @@ void World::RunFrame(double dt) {
     clock_.fixedSteps += 1;
     clock_.inFixedStep = true;
     ForEachLiveComponent([](Component& c) { c.FixedUpdate(); });
-    for (auto& s : systems_) s->FixedStep(*this, clock_.fixedDeltaTime);
+    for (auto& s : systems_)
+      s->FixedStep(*this, clock_.fixedDeltaTime);
     clock_.inFixedStep = false;
     FlushPendingStarts();
   }
@@ -408,10 +423,12 @@ void World::RunFrame(double dt) {
   tweens_->Advance(static_cast<float>(dt));
 
   EndOfFrame();
-  for (auto& s : systems_) s->EndFrame(*this);
+  for (auto& s : systems_)
+    s->EndFrame(*this);
   const double sinceStep = clock_.time - clock_.fixedSteps * clock_.fixedDeltaTime;
   const double alpha = std::clamp(sinceStep / clock_.fixedDeltaTime, 0.0, 1.0);
-  for (auto& s : systems_) s->Draw(*this, alpha);
+  for (auto& s : systems_)
+    s->Draw(*this, alpha);
 }
 
 void World::EndOfFrame() {
@@ -423,8 +440,10 @@ void World::EndOfFrame() {
     if (l.framesLeft == 0) ready.push_back(l);
   }
   std::erase_if(pendingLoads_, [](const PendingLoad& l) { return l.framesLeft == 0; });
-  for (auto& l : pendingLoads_) --l.framesLeft;
-  for (const auto& l : ready) PerformLoad(l.index);
+  for (auto& l : pendingLoads_)
+    --l.framesLeft;
+  for (const auto& l : ready)
+    PerformLoad(l.index);
 }
 
 }  // namespace tt

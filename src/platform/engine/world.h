@@ -33,8 +33,8 @@ class EngineMisuse : public std::logic_error {
 };
 
 struct Clock {
-  double time = 0;           // seconds since the application started; never reset by scene loads
-  double deltaTime = 0;      // this frame's duration
+  double time = 0;       // seconds since the application started; never reset by scene loads
+  double deltaTime = 0;  // this frame's duration
   double fixedDeltaTime = 0.02;
   std::int64_t frame = 0;
   std::int64_t fixedSteps = 0;

@@ -8,9 +8,15 @@
 
 namespace tt {
 
-inline void AppendTraceArg(std::string& out, const std::string& v) { trace::AppendJsonString(out, v); }
-inline void AppendTraceArg(std::string& out, const char* v) { trace::AppendJsonString(out, v ? v : ""); }
-inline void AppendTraceArg(std::string& out, bool v) { out += v ? "true" : "false"; }
+inline void AppendTraceArg(std::string& out, const std::string& v) {
+  trace::AppendJsonString(out, v);
+}
+inline void AppendTraceArg(std::string& out, const char* v) {
+  trace::AppendJsonString(out, v ? v : "");
+}
+inline void AppendTraceArg(std::string& out, bool v) {
+  out += v ? "true" : "false";
+}
 inline void AppendTraceArg(std::string& out, Vec2 v) {
   out += '[';
   trace::AppendJsonNumber(out, v.x);
@@ -19,7 +25,7 @@ inline void AppendTraceArg(std::string& out, Vec2 v) {
   out += ']';
 }
 template <class T>
-  requires std::is_arithmetic_v<T> || std::is_enum_v<T>
+requires std::is_arithmetic_v<T> || std::is_enum_v<T>
 void AppendTraceArg(std::string& out, T v) {
   if constexpr (std::is_enum_v<T>) {
     out += std::to_string(static_cast<long long>(v));

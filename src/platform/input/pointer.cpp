@@ -8,7 +8,9 @@ void Pointer::Press(Vec2 screen) {
   lastPosition_ = screen;
 }
 
-void Pointer::Move(Vec2 screen) { lastPosition_ = screen; }
+void Pointer::Move(Vec2 screen) {
+  lastPosition_ = screen;
+}
 
 void Pointer::Release(Vec2 screen) {
   if (!held_) return;  // a release without a press (the press happened before a reset)

@@ -12,11 +12,11 @@ namespace tt {
 
 std::string LanguageNameForCode(std::string_view code) {
   static constexpr std::array<std::pair<std::string_view, std::string_view>, 24> kNames{{
-      {"en", "English"},   {"de", "German"},     {"fr", "French"},   {"es", "Spanish"},  {"it", "Italian"},
-      {"pt", "Portuguese"}, {"nl", "Dutch"},     {"sv", "Swedish"},  {"da", "Danish"},   {"nb", "Norwegian"},
-      {"no", "Norwegian"}, {"fi", "Finnish"},    {"pl", "Polish"},   {"cs", "Czech"},    {"hu", "Hungarian"},
-      {"ru", "Russian"},   {"uk", "Ukrainian"},  {"tr", "Turkish"},  {"el", "Greek"},    {"ja", "Japanese"},
-      {"ko", "Korean"},    {"zh", "Chinese"},    {"ar", "Arabic"},   {"hi", "Hindi"},
+      {"en", "English"},    {"de", "German"},    {"fr", "French"},  {"es", "Spanish"}, {"it", "Italian"},
+      {"pt", "Portuguese"}, {"nl", "Dutch"},     {"sv", "Swedish"}, {"da", "Danish"},  {"nb", "Norwegian"},
+      {"no", "Norwegian"},  {"fi", "Finnish"},   {"pl", "Polish"},  {"cs", "Czech"},   {"hu", "Hungarian"},
+      {"ru", "Russian"},    {"uk", "Ukrainian"}, {"tr", "Turkish"}, {"el", "Greek"},   {"ja", "Japanese"},
+      {"ko", "Korean"},     {"zh", "Chinese"},   {"ar", "Arabic"},  {"hi", "Hindi"},
   }};
   std::string lang;
   for (char c : code) {
@@ -32,7 +32,8 @@ std::string SystemLanguageName() {
   if (const char* forced = std::getenv("TT_SYSTEM_LANGUAGE"); forced && *forced) return forced;
   std::string name;
   if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
-    for (const SDL_Locale* l = locales; l->language && name.empty(); ++l) name = LanguageNameForCode(l->language);
+    for (const SDL_Locale* l = locales; l->language && name.empty(); ++l)
+      name = LanguageNameForCode(l->language);
     SDL_free(locales);
   }
   return name.empty() ? "English" : name;

@@ -55,8 +55,12 @@ void SetClock(double seconds, std::int64_t frame) {
   clockSeconds = seconds;
   clockFrame = frame;
 }
-double Time() { return clockSeconds; }
-std::int64_t Frame() { return clockFrame; }
+double Time() {
+  return clockSeconds;
+}
+std::int64_t Frame() {
+  return clockFrame;
+}
 
 void AppendJsonString(std::string& out, std::string_view text) {
   static constexpr char kHex[] = "0123456789abcdef";
@@ -64,11 +68,21 @@ void AppendJsonString(std::string& out, std::string_view text) {
   for (char ch : text) {
     auto c = static_cast<unsigned char>(ch);
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
       default:
         if (c < 0x20) {
           out += "\\u00";

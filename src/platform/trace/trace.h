@@ -13,7 +13,9 @@ namespace detail {
 extern bool enabled;
 }
 
-inline bool Enabled() { return detail::enabled; }
+inline bool Enabled() {
+  return detail::enabled;
+}
 
 // Sends the trace to a stream (not owned) or to a file ("-" means standard output). Returns false and
 // leaves tracing off when the file cannot be opened.
