@@ -116,7 +116,8 @@ TEST_F(FoodTemplates, EveryKindComesToRestOnThePad) {
     }
   }
   std::sort(waits.begin(), waits.end());
-  // Box2D lets a body sleep after half a second of stillness, which bounds the wait from below.
+  // A piece is put to sleep once it has stood still on the pad for a tenth of a second; round kinds that
+  // rock on their curve take longer to stand still at all.
   EXPECT_LT(waits[waits.size() / 2], 0.9);
   EXPECT_LT(waits.back(), 4.5);
 }

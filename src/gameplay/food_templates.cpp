@@ -17,6 +17,10 @@
 
 namespace tt {
 
+namespace {
+constexpr float kSettleSeconds = 0.1f;
+}  // namespace
+
 const FoodTuning& GameFoodTuning() {
   static const FoodTuning tuning;
   return tuning;
@@ -34,6 +38,9 @@ Template MakeFoodTemplate(const FoodKind& kind, const FoodTuning& tuning, std::o
                     body.SetMass(tuning.mass);
                     body.SetLinearDamping(tuning.linearDamping);
                     body.SetAngularDamping(tuning.angularDamping);
+                    // A piece that lands on the pad (or alone on the platform) is at exact rest soon after,
+                    // rather than after Box2D's own half second of stillness.
+                    body.SetSettleSeconds(kSettleSeconds);
                     auto& collider = piece.AddComponent<PolygonCollider2D>(outlines);
                     collider.SetFriction(tuning.friction);
                     collider.SetBounciness(tuning.bounciness);

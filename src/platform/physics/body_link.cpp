@@ -1,5 +1,7 @@
 #include "platform/physics/body_link.h"
 
+#include <cmath>
+
 #include <box2d/box2d.h>
 
 #include "platform/engine/game_object.h"
@@ -51,7 +53,7 @@ void WakeOverlapping(b2World& world, b2Body& body) {
 }  // namespace
 
 BodyLink::BodyLink(PhysicsSystem& system, GameObject& object, const BodySettings& settings)
-    : system_(system), systemLife_(system.life()), object_(object) {
+    : system_(system), systemLife_(system.life()), object_(object), settleSeconds_(settings.settleSeconds) {
   const Transform& t = object.transform();
   b2BodyDef def;
   def.type = ToBox2d(settings.type);
@@ -108,6 +110,26 @@ void BodyLink::Pull() {
   t.SetPosition({p.x, p.y, t.position().z});
   t.SetRotation(body_->GetAngle() / kDegToRad);
   Remember();
+}
+
+void BodyLink::Settle(float dt) {
+  if (settleSeconds_ <= 0 || body_->GetType() != b2_dynamicBody || !body_->IsEnabled() || !body_->IsAwake() ||
+      !body_->IsSleepingAllowed()) {
+    stillFor_ = 0;
+    return;
+  }
+  bool onStaticGroundAlone = body_->GetJointList() == nullptr;
+  for (const b2ContactEdge* e = body_->GetContactList(); e && onStaticGroundAlone; e = e->next)
+    if (e->contact->IsTouching() && e->other->GetType() != b2_staticBody) onStaticGroundAlone = false;
+  // The same tolerances Box2D itself uses to decide that a body has come to rest.
+  const b2Vec2 v = body_->GetLinearVelocity();
+  const bool still = b2Dot(v, v) <= b2_linearSleepTolerance * b2_linearSleepTolerance &&
+                     std::abs(body_->GetAngularVelocity()) <= b2_angularSleepTolerance;
+  stillFor_ = onStaticGroundAlone && still ? stillFor_ + dt : 0;
+  if (stillFor_ >= settleSeconds_) {
+    body_->SetAwake(false);  // velocity becomes exactly zero
+    stillFor_ = 0;
+  }
 }
 
 void BodyLink::SetEnabled(bool enabled) {

@@ -20,6 +20,10 @@ struct BodySettings {
   float linearDamping = 0;
   float angularDamping = 0.05f;
   bool sleepingAllowed = true;
+  // A body that stands still on static ground alone (touching no moving body, held by no joint) for
+  // this long is put to sleep, which sets its velocity to exactly zero. 0 keeps Box2D's own rule, which
+  // waits half a second. A waiting piece uses it so that it can be thrown soon after it lands.
+  float settleSeconds = 0;
   Vec2 velocity;
   float angularVelocity = 0;  // degrees per second
 };
@@ -36,8 +40,10 @@ class BodyLink {
   b2Body* body() const;
   GameObject& object() const { return object_; }
 
-  void PushIfMoved();  // before a step
-  void Pull();         // after a step
+  void PushIfMoved();     // before a step
+  void Pull();            // after a step
+  void Settle(float dt);  // after a step: early sleep on static ground (BodySettings::settleSeconds)
+  void SetSettleSeconds(float seconds) { settleSeconds_ = seconds; }
   // Deactivated objects take no part in the simulation; re-activation puts them back where they are.
   void SetEnabled(bool enabled);
   void SetType(BodyType type);
@@ -52,6 +58,8 @@ class BodyLink {
   Vec2 lastPosition_;
   float lastRotation_ = 0;
   bool awakeBeforeStep_ = true;
+  float settleSeconds_ = 0;
+  float stillFor_ = 0;
 };
 
 }  // namespace tt

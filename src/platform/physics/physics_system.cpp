@@ -140,8 +140,10 @@ void PhysicsSystem::FixedStep(World&, double dt) {
   for (FixedJoint2D* j : joints_)
     j->HoldIfReady();
   world_->Step(static_cast<float>(dt), velocityIterations_, positionIterations_);
-  for (BodyLink* b : bodies_)
+  for (BodyLink* b : bodies_) {
     b->Pull();
+    b->Settle(static_cast<float>(dt));
+  }
   contacts_.Deliver(steps_);
 }
 

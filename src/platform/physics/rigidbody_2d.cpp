@@ -162,6 +162,11 @@ void Rigidbody2D::SetSleepingAllowed(bool allowed) {
   if (b2Body* b = body()) b->SetSleepingAllowed(allowed);
 }
 
+void Rigidbody2D::SetSettleSeconds(float seconds) {
+  settings_.settleSeconds = seconds;
+  if (link_) link_->SetSettleSeconds(seconds);
+}
+
 bool Rigidbody2D::IsSleeping() const {
   b2Body* b = body();
   return b && !b->IsAwake();

@@ -53,6 +53,10 @@ class Rigidbody2D : public Component {
   void SetAngularDamping(float damping);
   bool sleepingAllowed() const { return settings_.sleepingAllowed; }
   void SetSleepingAllowed(bool allowed);
+  // How long the body must stand still on static ground alone before it is put to sleep early
+  // (see BodySettings::settleSeconds); 0 leaves it to Box2D's half second.
+  float settleSeconds() const { return settings_.settleSeconds; }
+  void SetSettleSeconds(float seconds);
 
   // Squared velocity below kRestSpeedSquared; also true for a body not made (yet).
   bool IsAtRest() const { return velocity().SqrMagnitude() < kRestSpeedSquared; }
