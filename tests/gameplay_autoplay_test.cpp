@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "autoplay/autoplay_bot.h"
 #include "autoplay/swipe_planner.h"
+#include "gameplay_test_world.h"
 #include "support/run_binary.h"
 #include "support/temp_folder.h"
 
@@ -51,6 +53,56 @@ TEST(SwipePlanner, AnUnusableProblemGivesNoSwipe) {
   EXPECT_EQ(SwipeFor(noGravity).y, 0);
   EXPECT_EQ(SwipeFor(noForce).x, 0);
   EXPECT_EQ(SwipeFor(noForce).y, 0);
+}
+
+// The platform is 3 wide with its top at y = -3.5 and its middle at x = 1.2; tower pieces stand as
+// objects only (the aim reads where they are, not how they move).
+TEST(AutoplayAim, LaysAFootOfThreePiecesOnThePlatformThenAimsAtTheTopNearTheBalanceLine) {
+  struct Case {
+    const char* name;
+    std::vector<Vec2> tower;
+    Vec2 target;
+  };
+  const float floor = -3.5f + 0.5f;  // a landing piece's centre, half a piece above the platform
+  const Case cases[] = {
+      {"no tower: the middle of the platform", {}, {1.2f, floor}},
+      {"the middle taken: the near side", {{1.25f, -3}}, {0.25f, floor}},
+      {"the near side taken: the far side", {{1.2f, -3}, {0.2f, -3}}, {2.15f, floor}},
+      {"a piece already on top is not in the foot", {{1.2f, -3}, {1.2f, -2}}, {0.25f, floor}},
+      {"a foot of three: above its top, over the mean", {{0.2f, -3}, {1.2f, -3}, {2.2f, -3}}, {1.2f, -2}},
+      {"a leaning tower: no further than 0.3 from the top piece",
+       {{0.2f, -3}, {1.2f, -3}, {2.2f, -3}, {2.4f, -2}, {2.6f, -1}},
+       {2.3f, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::ResetGameplayState();
+    testing::GameplayWorld field;
+    GameObject& platform = field.world.CreateObject("Platform");
+    platform.SetTag("Platform");
+    platform.transform().localPosition = {1.2f, -3.75f, 0};
+    platform.AddComponent<BoxCollider2D>(Vec2{3, 0.5f});
+    for (const Vec2 at : c.tower) {
+      GameObject& piece = field.world.CreateObject("Tower piece");
+      piece.SetTag("StuckAsset");
+      piece.transform().localPosition = {at.x, at.y, 0};
+    }
+    AutoplayBot& bot = field.world.CreateObject("Bot").AddComponent<AutoplayBot>(1);
+    field.Step();
+    Vec2 target;
+    ASSERT_TRUE(bot.FindTarget(&target));
+    EXPECT_NEAR(target.x, c.target.x, 1e-4);
+    EXPECT_NEAR(target.y, c.target.y, 1e-4);
+  }
+}
+
+TEST(AutoplayAim, HasNothingToAimAtWithoutPlatformOrTower) {
+  testing::ResetGameplayState();
+  testing::GameplayWorld field;
+  AutoplayBot& bot = field.world.CreateObject("Bot").AddComponent<AutoplayBot>(1);
+  field.Step();
+  Vec2 target;
+  EXPECT_FALSE(bot.FindTarget(&target));
 }
 
 std::vector<nlohmann::json> ReadTrace(const std::filesystem::path& file) {

@@ -19,6 +19,12 @@ namespace tt {
 namespace {
 // A piece's centre lands about half a piece above the surface it lands on.
 constexpr float kLandingHeight = 0.5f;
+// The foot of the tower: this many pieces side by side on the platform, this far apart (a little less
+// than a piece, so neighbours touch and fasten to each other).
+constexpr int kFootWidth = 3;
+constexpr float kFootSpacing = 0.95f;
+// How far beyond the top pieces' centres the aim may move towards the balance line.
+constexpr float kTopReach = 0.3f;
 // Mixed into the seed, so the bot's stream differs from the game's even with the same --seed.
 constexpr std::uint64_t kBotStream = 0x6a09e667f3bcc908ull;
 }  // namespace
@@ -40,25 +46,55 @@ bool AutoplayBot::PieceReady() const {
 }
 
 bool AutoplayBot::FindTarget(Vec2* target) const {
-  // Over the tower's balance line (the mean x of its pieces), just above its highest piece: a piece
-  // dropped there keeps the tower standing, and one that comes down on its side still fastens to it.
+  const GameObject* platform = world().FindWithTag("Platform");
   const std::vector<GameObject*> tower = world().FindAllWithTag("StuckAsset");
-  if (!tower.empty()) {
-    float sumX = 0, topY = tower.front()->transform().position().y;
-    for (const GameObject* piece : tower) {
-      const Vec3 p = piece->transform().position();
-      sumX += p.x;
-      topY = std::max(topY, p.y);
+  float floorY = -3.5f, centreX = 0;
+  if (platform) {
+    const Vec3 p = platform->transform().position();
+    const auto* box = platform->GetComponent<BoxCollider2D>();
+    floorY = p.y + (box ? box->size().y / 2 * platform->transform().lossyScale().y : 0);
+    centreX = p.x;
+  } else if (tower.empty()) {
+    return false;
+  }
+  // A careful player first lays a few pieces side by side on the platform, so the tower stands on a
+  // wide foot, and only then builds upwards: the middle first, then the near side, then the far side.
+  const float slots[kFootWidth] = {0, -kFootSpacing, kFootSpacing};
+  if (platform && tower.size() < static_cast<std::size_t>(kFootWidth)) {
+    for (const float slot : slots) {
+      const float x = centreX + slot;
+      bool taken = false;
+      for (const GameObject* piece : tower) {
+        const Vec3 q = piece->transform().position();
+        if (std::abs(q.x - x) < kFootSpacing * 0.6f && q.y < floorY + 2 * kLandingHeight) taken = true;
+      }
+      if (!taken) {
+        *target = {x, floorY + kLandingHeight};
+        return true;
+      }
     }
-    *target = {sumX / static_cast<float>(tower.size()), topY + 2 * kLandingHeight};
+  }
+  if (tower.empty()) {
+    *target = {centreX, floorY + kLandingHeight};
     return true;
   }
-  const GameObject* platform = world().FindWithTag("Platform");
-  if (!platform) return false;
-  const Vec3 p = platform->transform().position();
-  const auto* box = platform->GetComponent<BoxCollider2D>();
-  const float halfHeight = box ? box->size().y / 2 * platform->transform().lossyScale().y : 0;
-  *target = {p.x, p.y + halfHeight + kLandingHeight};
+  float sumX = 0, topY = tower.front()->transform().position().y;
+  for (const GameObject* piece : tower) {
+    sumX += piece->transform().position().x;
+    topY = std::max(topY, piece->transform().position().y);
+  }
+  // The pieces at the top (within half a piece of the highest): the throw must come down on one of them.
+  float topLeft = 1e9f, topRight = -1e9f;
+  for (const GameObject* piece : tower) {
+    const Vec3 p = piece->transform().position();
+    if (p.y < topY - kLandingHeight) continue;
+    topLeft = std::min(topLeft, p.x);
+    topRight = std::max(topRight, p.x);
+  }
+  const float meanX = sumX / static_cast<float>(tower.size());
+  // Over the tower's balance line (the mean x of its pieces), but never far from the top, so the throw
+  // comes down on the tower rather than beside it.
+  *target = {std::clamp(meanX, topLeft - kTopReach, topRight + kTopReach), topY + 2 * kLandingHeight};
   return true;
 }
 

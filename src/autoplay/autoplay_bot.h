@@ -1,9 +1,9 @@
 #pragma once
 // The autoplay bot: plays the game through the pointer, as a person would. When the waiting piece is at
 // rest it thinks a moment, then presses, drags over a few frames and lets go, aiming the arc at the top
-// of the tower (or the platform while there is no tower), with a little shake in the hand so that it
-// sometimes misses. It has its own random stream, so the game's random numbers are not disturbed, and it
-// ends the run a few seconds after the game is over. It lives on an object that survives scene loads.
+// of the tower (first laying a foot of pieces side by side on the platform), with a little shake in the hand
+// so that it sometimes misses. It has its own random stream, so the game's random numbers are not disturbed,
+// and it ends the run a few seconds after the game is over. It lives on an object that survives scene loads.
 #include <cstdint>
 
 #include "platform/engine/component.h"
@@ -21,13 +21,14 @@ class AutoplayBot : public Component {
 
   void Update() override;
 
-  // Where the bot would aim now: the top of the tower, or the platform's top; nothing without either.
+  // Where the bot would aim now: a free place of the tower's foot on the platform while the tower has
+  // fewer than three pieces, then the top of the tower; nothing without a platform or a tower.
   bool FindTarget(Vec2* target) const;
 
   float aimShake = 0.06f;    // usual relative error of a swipe
   float missChance = 0.12f;  // share of throws made with a much shakier hand
   float missShake = 0.3f;
-  float clearance = 1.0f;  // how high the arc rises above the higher end, world units
+  float clearance = 1.5f;  // how high the arc rises above the higher end, world units
 
  private:
   enum class Phase { Waiting, Thinking, Dragging };

@@ -18,11 +18,13 @@ namespace tt {
 // How a piece feels in the hand and on the tower. A piece is `size` world units across (its picture's
 // square); every piece weighs `mass`, whatever its outline, so the same swipe throws each kind alike.
 struct FoodTuning {
-  float size = 0.9f;
+  float size = 1.0f;
   float mass = 1.0f;
-  float force = 15.0f;   // impulse per view unit of swipe
-  float torque = 20.0f;  // torque per view unit of horizontal swipe, for one physics step
-  float friction = 1.0f;
+  // Impulse per view unit of swipe: a throw from the pad onto the platform takes a swipe of about 0.4,
+  // a short stroke over a third of the screen.
+  float force = 18.0f;
+  float torque = 20.0f;   // torque per view unit of horizontal swipe, for one physics step
+  float friction = 1.5f;  // grippy, so a piece that lands beside the tower stays put
   float bounciness = 0.0f;
   float linearDamping = 0.0f;   // none, so a throw follows the ballistic arc the player learns
   float angularDamping = 6.0f;  // round kinds stop rolling soon after they land

@@ -9,7 +9,7 @@
 namespace tt {
 
 namespace {
-constexpr float kPlatformFriction = 0.9f;
+constexpr float kPlatformFriction = 1.5f;  // with the pieces' 1.5: a landing piece stops short
 
 Polygon2D Box(float left, float bottom, float right, float top) {
   return {{left, bottom}, {right, bottom}, {right, top}, {left, top}};

@@ -11,14 +11,16 @@ class World;
 struct PlayFieldLayout {
   Vec3 camera{0, 0, -10};
   float cameraSize = 5;
-  Vec2 platformCentre{1.4f, -3.75f};
-  Vec2 platformSize{2.8f, 0.5f};  // top at -3.5, from x = 0 to 2.8
-  // Top at -4.6, from x = -2.75 to -1.25: low and apart, so a tower leaning left does not reach a
-  // waiting piece, and no piece can wedge between the pad and the platform.
-  Vec2 padCentre{-2.0f, -4.75f};
-  Vec2 padSize{1.5f, 0.3f};
+  // Top at -3.5, from x = -0.3 to 2.7: wide enough for a foot of three pieces, and inside the view
+  // (2.8 either side of the middle), so a tower never stands at the very edge of the screen.
+  Vec2 platformCentre{1.2f, -3.75f};
+  Vec2 platformSize{3.0f, 0.5f};
+  // Top at -4.6, from x = -2.75 to -1.35: low and more than a piece apart from the platform, so a tower
+  // leaning left does not reach a waiting piece, and no piece can wedge between the pad and the platform.
+  Vec2 padCentre{-2.05f, -4.75f};
+  Vec2 padSize{1.4f, 0.3f};
   Vec2 padLip{0.08f, 0.12f};  // low edges (width, height): a round piece cannot roll off the pad
-  Vec2 spawnPoint{-2.0f, -3.9f};
+  Vec2 spawnPoint{-2.05f, -3.9f};
 };
 
 const PlayFieldLayout& GamePlayField();
