@@ -63,8 +63,13 @@ TEST(EndOfGameRun, TheEndOfAShortGameInOrderAndItsResultSaved) {
   EXPECT_FLOAT_EQ(prefs["entries"]["bestHeight_SHORT231219"]["value"].get<float>(),
                   static_cast<float>(height));
   EXPECT_EQ(prefs["entries"]["totalGamesPlayed231219"]["value"], 1);
-  EXPECT_GE(prefs["entries"]["totalFruitThrown231219"]["value"].get<int>(),
-            20);  // a piece can be thrown twice
+  // Every throw was counted: at most one per swipe the game accepted (a swipe in the moment after a piece
+  // joined the tower throws nothing).
+  int swipes = 0;
+  for (const json& l : lines) swipes += l["kind"] == "event" && l["name"] == "InputControl.OnShoot";
+  const int thrown = prefs["entries"]["totalFruitThrown231219"]["value"].get<int>();
+  EXPECT_GT(thrown, 10);
+  EXPECT_LE(thrown, swipes);
 }
 
 }  // namespace
