@@ -39,6 +39,14 @@ int Fail(const std::string& message) {
   std::fprintf(stderr, "tottertop: %s\n", message.c_str());
   return 2;
 }
+// A screenshot asked for a time the run never reached is a failure, not a silent success.
+int ReportMissedScreenshots(const ScreenshotQueue& screenshots, double endTime, int status) {
+  for (const std::string& err : screenshots.Missed(endTime)) {
+    std::fprintf(stderr, "tottertop: %s\n", err.c_str());
+    status = status == 0 ? 1 : status;
+  }
+  return status;
+}
 }  // namespace
 
 int RunApp(const std::vector<std::string>& args) {
@@ -122,6 +130,7 @@ int RunApp(const std::vector<std::string>& args) {
       OpenScreenAsked(opts.openScreen);
       SetSaveHook([] { StaticData::SaveData(); });  // closing the window or leaving the app saves first
       status = RunWindow(world, *window, *render, opts.seconds, screenshots);
+      status = ReportMissedScreenshots(screenshots, world.clock().time, status);
     } else {
       world.LoadSceneNow(scene);
       OpenScreenAsked(opts.openScreen);
@@ -143,6 +152,7 @@ int RunApp(const std::vector<std::string>& args) {
                   opts.seconds.value_or(opts.autoplay ? kAutoplayHeadlessSeconds : kDefaultHeadlessSeconds),
                   hooks);
       StaticData::SaveData();  // a run that ends keeps its progress, as a closed window does
+      status = ReportMissedScreenshots(screenshots, world.clock().time, status);
     }
   }
   trace::Close();

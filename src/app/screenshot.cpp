@@ -1,5 +1,7 @@
 #include "app/screenshot.h"
 
+#include "core/number_text.h"
+
 #include <algorithm>
 
 #include "platform/render/png_writer.h"
@@ -31,6 +33,16 @@ std::vector<std::string> ScreenshotQueue::Write(double frameTime, const RgbaImag
       errors.push_back("cannot write the screenshot " + error);
     }
     ++next_;
+  }
+  return errors;
+}
+
+std::vector<std::string> ScreenshotQueue::Missed(double endTime) const {
+  std::vector<std::string> errors;
+  for (std::size_t i = next_; i < shots_.size(); ++i) {
+    errors.push_back("no screenshot " + shots_[i].path + ": the run ended at " +
+                     NumberText(static_cast<float>(endTime)) + " s, before " +
+                     NumberText(static_cast<float>(shots_[i].at)) + " s");
   }
   return errors;
 }

@@ -18,6 +18,8 @@ class ScreenshotQueue {
   bool DueBy(double frameTime) const;
   // Writes `frame` for every screenshot due by `frameTime`. Returns the errors (one line each).
   std::vector<std::string> Write(double frameTime, const RgbaImage& frame);
+  // One line for every screenshot the run ended before (`endTime`), so none goes missing silently.
+  std::vector<std::string> Missed(double endTime) const;
 
  private:
   std::vector<Options::Screenshot> shots_;  // sorted by time
