@@ -2,9 +2,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <sstream>
 
 #include "app/options.h"
@@ -89,24 +86,6 @@ TEST(HeadlessRunner, HelpAndVersion) {
   const auto version = RunTottertop("--version");
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out.rfind("tottertop ", 0), 0u);
-}
-
-}  // namespace
-}  // namespace tt
-
-namespace tt {
-namespace {
-
-TEST(HeadlessRunner, AScreenshotTheRunNeverReachedIsAnError) {
-  const auto dir = std::filesystem::temp_directory_path() / ("tt-missed-" + std::to_string(::getpid()));
-  const auto r = testing::RunTottertop("--headless --scene 1 --seconds 1 --data-dir " + dir.string() +
-                                       " --screenshot " + (dir / "late.png").string() + " --at 3");
-  EXPECT_EQ(r.status, 1);
-  EXPECT_NE(r.err.find("no screenshot " + (dir / "late.png").string() + ": the run ended at 1 s, before 3 s"),
-            std::string::npos)
-      << r.err;
-  EXPECT_FALSE(std::filesystem::exists(dir / "late.png"));
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

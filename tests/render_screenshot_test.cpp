@@ -49,9 +49,12 @@ TEST_F(Screenshots, HeadlessRunsWriteTheFramesAskedFor) {
   ASSERT_EQ(r.status, 0) << r.err;
   for (const std::string& p : {a, b})
     EXPECT_EQ(PngSize(p), (std::pair{540, 960})) << p;
-  // A time the run never reaches writes nothing and is not an error.
+  // A time the run never reaches writes nothing, says so in one line, and fails the run.
   const std::string late = (dir / "late.png").string();
-  EXPECT_EQ(testing::RunTottertop("--headless --seconds 0.5 --screenshot " + late + " --at 3").status, 0);
+  const auto missed = testing::RunTottertop("--headless --seconds 0.5 --screenshot " + late + " --at 3");
+  EXPECT_EQ(missed.status, 1);
+  EXPECT_NE(missed.err.find("no screenshot " + late + ": the run ended at 0.5 s, before 3 s"), std::string::npos)
+      << missed.err;
   EXPECT_FALSE(fs::exists(late));
 }
 
