@@ -154,7 +154,7 @@ TEST_F(PngFile, RefusesImpossibleInputWithoutLeavingAFile) {
       {"no pixels", path_, 1, 1, nullptr, "no pixels"},
       {"too large", path_, 1 << 30, 1 << 30, pixel.data(), "too large"},
       {"missing folder", path_.parent_path() / "tt_no_such_folder" / "x.png", 1, 1, pixel.data(),
-       "cannot open"},
+       "cannot create"},
   };
   for (const auto& c : cases) {
     std::string error;

@@ -3,7 +3,8 @@
 #include <array>
 #include <cstring>
 #include <fstream>
-#include <system_error>
+
+#include "platform/files/atomic_write.h"
 
 namespace tt {
 
@@ -39,23 +40,10 @@ bool WriteRgbaImage(const std::filesystem::path& path, const RgbaImage& image, s
   std::memcpy(header.data(), kMagic.data(), kMagic.size());
   PutLittleEndian(header.data() + 8, std::uint32_t(image.width));
   PutLittleEndian(header.data() + 12, std::uint32_t(image.height));
-  std::filesystem::path partial = path;
-  partial += ".partial";
-  {
-    std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-    if (!out) return fail("cannot open for writing");
-    out.write(reinterpret_cast<const char*>(header.data()), header.size());
-    out.write(reinterpret_cast<const char*>(image.pixels.data()), std::streamsize(image.pixels.size()));
-    out.close();
-    if (!out) {
-      std::error_code ignored;
-      std::filesystem::remove(partial, ignored);
-      return fail("write failed");
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(partial, path, ec);
-  if (ec) return fail("cannot replace the file");
+  std::string bytes(reinterpret_cast<const char*>(header.data()), header.size());
+  bytes.append(reinterpret_cast<const char*>(image.pixels.data()), image.pixels.size());
+  // Written beside the target and renamed over it, so a failed write never leaves a truncated file.
+  if (std::optional<std::string> why = WriteFileAtomically(path, bytes)) return fail(why->c_str());
   return true;
 }
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <fstream>
 #include <limits>
-#include <system_error>
 #include <vector>
+
+#include "platform/files/atomic_write.h"
 
 namespace tt {
 
@@ -109,26 +109,9 @@ bool WritePng(const std::filesystem::path& path, int width, int height, const st
     PutChunk(file, "IDAT", std::span(zlib).subspan(at, std::min(kMaxChunkData, zlib.size() - at)));
   PutChunk(file, "IEND", {});
 
-  // Write beside the target and rename, so a failed write never leaves a truncated picture.
-  std::filesystem::path partial = path;
-  partial += ".partial";
-  {
-    std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-    if (!out) return fail("cannot open for writing");
-    out.write(reinterpret_cast<const char*>(file.data()), std::streamsize(file.size()));
-    out.close();
-    if (!out) {
-      std::error_code ignored;
-      std::filesystem::remove(partial, ignored);
-      return fail("write failed");
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(partial, path, ec);
-  if (ec) {
-    std::filesystem::remove(partial, ec);
-    return fail("cannot replace the file");
-  }
+  // Written beside the target and renamed over it, so a failed write never leaves a truncated picture.
+  const std::string_view bytes(reinterpret_cast<const char*>(file.data()), file.size());
+  if (std::optional<std::string> why = WriteFileAtomically(path, bytes)) return fail(why->c_str());
   return true;
 }
 
