@@ -15,6 +15,7 @@ void Report(benchmark::State& state, const StackingResult& r) {
   state.counters["spawned"] = r.spawned;
   state.counters["in_tower"] = r.inTower;
   state.counters["lost"] = r.lost;
+  state.counters["thrown"] = r.thrown;
   state.counters["best_height"] = r.bestHeight;
   state.counters["final_height"] = r.finalHeight;
   state.counters["max_speed"] = r.maxSpeed;
@@ -39,6 +40,7 @@ void StackingOverSeeds(benchmark::State& state) {
       sum.spawned += r.spawned;
       sum.inTower += r.inTower;
       sum.lost += r.lost;
+      sum.thrown += r.thrown;
       sum.bestHeight += r.bestHeight;
       sum.finalHeight += r.finalHeight;
       sum.maxSpeed = std::max(sum.maxSpeed, r.maxSpeed);
@@ -48,6 +50,7 @@ void StackingOverSeeds(benchmark::State& state) {
   state.counters["spawned"] = sum.spawned / n;
   state.counters["in_tower"] = sum.inTower / n;
   state.counters["lost"] = sum.lost / n;
+  state.counters["thrown"] = sum.thrown / n;
   state.counters["best_height"] = sum.bestHeight / n;
   state.counters["final_height"] = sum.finalHeight / n;
   state.counters["max_speed"] = sum.maxSpeed;

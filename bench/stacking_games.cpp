@@ -7,6 +7,7 @@
 #include "app/headless_loop.h"
 #include "app/mode_start.h"
 #include "autoplay/autoplay_bot.h"
+#include "core/static_data.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/lifetime.h"
 #include "platform/engine/log.h"
@@ -65,6 +66,7 @@ StackingResult PlayShortGame(std::uint64_t seed) {
   SetLogToStderr(false);
   Random::Seed(seed);
   PrepareGameMode("short");
+  const int thrownBefore = StaticData::totalFruitThrown;
   StackingResult result;
   World world;
   RegisterScenes(world.scenes());
@@ -87,6 +89,7 @@ StackingResult PlayShortGame(std::uint64_t seed) {
     result.finalHeight =
         std::max(result.finalHeight, piece->transform().position().y - ConstantHeightCheck::kHeightZero);
   result.bestHeight = BestHeightTracker::highestY;
+  result.thrown = StaticData::totalFruitThrown - thrownBefore;
   result.seconds = world.clock().time;
   return result;
 }

@@ -10,6 +10,7 @@ struct StackingResult {
   int spawned = 0;        // pieces that appeared
   int inTower = 0;        // tagged "StuckAsset" when the run ended
   int lost = 0;           // fell out of the world and were removed
+  int thrown = 0;         // throws the player made; fewer than spawned when pieces joined unthrown
   float bestHeight = 0;   // the game's own best height
   float finalHeight = 0;  // the highest tower piece at the end, on the same scale
   float maxSpeed = 0;     // largest speed of any piece while above kWatchFloor, world units per second

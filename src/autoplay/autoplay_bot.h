@@ -28,7 +28,7 @@ class AutoplayBot : public Component {
   float aimShake = 0.06f;    // usual relative error of a swipe
   float missChance = 0.12f;  // share of throws made with a much shakier hand
   float missShake = 0.3f;
-  float clearance = 1.5f;  // how high the arc rises above the higher end, world units
+  float clearance = 1.0f;  // how high the arc rises above the higher end, world units
 
  private:
   enum class Phase { Waiting, Thinking, Dragging };

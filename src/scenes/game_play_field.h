@@ -17,10 +17,10 @@ struct PlayFieldLayout {
   Vec2 platformSize{3.0f, 0.5f};
   // Top at -4.6, from x = -2.75 to -1.35: low and more than a piece apart from the platform, so a tower
   // leaning left does not reach a waiting piece, and no piece can wedge between the pad and the platform.
-  Vec2 padCentre{-2.05f, -4.75f};
+  Vec2 padCentre{-2.05f, -1.5f};
   Vec2 padSize{1.4f, 0.3f};
   Vec2 padLip{0.08f, 0.12f};  // low edges (width, height): a round piece cannot roll off the pad
-  Vec2 spawnPoint{-2.05f, -3.9f};
+  Vec2 spawnPoint{-2.05f, -0.65f};
 };
 
 const PlayFieldLayout& GamePlayField();
