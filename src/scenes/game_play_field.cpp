@@ -5,6 +5,7 @@
 #include "platform/physics/polygon_collider_2d.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
+#include "presentation/camera_control.h"
 
 namespace tt {
 
@@ -28,6 +29,7 @@ void AddPlayField(World& world) {
   camera.SetTag("MainCamera");
   camera.transform().localPosition = field.camera;
   camera.AddComponent<Camera>().orthographicSize = field.cameraSize;
+  camera.AddComponent<CameraControl>();  // zooms out as the tower grows
 
   GameObject& platform = world.CreateObject("Platform");
   platform.SetTag("Platform");

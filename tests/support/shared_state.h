@@ -5,6 +5,7 @@
 #include "core/static_data.h"
 #include "core/thrown_food_tracker.h"
 #include "core/turn_counter.h"
+#include "scoring/constant_height_check.h"
 #include "tutorial/tutorial_control.h"
 
 namespace tt::testing {
@@ -25,6 +26,7 @@ inline void ResetSharedState() {
   GameModeSettings::assets = 0;
   TurnCounter::turns = 0;
   TutorialControl::tutorialStage = 0;
+  ConstantHeightCheck::viewHeight = 0;
 }
 
 }  // namespace tt::testing
