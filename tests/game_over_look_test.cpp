@@ -20,6 +20,7 @@
 #include "platform/services/recording_games_client.h"
 #include "scenes/game_over_objects.h"
 #include "scenes/look_palette.h"
+#include "support/pixel_checks.h"
 #include "support/shared_state.h"
 
 namespace tt {
@@ -28,15 +29,6 @@ namespace {
 // A pixel of the 540 x 960 frame, by its distance from the bottom-left (as the canvas counts).
 RgbaPixel At(const RgbaImage& frame, int x, int yUp) {
   return PixelAt(frame, x, frame.height - 1 - yUp);
-}
-
-::testing::AssertionResult Near(RgbaPixel got, Color want) {
-  const RgbaPixel w = ToPixel(want);
-  const int d = std::max({std::abs(got.r - w.r), std::abs(got.g - w.g), std::abs(got.b - w.b)});
-  if (d <= 4) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure()
-         << "pixel (" << int(got.r) << "," << int(got.g) << "," << int(got.b) << ") is not near (" << int(w.r)
-         << "," << int(w.g) << "," << int(w.b) << ")";
 }
 
 class GameOverLook : public ::testing::Test {
@@ -92,10 +84,11 @@ TEST_F(GameOverLook, ThePanelGrowsIntoViewAndTheCurtainCoversTheScreenAfterLeavi
 
   GameOverScreen::OnGameOver.Raise();
   const RgbaImage shown = DrawAfter(1.0, "TT_GAME_OVER_SHOWN_PNG");
-  EXPECT_TRUE(Near(At(shown, kCardLeftEdgeX, kPanelMiddleY), look::kPaper));
-  EXPECT_TRUE(Near(At(shown, kHeaderX, kHeaderY), look::kCoral));
+  EXPECT_TRUE(testing::ColorNear(At(shown, kCardLeftEdgeX, kPanelMiddleY), look::kPaper, 4));
+  EXPECT_TRUE(testing::ColorNear(At(shown, kHeaderX, kHeaderY), look::kCoral, 4));
   EXPECT_NE(At(shown, 10, 10), background) << "the veil dims the game around the panel";
-  EXPECT_FALSE(Near(At(shown, 10, 10), GameOverScreen::kCurtainColor)) << "no curtain before leaving";
+  EXPECT_FALSE(testing::ColorNear(At(shown, 10, 10), GameOverScreen::kCurtainColor, 4))
+      << "no curtain before leaving";
 
   GameOverScreen::OnTweenOut.Raise();
   const RgbaImage left = DrawAfter(1.0, "TT_GAME_OVER_LEFT_PNG");
@@ -106,7 +99,7 @@ TEST_F(GameOverLook, ThePanelGrowsIntoViewAndTheCurtainCoversTheScreenAfterLeavi
   for (const Probe& p :
        {Probe{"bottom-left corner", 2, 2}, Probe{"top-right corner", 537, 957},
         Probe{"on the card", kCardLeftEdgeX, kPanelMiddleY}, Probe{"on the band", kHeaderX, kHeaderY}})
-    EXPECT_TRUE(Near(At(left, p.x, p.y), GameOverScreen::kCurtainColor)) << p.where;
+    EXPECT_TRUE(testing::ColorNear(At(left, p.x, p.y), GameOverScreen::kCurtainColor, 4)) << p.where;
 }
 
 }  // namespace

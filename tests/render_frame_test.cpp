@@ -20,11 +20,13 @@
 #include "platform/ui/text_label.h"
 #include "platform/ui/ui_input.h"
 #include "platform/ui/ui_rect.h"
+#include "support/pixel_checks.h"
 #include "support/render_demo.h"
 
 namespace tt {
 namespace {
 
+using testing::ColorNear;
 using testing::DemoLayout;
 
 // Screen pixel (y up) of a world point under the demo camera, as a row and column of the picture.
@@ -36,15 +38,6 @@ Px PixelOf(Vec2 world) {
   const float x = 270 + (world.x - DemoLayout::kCamera.x) * ppu;
   const float y = 480 + (world.y - DemoLayout::kCamera.y) * ppu;
   return {static_cast<int>(x), 960 - 1 - static_cast<int>(y)};
-}
-
-::testing::AssertionResult ColorNear(RgbaPixel got, Color want, int tolerance = 3) {
-  const RgbaPixel w = ToPixel(want);
-  const int d = std::max({std::abs(got.r - w.r), std::abs(got.g - w.g), std::abs(got.b - w.b)});
-  if (d <= tolerance) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure()
-         << "pixel (" << int(got.r) << "," << int(got.g) << "," << int(got.b) << ") is not near (" << int(w.r)
-         << "," << int(w.g) << "," << int(w.b) << ")";
 }
 
 class OffscreenFrame : public ::testing::Test {
