@@ -91,7 +91,8 @@ TEST(AtomicWrite, SavesArePrivateAndOtherFilesFollowTheUmask) {
   ASSERT_FALSE(WriteFileAtomically(folder / "picture", "x", {}, FileAccess::kShared));
   // Replacing keeps the rule too: the mode comes with the new file, not from the old one.
   ASSERT_FALSE(WriteFileAtomically(folder / "picture", "y", {}, FileAccess::kShared));
-  struct stat save {}, picture {};
+  struct stat save {
+  }, picture{};
   ASSERT_EQ(::stat((folder / "save").c_str(), &save), 0);
   ASSERT_EQ(::stat((folder / "picture").c_str(), &picture), 0);
   EXPECT_EQ(save.st_mode & 0777, 0600u);

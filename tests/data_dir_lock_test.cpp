@@ -45,7 +45,8 @@ TEST(DataDirLock, ASecondCopyOfTheGameSavesNothingAndCleansNothing) {
   DataDirLock firstCopy(data);
   ASSERT_TRUE(firstCopy.Held());
 
-  const auto r = testing::RunTottertop("--headless --autoplay --mode short --seconds 20 --data-dir " + data.string());
+  const auto r =
+      testing::RunTottertop("--headless --autoplay --mode short --seconds 20 --data-dir " + data.string());
   EXPECT_EQ(r.status, 0) << r.err;
   const std::string line = "is in use by another copy of the game; this copy runs without saving";
   ASSERT_THAT(r.err, HasSubstr(line));

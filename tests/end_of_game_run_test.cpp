@@ -61,7 +61,8 @@ TEST(EndOfGameRun, TheEndOfAShortGameInOrderAndItsResultSaved) {
   bool savedAtTheEnd = false;
   for (const json& l : lines) {
     const double t = l["t"].get<double>();
-    savedAtTheEnd |= l["kind"] == "save" && l["file"].get<std::string>().find("prefs.json") != std::string::npos &&
+    savedAtTheEnd |= l["kind"] == "save" &&
+                     l["file"].get<std::string>().find("prefs.json") != std::string::npos &&
                      l["ok"] == true && t >= at[0] && t <= at[0] + 0.15;
   }
   EXPECT_TRUE(savedAtTheEnd);
@@ -75,7 +76,8 @@ TEST(EndOfGameRun, TheEndOfAShortGameInOrderAndItsResultSaved) {
   // Every throw was counted: at most one per swipe the game accepted (a swipe in the moment after a piece
   // joined the tower throws nothing).
   int swipes = 0;
-  for (const json& l : lines) swipes += l["kind"] == "event" && l["name"] == "InputControl.OnShoot";
+  for (const json& l : lines)
+    swipes += l["kind"] == "event" && l["name"] == "InputControl.OnShoot";
   const int thrown = prefs["entries"]["totalFruitThrown231219"]["value"].get<int>();
   EXPECT_GT(thrown, 0);
   EXPECT_LE(thrown, swipes);

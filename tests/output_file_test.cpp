@@ -46,8 +46,8 @@ TEST(OutputFile, ReplacesFilesAndFollowsLinks) {
   EXPECT_EQ(ReadText(folder / "target.png"), "new");
   EXPECT_TRUE(std::filesystem::is_symlink(folder / "dangling.png"));
   EXPECT_EQ(ReadText(folder / "made-by-the-write.png"), "new");
-  EXPECT_THAT(FolderNames(folder.path()),
-              ElementsAre("dangling.png", "link.png", "made-by-the-write.png", "new.png", "old.png", "target.png"));
+  EXPECT_THAT(FolderNames(folder.path()), ElementsAre("dangling.png", "link.png", "made-by-the-write.png",
+                                                      "new.png", "old.png", "target.png"));
 }
 
 TEST(OutputFile, DevicesAndFifosAreWrittenInPlace) {
@@ -128,7 +128,8 @@ TEST(OutputFile, TheGameFailsWithOneLineAndStatusOne) {
   // A trace through a link lands in the link's target, complete; the link stays.
   WriteText(folder / "trace.jsonl", "an older trace");
   std::filesystem::create_symlink("trace.jsonl", folder / "latest.jsonl");
-  const auto r = testing::RunTottertop("--headless --seconds 1 --trace " + (folder / "latest.jsonl").string());
+  const auto r =
+      testing::RunTottertop("--headless --seconds 1 --trace " + (folder / "latest.jsonl").string());
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_TRUE(std::filesystem::is_symlink(folder / "latest.jsonl"));
   const std::string trace = ReadText(folder / "trace.jsonl");

@@ -14,7 +14,7 @@ DataDirChoice ChooseDataDir(const std::string& dataDirOption) {
   // The player's own folder: a problem there is logged by the store, and the game still runs.
   std::filesystem::path folder = DefaultDataDir();
   if (folder.empty())
-    Log("Neither XDG_DATA_HOME nor HOME gives a data folder; progress is not saved this run");
+    LogWarning("Neither XDG_DATA_HOME nor HOME gives a data folder; progress is not saved this run");
   return {folder, {}};
 }
 
@@ -26,10 +26,10 @@ PlatformServices::PlatformServices(const std::filesystem::path& dataDir) {
   SaveFileOptions options;
   if (lock_->InUse()) {
     options.readOnly = true;
-    Log("the data folder " + dataDir.string() +
-        " is in use by another copy of the game; this copy runs without saving");
+    LogWarning("the data folder " + dataDir.string() +
+               " is in use by another copy of the game; this copy runs without saving");
   } else if (!lock_->Held()) {
-    Log("data folder " + lock_->Why() + "; saving without a lock");
+    LogWarning("data folder " + lock_->Why() + "; saving without a lock");
   }
   preferences_.emplace(dataDir, options);
   games_.emplace(dataDir, options);

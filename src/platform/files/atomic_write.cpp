@@ -118,7 +118,8 @@ std::optional<std::string> CommitTemporary(int fd, const std::filesystem::path& 
 std::optional<std::string> WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes,
                                                const SaveFault& fault, FileAccess access) {
   std::filesystem::path temp;
-  if (Injected(fault, SaveStep::kCreateTemp)) return Failure("cannot create", TemporaryPrefixFor(file), errno);
+  if (Injected(fault, SaveStep::kCreateTemp))
+    return Failure("cannot create", TemporaryPrefixFor(file), errno);
   const int fd = CreateTemporaryFor(file, access, temp);
   if (fd < 0) return Failure("cannot create", temp, errno);
 

@@ -12,7 +12,8 @@ namespace tt {
 DataDirLock::DataDirLock(const std::filesystem::path& folder) {
   fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd_ < 0) {
-    why_ = "cannot open " + folder.string() + ": " + std::error_code(errno, std::generic_category()).message();
+    why_ =
+        "cannot open " + folder.string() + ": " + std::error_code(errno, std::generic_category()).message();
     return;
   }
   int result;
@@ -25,8 +26,8 @@ DataDirLock::DataDirLock(const std::filesystem::path& folder) {
   }
   inUse_ = errno == EWOULDBLOCK;
   why_ = inUse_ ? "in use by another copy of the game"
-                              : "cannot lock " + folder.string() + ": " +
-                                    std::error_code(errno, std::generic_category()).message();
+                : "cannot lock " + folder.string() + ": " +
+                      std::error_code(errno, std::generic_category()).message();
 }
 
 DataDirLock::~DataDirLock() {

@@ -23,7 +23,7 @@ std::optional<nlohmann::json> JsonSaveFile::Load(const ShapeCheck& check) {
     refusalLogged_ = true;  // the copy's one line about the folder in use says it already
   } else {
     for (const std::filesystem::path& stale : RemoveStaleTemporaries(file_))
-      Log("removed " + stale.string() + " left by an unfinished save");
+      LogWarning("removed " + stale.string() + " left by an unfinished save");
   }
 
   CappedRead read = ReadFileCapped(file_, options_.maxBytes);
@@ -32,8 +32,8 @@ std::optional<nlohmann::json> JsonSaveFile::Load(const ShapeCheck& check) {
       return std::nullopt;
     case ReadStatus::kUnreadable:
       canSave_ = false;
-      Log("cannot read " + file_.string() + " (" + read.error +
-          "); using defaults and leaving it untouched, nothing is saved this session");
+      LogWarning("cannot read " + file_.string() + " (" + read.error +
+                 "); using defaults and leaving it untouched, nothing is saved this session");
       return std::nullopt;
     case ReadStatus::kTooBig:
       SetAside("is " + read.error);
@@ -82,25 +82,26 @@ std::filesystem::path JsonSaveFile::FreeAsideName() const {
 
 void JsonSaveFile::SetAside(const std::string& reason) {
   if (options_.readOnly) {
-    Log(file_.string() + " " + reason + "; using defaults and leaving it to the copy that holds the folder");
+    LogWarning(file_.string() + " " + reason +
+               "; using defaults and leaving it to the copy that holds the folder");
     return;
   }
   const std::filesystem::path aside = FreeAsideName();
   if (std::rename(file_.c_str(), aside.c_str()) != 0) {
     const std::string error = std::error_code(errno, std::generic_category()).message();
     canSave_ = false;
-    Log(file_.string() + " " + reason + ", and it cannot be kept aside (" + error +
-        "); using defaults and leaving it untouched, nothing is saved this session");
+    LogWarning(file_.string() + " " + reason + ", and it cannot be kept aside (" + error +
+               "); using defaults and leaving it untouched, nothing is saved this session");
     return;
   }
   keptAside_ = aside;
-  Log(file_.string() + " " + reason + "; kept it as " + aside.string() + " and started from defaults");
+  LogWarning(file_.string() + " " + reason + "; kept it as " + aside.string() + " and started from defaults");
 }
 
 bool JsonSaveFile::Save(const nlohmann::json& document) {
   if (!canSave_) {
     if (!refusalLogged_) {
-      Log("not saving " + file_.string() + ": the file there could not be read or kept aside");
+      LogWarning("not saving " + file_.string() + ": the file there could not be read or kept aside");
     }
     refusalLogged_ = true;
     return false;
@@ -119,11 +120,13 @@ bool JsonSaveFile::Save(const nlohmann::json& document) {
   }
   if (error) {
     ++failedSaves_;
-    if (!failing_) Log("saving failed: " + *error + "; will retry");
+    if (!failing_) LogWarning("saving failed: " + *error + "; will retry");
     failing_ = true;
     return false;
   }
-  if (failing_) Log("saving works again: " + file_.string() + " (" + std::to_string(failedSaves_) + " saves failed)");
+  if (failing_)
+    LogWarning("saving works again: " + file_.string() + " (" + std::to_string(failedSaves_) +
+               " saves failed)");
   failing_ = false;
   return true;
 }

@@ -34,8 +34,8 @@ class JsonSaveFile {
 
   JsonSaveFile(std::filesystem::path file, SaveFileOptions options);
 
-  // Removes stale temporary files (unless read-only), then reads. Empty when there is nothing usable: no file yet, a file
-  // kept aside, or an unreadable one. Every outcome but "no file yet" is logged in one line.
+  // Removes stale temporary files (unless read-only), then reads. Empty when there is nothing usable: no file
+  // yet, a file kept aside, or an unreadable one. Every outcome but "no file yet" is logged in one line.
   std::optional<nlohmann::json> Load(const ShapeCheck& check);
 
   // Writes compact JSON crash-safely, so whatever loaded can be written again within the same limit. On
