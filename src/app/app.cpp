@@ -12,6 +12,7 @@
 #include "app/window_loop.h"
 #include "autoplay/autoplay_bot.h"
 #include "core/static_data.h"
+#include "platform/engine/log.h"
 #include "platform/engine/random.h"
 #include "platform/engine/world.h"
 #include "platform/input/pointer.h"
@@ -40,6 +41,11 @@ int Fail(const std::string& message) {
   std::fprintf(stderr, "tottertop: %s\n", message.c_str());
   return 2;
 }
+// An output that cannot be written (trace, screenshot) fails the run with status 1, not 2 (a usage error).
+int FailOutput(const std::string& message) {
+  std::fprintf(stderr, "tottertop: %s\n", message.c_str());
+  return 1;
+}
 // A screenshot asked for a time the run never reached is a failure, not a silent success.
 int ReportMissedScreenshots(const ScreenshotQueue& screenshots, double endTime, int status) {
   for (const std::string& err : screenshots.Missed(endTime)) {
@@ -54,6 +60,7 @@ int RunApp(const std::vector<std::string>& args) {
   const ParseResult parsed = ParseOptions(args);
   if (!parsed.error.empty()) return Fail(parsed.error);
   const Options& opts = parsed.options;
+  SetVerboseLog(opts.verbose);
   if (opts.help) {
     std::fputs(UsageText().c_str(), stdout);
     return 0;
@@ -81,13 +88,23 @@ int RunApp(const std::vector<std::string>& args) {
   std::unique_ptr<RenderBackend> backend;
   if (!opts.headless) {
     std::string error;
-    window = Window::Open(WindowOptions{}, &error);
+    WindowOptions shape;
+    if (opts.size) {
+      shape.width = opts.size->width;
+      shape.height = opts.size->height;
+    }
+    window = Window::Open(shape, &error);
     if (!window) return Fail(error + "; run it with --headless (see --help)");
     backend = window->TakeBackend();
   } else if (draws) {
     std::string error;
-    backend = CreateOffscreenBackend(Screen::kDefaultWidth, Screen::kDefaultHeight, &error);
+    const Options::Size frame =
+        opts.size.value_or(Options::Size{Screen::kDefaultWidth, Screen::kDefaultHeight});
+    backend = CreateOffscreenBackend(frame.width, frame.height, &error);
     if (!backend) return Fail(error);
+  } else if (opts.size) {
+    Screen::SetSize(opts.size->width,
+                    opts.size->height);  // nothing draws, but the camera and bot see the shape
   }
   std::unique_ptr<VideoEncoder> video;
   if (records) {
@@ -100,8 +117,8 @@ int RunApp(const std::vector<std::string>& args) {
     }
   }
 
-  if (!opts.tracePath.empty() && !trace::OpenFile(opts.tracePath))
-    return Fail("cannot write the trace to '" + opts.tracePath + "'");
+  if (std::string error; !opts.tracePath.empty() && !trace::OpenFile(opts.tracePath, &error))
+    return FailOutput("cannot write the trace: " + error);
   Random::Seed(opts.seed);
   const DataDirChoice dataDir = ChooseDataDir(opts.dataDir);
   if (!dataDir.error.empty()) {
@@ -178,7 +195,11 @@ int RunApp(const std::vector<std::string>& args) {
       status = ReportMissedScreenshots(screenshots, world.clock().time, status);
     }
   }
-  trace::Close();
+  // A trace that did not reach its file is a failed run, not a quiet one.
+  if (std::optional<std::string> error = trace::Close()) {
+    std::fprintf(stderr, "tottertop: cannot write the trace: %s\n", error->c_str());
+    status = status == 0 ? 1 : status;
+  }
   return status;
 }
 
