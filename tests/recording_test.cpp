@@ -49,9 +49,9 @@ TEST(RecordOption, NeedsAFileAndRunsHeadless) {
 TEST(Recording, TwoSecondsOfAGameBecomeAnH264VideoWithASoundTrack) {
   testing::TempFolder dir;
   const auto video = dir / "game.mp4";
-  const auto run =
-      testing::RunTottertop("--scene 1 --mode short --autoplay --seed 3 --seconds 2 --fps 30 --size 180x320 --record " +
-                            video.string() + " --data-dir " + (dir / "data").string());
+  const auto run = testing::RunTottertop(
+      "--scene 1 --mode short --autoplay --seed 3 --seconds 2 --fps 30 --size 180x320 --record " +
+      video.string() + " --data-dir " + (dir / "data").string());
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(Streams(video), "h264,video,180,320,60\naac,audio\n");
 }
@@ -59,9 +59,9 @@ TEST(Recording, TwoSecondsOfAGameBecomeAnH264VideoWithASoundTrack) {
 TEST(Recording, TheSameSeedGivesTheSameFrames) {
   testing::TempFolder dir;
   for (const char* name : {"a.mp4", "b.mp4"}) {
-    const auto run =
-        testing::RunTottertop("--scene 1 --mode short --autoplay --seed 5 --seconds 1 --fps 20 --size 180x320 --record " +
-                              (dir / name).string() + " --data-dir " + (dir / name).string() + ".data");
+    const auto run = testing::RunTottertop(
+        "--scene 1 --mode short --autoplay --seed 5 --seconds 1 --fps 20 --size 180x320 --record " +
+        (dir / name).string() + " --data-dir " + (dir / name).string() + ".data");
     ASSERT_EQ(run.status, 0) << run.err;
   }
   const std::string a = FrameHashes(dir / "a.mp4");
