@@ -21,8 +21,17 @@ DataDirChoice ChooseDataDir(const std::string& dataDirOption) {
 PlatformServices::PlatformServices(const std::filesystem::path& dataDir) {
   if (dataDir.empty()) return;
   preferences_.emplace(dataDir);
+  preferences_->WriteThrough(&writer_);
   games_.emplace(dataDir);
   installed_.emplace(&*preferences_, &*games_);
+}
+
+void PlatformServices::WaitForSaves() {
+  writer_.WaitIdle();
+}
+
+void PlatformServices::ReportSaves() {
+  writer_.ReportFinished();
 }
 
 }  // namespace tt

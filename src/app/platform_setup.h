@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/files/background_writer.h"
 #include "platform/platform_context.h"
 #include "platform/prefs/file_preference_store.h"
 #include "platform/services/local_games_client.h"
@@ -26,7 +27,14 @@ class PlatformServices {
   PlatformServices(const PlatformServices&) = delete;
   PlatformServices& operator=(const PlatformServices&) = delete;
 
+  // Saved progress is written on a thread of its own. Waits until everything saved so far is on disk
+  // (leaving the game, going to the background).
+  void WaitForSaves();
+  // Logs what finished saves had to say (a failed write), on the calling, main, thread.
+  void ReportSaves();
+
  private:
+  BackgroundWriter writer_;  // first: the stores wait for it as they go
   std::optional<FilePreferenceStore> preferences_;
   std::optional<LocalGamesClient> games_;
   std::optional<ScopedPlatformContext> installed_;
