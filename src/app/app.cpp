@@ -51,6 +51,11 @@ int Fail(const std::string& message) {
   std::fprintf(stderr, "tottertop: %s\n", message.c_str());
   return 2;
 }
+// An output that cannot be written (trace, screenshot) fails the run with status 1, not 2 (a usage error).
+int FailOutput(const std::string& message) {
+  std::fprintf(stderr, "tottertop: %s\n", message.c_str());
+  return 1;
+}
 // A screenshot asked for a time the run never reached is a failure, not a silent success.
 int ReportMissedScreenshots(const ScreenshotQueue& screenshots, double endTime, int status) {
   for (const std::string& err : screenshots.Missed(endTime)) {
@@ -111,8 +116,8 @@ int RunApp(const std::vector<std::string>& args) {
                     opts.size->height);  // nothing draws, but the camera and bot see the shape
   }
 
-  if (!opts.tracePath.empty() && !trace::OpenFile(opts.tracePath))
-    return Fail("cannot write the trace to '" + opts.tracePath + "'");
+  if (std::string error; !opts.tracePath.empty() && !trace::OpenFile(opts.tracePath, &error))
+    return FailOutput("cannot write the trace: " + error);
   Random::Seed(opts.seed);
   const DataDirChoice dataDir = ChooseDataDir(opts.dataDir);
   if (!dataDir.error.empty()) {
@@ -185,7 +190,11 @@ int RunApp(const std::vector<std::string>& args) {
       status = ReportMissedScreenshots(screenshots, world.clock().time, status);
     }
   }
-  trace::Close();
+  // A trace that did not reach its file is a failed run, not a quiet one.
+  if (std::optional<std::string> error = trace::Close()) {
+    std::fprintf(stderr, "tottertop: cannot write the trace: %s\n", error->c_str());
+    status = status == 0 ? 1 : status;
+  }
   return status;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/files/background_writer.h"
+#include "platform/files/data_dir_lock.h"
 #include "platform/platform_context.h"
 #include "platform/prefs/file_preference_store.h"
 #include "platform/services/local_games_client.h"
@@ -23,6 +24,8 @@ DataDirChoice ChooseDataDir(const std::string& dataDirOption);
 class PlatformServices {
  public:
   // With an empty folder nothing is installed and the in-memory stand-ins take over (they say so).
+  // When another copy of the game holds the folder, this one loads the progress there but saves
+  // nothing, and says so in one line: the other copy's saves are never raced or overwritten.
   explicit PlatformServices(const std::filesystem::path& dataDir);
   PlatformServices(const PlatformServices&) = delete;
   PlatformServices& operator=(const PlatformServices&) = delete;
@@ -34,7 +37,9 @@ class PlatformServices {
   void ReportSaves();
 
  private:
-  BackgroundWriter writer_;  // first: the stores wait for it as they go
+  // Only the saving copy cleans up and writes; taken before the stores load.
+  std::optional<DataDirLock> lock_;
+  BackgroundWriter writer_;  // before the stores: they wait for their last save as they go
   std::optional<FilePreferenceStore> preferences_;
   std::optional<LocalGamesClient> games_;
   std::optional<ScopedPlatformContext> installed_;

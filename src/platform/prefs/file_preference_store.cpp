@@ -57,17 +57,24 @@ void FilePreferenceStore::Flush() {
     const bool queued = dirty_;
     if (queued) {
       writer_->Submit(this, [this, document = EncodePreferences(values_)] {
-        if (!file_.Save(document)) writeFailed_ = true;
+        if (file_.Save(document)) return;
+        writeFailed_ = true;
+        ++backgroundFailures_;
       });
     }
     dirty_ = false;
-    if (trace::Enabled()) trace::Line("save").Str("file", path_.string()).Bool("queued", queued);
+    if (trace::Enabled())
+      trace::Line("save")
+          .Str("file", path_.string())
+          .Bool("queued", queued)
+          .Int("failed", backgroundFailures_);
     return;
   }
   // Nothing changed: the file already holds these values (or there is no file and nothing to keep).
   const bool ok = !dirty_ || file_.Save(EncodePreferences(values_));
   if (ok) dirty_ = false;
-  if (trace::Enabled()) trace::Line("save").Str("file", path_.string()).Bool("ok", ok);
+  if (trace::Enabled())
+    trace::Line("save").Str("file", path_.string()).Bool("ok", ok).Int("failed", file_.FailedSaves());
 }
 
 }  // namespace tt

@@ -47,6 +47,8 @@ class FilePreferenceStore final : public PreferenceStore {
   bool dirty_ = false;
   BackgroundWriter* writer_ = nullptr;
   std::atomic<bool> writeFailed_ = false;
+  std::atomic<int> backgroundFailures_ =
+      0;  // for the trace: what file_.FailedSaves() counts without a writer
 };
 
 }  // namespace tt
