@@ -7,6 +7,7 @@
 #include "app/mode_start.h"
 #include "app/options.h"
 #include "app/platform_setup.h"
+#include "app/recording.h"
 #include "app/screenshot.h"
 #include "app/window_loop.h"
 #include "autoplay/autoplay_bot.h"
@@ -73,8 +74,9 @@ int RunApp(const std::vector<std::string>& args) {
       return Fail(why + " to open a window on; run it with --headless (see --help)");
   }
 
-  // Drawing needs the font; a headless run draws only for screenshots.
-  const bool draws = !opts.headless || !opts.screenshots.empty();
+  // Drawing needs the font; a headless run draws only for screenshots and recordings.
+  const bool records = !opts.recordPath.empty();
+  const bool draws = !opts.headless || !opts.screenshots.empty() || records;
   std::unique_ptr<Font> font;
   if (draws) {
     std::string error;
@@ -103,6 +105,16 @@ int RunApp(const std::vector<std::string>& args) {
   } else if (opts.size) {
     Screen::SetSize(opts.size->width,
                     opts.size->height);  // nothing draws, but the camera and bot see the shape
+  }
+  std::unique_ptr<VideoEncoder> video;
+  if (records) {
+    std::string error;
+    const PixelSize size = backend->OutputSize();
+    video = StartRecording(opts, size.width, size.height, &error);
+    if (!video) {
+      std::fprintf(stderr, "tottertop: %s\n", error.c_str());
+      return 1;
+    }
   }
 
   if (std::string error; !opts.tracePath.empty() && !trace::OpenFile(opts.tracePath, &error))
@@ -154,14 +166,21 @@ int RunApp(const std::vector<std::string>& args) {
       FrameHooks hooks;
       if (render) {
         hooks.before = [&](double t) {
-          if (screenshots.DueBy(t)) render->CaptureNextFrame();
+          if (video || screenshots.DueBy(t)) render->CaptureNextFrame();
         };
         hooks.after = [&](double t) {
-          if (!screenshots.DueBy(t)) return;
           const std::optional<RgbaImage> frame = render->TakeCapture();
-          for (const std::string& err : screenshots.Write(t, frame ? *frame : RgbaImage{})) {
-            std::fprintf(stderr, "tottertop: %s\n", err.c_str());
+          if (screenshots.DueBy(t)) {
+            for (const std::string& err : screenshots.Write(t, frame ? *frame : RgbaImage{})) {
+              std::fprintf(stderr, "tottertop: %s\n", err.c_str());
+              status = 1;
+            }
+          }
+          std::string error;
+          if (video && frame && !video->WriteFrame(*frame, &error)) {
+            std::fprintf(stderr, "tottertop: %s\n", error.c_str());
             status = 1;
+            world.RequestQuit();  // nothing more can reach the file
           }
         };
       }
@@ -169,6 +188,10 @@ int RunApp(const std::vector<std::string>& args) {
                   opts.seconds.value_or(opts.autoplay ? kAutoplayHeadlessSeconds : kDefaultHeadlessSeconds),
                   hooks);
       StaticData::SaveData();  // a run that ends keeps its progress, as a closed window does
+      if (std::string error; video && !video->Finish(&error)) {
+        std::fprintf(stderr, "tottertop: %s\n", error.c_str());
+        status = 1;
+      }
       status = ReportMissedScreenshots(screenshots, world.clock().time, status);
     }
   }

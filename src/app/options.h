@@ -32,6 +32,7 @@ struct Options {
     double at = 0;
   };
   std::vector<Screenshot> screenshots;
+  std::string recordPath;  // a video of every frame; implies headless
 };
 
 struct ParseResult {
