@@ -1,6 +1,7 @@
 #include "scenes/game_scene.h"
 
 #include "platform/engine/world.h"
+#include "scenes/audio_objects.h"
 #include "scenes/game_flow_objects.h"
 #include "scenes/game_hud.h"
 #include "scenes/game_over_objects.h"
@@ -16,6 +17,7 @@ namespace tt {
 // field, the throwing machinery, the flow, the labels and their
 // look are added here as one call each.
 void BuildGameScene(World& world) {
+  AddAudioControl(world);  // kept for the run when the game is the first scene loaded
   AddPlayField(world);
   const ThrowingObjects throwing = AddThrowingObjects(world);
   AddGameFlow(world, throwing);
