@@ -8,12 +8,14 @@
 #include "app/mode_start.h"
 #include "app/options.h"
 #include "app/platform_setup.h"
+#include "app/recording.h"
 #include "app/screenshot.h"
 #include "app/window_loop.h"
 #include "autoplay/autoplay_bot.h"
 #include "core/static_data.h"
 #include "platform/audio/clip_files.h"
 #include "platform/audio/sound_device.h"
+#include "platform/engine/log.h"
 #include "platform/engine/random.h"
 #include "platform/engine/world.h"
 #include "platform/input/pointer.h"
@@ -42,6 +44,11 @@ int Fail(const std::string& message) {
   std::fprintf(stderr, "tottertop: %s\n", message.c_str());
   return 2;
 }
+// An output that cannot be written (trace, screenshot) fails the run with status 1, not 2 (a usage error).
+int FailOutput(const std::string& message) {
+  std::fprintf(stderr, "tottertop: %s\n", message.c_str());
+  return 1;
+}
 // A screenshot asked for a time the run never reached is a failure, not a silent success.
 int ReportMissedScreenshots(const ScreenshotQueue& screenshots, double endTime, int status) {
   for (const std::string& err : screenshots.Missed(endTime)) {
@@ -56,6 +63,7 @@ int RunApp(const std::vector<std::string>& args) {
   const ParseResult parsed = ParseOptions(args);
   if (!parsed.error.empty()) return Fail(parsed.error);
   const Options& opts = parsed.options;
+  SetVerboseLog(opts.verbose);
   if (opts.help) {
     std::fputs(UsageText().c_str(), stdout);
     return 0;
@@ -69,8 +77,9 @@ int RunApp(const std::vector<std::string>& args) {
       return Fail(why + " to open a window on; run it with --headless (see --help)");
   }
 
-  // Drawing needs the font; a headless run draws only for screenshots.
-  const bool draws = !opts.headless || !opts.screenshots.empty();
+  // Drawing needs the font; a headless run draws only for screenshots and recordings.
+  const bool records = !opts.recordPath.empty();
+  const bool draws = !opts.headless || !opts.screenshots.empty() || records;
   std::unique_ptr<Font> font;
   if (draws) {
     std::string error;
@@ -82,17 +91,37 @@ int RunApp(const std::vector<std::string>& args) {
   std::unique_ptr<RenderBackend> backend;
   if (!opts.headless) {
     std::string error;
-    window = Window::Open(WindowOptions{}, &error);
+    WindowOptions shape;
+    if (opts.size) {
+      shape.width = opts.size->width;
+      shape.height = opts.size->height;
+    }
+    window = Window::Open(shape, &error);
     if (!window) return Fail(error + "; run it with --headless (see --help)");
     backend = window->TakeBackend();
   } else if (draws) {
     std::string error;
-    backend = CreateOffscreenBackend(Screen::kDefaultWidth, Screen::kDefaultHeight, &error);
+    const Options::Size frame =
+        opts.size.value_or(Options::Size{Screen::kDefaultWidth, Screen::kDefaultHeight});
+    backend = CreateOffscreenBackend(frame.width, frame.height, &error);
     if (!backend) return Fail(error);
+  } else if (opts.size) {
+    Screen::SetSize(opts.size->width,
+                    opts.size->height);  // nothing draws, but the camera and bot see the shape
+  }
+  std::unique_ptr<VideoEncoder> video;
+  if (records) {
+    std::string error;
+    const PixelSize size = backend->OutputSize();
+    video = StartRecording(opts, size.width, size.height, &error);
+    if (!video) {
+      std::fprintf(stderr, "tottertop: %s\n", error.c_str());
+      return 1;
+    }
   }
 
-  if (!opts.tracePath.empty() && !trace::OpenFile(opts.tracePath))
-    return Fail("cannot write the trace to '" + opts.tracePath + "'");
+  if (std::string error; !opts.tracePath.empty() && !trace::OpenFile(opts.tracePath, &error))
+    return FailOutput("cannot write the trace: " + error);
   Random::Seed(opts.seed);
   const DataDirChoice dataDir = ChooseDataDir(opts.dataDir);
   if (!dataDir.error.empty()) {
@@ -144,14 +173,21 @@ int RunApp(const std::vector<std::string>& args) {
       FrameHooks hooks;
       if (render) {
         hooks.before = [&](double t) {
-          if (screenshots.DueBy(t)) render->CaptureNextFrame();
+          if (video || screenshots.DueBy(t)) render->CaptureNextFrame();
         };
         hooks.after = [&](double t) {
-          if (!screenshots.DueBy(t)) return;
           const std::optional<RgbaImage> frame = render->TakeCapture();
-          for (const std::string& err : screenshots.Write(t, frame ? *frame : RgbaImage{})) {
-            std::fprintf(stderr, "tottertop: %s\n", err.c_str());
+          if (screenshots.DueBy(t)) {
+            for (const std::string& err : screenshots.Write(t, frame ? *frame : RgbaImage{})) {
+              std::fprintf(stderr, "tottertop: %s\n", err.c_str());
+              status = 1;
+            }
+          }
+          std::string error;
+          if (video && frame && !video->WriteFrame(*frame, &error)) {
+            std::fprintf(stderr, "tottertop: %s\n", error.c_str());
             status = 1;
+            world.RequestQuit();  // nothing more can reach the file
           }
         };
       }
@@ -159,10 +195,18 @@ int RunApp(const std::vector<std::string>& args) {
                   opts.seconds.value_or(opts.autoplay ? kAutoplayHeadlessSeconds : kDefaultHeadlessSeconds),
                   hooks);
       StaticData::SaveData();  // a run that ends keeps its progress, as a closed window does
+      if (std::string error; video && !video->Finish(&error)) {
+        std::fprintf(stderr, "tottertop: %s\n", error.c_str());
+        status = 1;
+      }
       status = ReportMissedScreenshots(screenshots, world.clock().time, status);
     }
   }
-  trace::Close();
+  // A trace that did not reach its file is a failed run, not a quiet one.
+  if (std::optional<std::string> error = trace::Close()) {
+    std::fprintf(stderr, "tottertop: cannot write the trace: %s\n", error->c_str());
+    status = status == 0 ? 1 : status;
+  }
   return status;
 }
 

@@ -14,14 +14,25 @@ DataDirChoice ChooseDataDir(const std::string& dataDirOption) {
   // The player's own folder: a problem there is logged by the store, and the game still runs.
   std::filesystem::path folder = DefaultDataDir();
   if (folder.empty())
-    Log("Neither XDG_DATA_HOME nor HOME gives a data folder; progress is not saved this run");
+    LogWarning("Neither XDG_DATA_HOME nor HOME gives a data folder; progress is not saved this run");
   return {folder, {}};
 }
 
 PlatformServices::PlatformServices(const std::filesystem::path& dataDir) {
   if (dataDir.empty()) return;
-  preferences_.emplace(dataDir);
-  games_.emplace(dataDir);
+  // The stores create a missing folder themselves and log why one cannot be made; the lock needs it first.
+  (void)EnsureDataDir(dataDir);
+  lock_.emplace(dataDir);
+  SaveFileOptions options;
+  if (lock_->InUse()) {
+    options.readOnly = true;
+    LogWarning("the data folder " + dataDir.string() +
+               " is in use by another copy of the game; this copy runs without saving");
+  } else if (!lock_->Held()) {
+    LogWarning("data folder " + lock_->Why() + "; saving without a lock");
+  }
+  preferences_.emplace(dataDir, options);
+  games_.emplace(dataDir, options);
   installed_.emplace(&*preferences_, &*games_);
 }
 

@@ -18,7 +18,7 @@ constexpr Vec2 kCardSize{180, 92};
 void Dress(World& world, const char* name, GameObject& parent, const UiPlace& place, const TextStyle& style) {
   GameObject* o = world.FindByName(name);
   if (!o) {
-    Log(std::string("HUD: no object named '") + name + "' to place");
+    LogWarning(std::string("HUD: no object named '") + name + "' to place");
     return;
   }
   PlaceUi(*o, parent, place);

@@ -11,12 +11,12 @@ namespace tt {
 
 FilePreferenceStore::FilePreferenceStore(const std::filesystem::path& dataDir, SaveFileOptions options)
     : file_(dataDir / kPreferenceFileName, std::move(options)) {
-  if (auto error = EnsureDataDir(dataDir)) Log(*error + "; preferences use defaults");
+  if (auto error = EnsureDataDir(dataDir)) LogWarning(*error + "; preferences use defaults");
   std::optional<nlohmann::json> document = file_.Load(CheckPreferenceDocument);
   if (!document) return;
   DecodedPreferences decoded = DecodePreferences(*document);
   for (const std::string& problem : decoded.problems)
-    Log(file_.Path().string() + ": " + problem);
+    LogWarning(file_.Path().string() + ": " + problem);
   values_ = std::move(decoded.values);
 }
 
@@ -44,7 +44,8 @@ void FilePreferenceStore::Flush() {
   // Nothing changed: the file already holds these values (or there is no file and nothing to keep).
   const bool ok = !dirty_ || file_.Save(EncodePreferences(values_));
   if (ok) dirty_ = false;
-  if (trace::Enabled()) trace::Line("save").Str("file", file_.Path().string()).Bool("ok", ok);
+  if (trace::Enabled())
+    trace::Line("save").Str("file", file_.Path().string()).Bool("ok", ok).Int("failed", file_.FailedSaves());
 }
 
 }  // namespace tt

@@ -20,12 +20,12 @@ SaveFileOptions WithClock(SaveFileOptions options) {
 
 LocalGamesClient::LocalGamesClient(const std::filesystem::path& dataDir, SaveFileOptions options)
     : file_(dataDir / kGamesFileName, WithClock(options)), clock_(WithClock(options).clock) {
-  if (auto error = EnsureDataDir(dataDir)) Log(*error + "; scores and achievements are not kept");
+  if (auto error = EnsureDataDir(dataDir)) LogWarning(*error + "; scores and achievements are not kept");
   std::optional<nlohmann::json> document = file_.Load(CheckGamesDocument);
   if (!document) return;
   DecodedGamesProgress decoded = DecodeGamesProgress(*document);
   for (const std::string& problem : decoded.problems) {
-    Log(file_.Path().string() + ": " + problem);
+    LogWarning(file_.Path().string() + ": " + problem);
   }
   progress_ = std::move(decoded.progress);
 }
@@ -55,7 +55,8 @@ bool LocalGamesClient::Flush() {
   if (!dirty_) return true;
   const bool ok = file_.Save(EncodeGamesProgress(progress_));
   if (ok) dirty_ = false;
-  if (trace::Enabled()) trace::Line("save").Str("file", file_.Path().string()).Bool("ok", ok);
+  if (trace::Enabled())
+    trace::Line("save").Str("file", file_.Path().string()).Bool("ok", ok).Int("failed", file_.FailedSaves());
   return ok;
 }
 
@@ -65,7 +66,7 @@ std::string LocalGamesClient::Now() const {
 
 bool LocalGamesClient::RejectEmptyId(const std::string& id, const char* what, bool& logged) {
   if (!id.empty()) return false;
-  if (!logged) Log(std::string("games service: ignoring a call with an empty ") + what + " id");
+  if (!logged) LogWarning(std::string("games service: ignoring a call with an empty ") + what + " id");
   logged = true;
   return true;
 }
