@@ -2,9 +2,6 @@
 // the build renders, and the silent fallback when there is no device.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -38,7 +35,7 @@ std::unique_ptr<MixerAudioOutput> OpenDummy() {
   return out;
 }
 
-TEST(SoundClips, EveryClipIsBuiltAndTheMusicLoopsForHalfAMinuteToAMinute) {
+TEST(SoundClips, EveryClipIsBuiltTheMusicLastsHalfAMinuteToAMinuteAndTheEffectsAreShort) {
   auto out = OpenDummy();
   ASSERT_TRUE(out);
   testing::TraceCapture trace;
@@ -46,28 +43,18 @@ TEST(SoundClips, EveryClipIsBuiltAndTheMusicLoopsForHalfAMinuteToAMinute) {
     SCOPED_TRACE(c.file);
     ASSERT_TRUE(std::filesystem::exists(ClipFolder() / c.file));
     out->Prepare(c.index, {c.file, 1, c.loop});
+    const double seconds = out->ClipSeconds(c.index);
+    if (c.loop) {
+      EXPECT_GE(seconds, 30);
+      EXPECT_LE(seconds, 60);
+    } else {
+      // A hit or a button press must not smear into the next one.
+      EXPECT_GT(seconds, 0.1);
+      EXPECT_LT(seconds, 3.0);
+    }
   }
   EXPECT_TRUE(trace.Logs().empty()) << "a clip failed to load";
-  Mix_Music* music = Mix_LoadMUS(MusicClipPath().string().c_str());
-  ASSERT_NE(music, nullptr);
-  const double seconds = Mix_MusicDuration(music);
-  Mix_FreeMusic(music);
-  EXPECT_GE(seconds, 30);
-  EXPECT_LE(seconds, 60);
-  // The effects are short: a hit or a button press must not smear into the next one.
-  for (const Clip& c : kClips) {
-    if (c.loop) continue;
-    SCOPED_TRACE(c.file);
-    Mix_Chunk* chunk = Mix_LoadWAV((ClipFolder() / c.file).string().c_str());
-    ASSERT_NE(chunk, nullptr);
-    int rate = 0, channels = 0;
-    Uint16 format = 0;
-    Mix_QuerySpec(&rate, &format, &channels);
-    const double length = double(chunk->alen) / (rate * channels * SDL_AUDIO_BITSIZE(format) / 8);
-    Mix_FreeChunk(chunk);
-    EXPECT_GT(length, 0.1);
-    EXPECT_LT(length, 3.0);
-  }
+  EXPECT_EQ(MusicClipPath(), ClipFolder() / "music.ogg");
 }
 
 TEST(MixerOutput, EachSourceHasOneVoiceSoAReplayStartsItAgainInsteadOfLayeringIt) {
@@ -83,16 +70,26 @@ TEST(MixerOutput, EachSourceHasOneVoiceSoAReplayStartsItAgainInsteadOfLayeringIt
   out->Play(6);
   out->Play(0);
   EXPECT_EQ(out->VoicesSounding(), 3);
-  // Muted sources go on playing, unheard.
-  for (int i = 0; i < 8; ++i)
-    out->SetMute(i, true);
-  EXPECT_EQ(out->VoicesSounding(), 3);
-  EXPECT_EQ(Mix_VolumeMusic(-1), 0);
-  EXPECT_EQ(Mix_Volume(3, -1), 0);
+}
+
+TEST(MixerOutput, AMutedSourceGoesOnPlayingUnheardAndComesBackAtItsOwnVolume) {
+  auto out = OpenDummy();
+  ASSERT_TRUE(out);
+  out->Prepare(0, {clip_files::kMusic, 0.5f, true});
+  out->Prepare(3, {clip_files::kFoodHit, 1, false});
+  EXPECT_EQ(out->VolumeOf(0), 64);
+  EXPECT_EQ(out->VolumeOf(3), 128);
+  out->SetMute(0, true);
+  out->SetMute(3, true);
+  out->Play(0);
+  out->Play(3);
+  EXPECT_EQ(out->VoicesSounding(), 2);
+  EXPECT_EQ(out->VolumeOf(0), 0);
+  EXPECT_EQ(out->VolumeOf(3), 0);
   out->SetMute(0, false);
   out->SetMute(3, false);
-  EXPECT_EQ(Mix_Volume(3, -1), MIX_MAX_VOLUME);
-  EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME);
+  EXPECT_EQ(out->VolumeOf(0), 64);
+  EXPECT_EQ(out->VolumeOf(3), 128);
 }
 
 TEST(MixerOutput, PausingHoldsEveryVoiceWhereItIsAndResumingLetsThemGoOn) {
@@ -100,20 +97,22 @@ TEST(MixerOutput, PausingHoldsEveryVoiceWhereItIsAndResumingLetsThemGoOn) {
   ASSERT_TRUE(out);
   out->Prepare(0, {clip_files::kMusic, 1, true});
   out->Prepare(6, {clip_files::kGameOver, 1, false});
+  out->Prepare(3, {clip_files::kFoodHit, 1, false});
   out->Play(0);
   out->Play(6);
   out->PauseAll();
-  EXPECT_EQ(Mix_Paused(6), 1);
-  EXPECT_EQ(Mix_PausedMusic(), 1);
-  const double at = Mix_GetMusicPosition(nullptr);
+  EXPECT_TRUE(out->IsHeld(0));
+  EXPECT_TRUE(out->IsHeld(6));
+  const double at = out->MusicSeconds();
   std::this_thread::sleep_for(std::chrono::milliseconds(120));
-  EXPECT_NEAR(Mix_GetMusicPosition(nullptr), at, 0.03);
+  EXPECT_NEAR(out->MusicSeconds(), at, 0.03);
   // A sound raised while in the background is held too, not heard on its own.
   out->Play(3);
+  EXPECT_TRUE(out->IsHeld(3));
   out->ResumeAll();
-  EXPECT_EQ(Mix_Paused(-1), 0);
-  EXPECT_EQ(Mix_PausedMusic(), 0);
-  EXPECT_EQ(out->VoicesSounding(), 2);
+  for (int i : {0, 3, 6})
+    EXPECT_FALSE(out->IsHeld(i)) << i;
+  EXPECT_EQ(out->VoicesSounding(), 3);
 }
 
 TEST(MixerOutput, AMissingClipLeavesItsSourceSilentWithOneLine) {

@@ -74,7 +74,7 @@ MixerAudioOutput::~MixerAudioOutput() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-MixerAudioOutput::Source* MixerAudioOutput::At(int index) {
+MixerAudioOutput::Source* MixerAudioOutput::At(int index) const {
   if (index < 0 || index >= static_cast<int>(sources_.size())) return nullptr;
   return sources_[index].get();
 }
@@ -151,6 +151,36 @@ void MixerAudioOutput::ResumeAll() {
 
 int MixerAudioOutput::VoicesSounding() const {
   return Mix_Playing(-1) + Mix_PlayingMusic();
+}
+
+int MixerAudioOutput::VolumeOf(int index) const {
+  const Source* s = At(index);
+  if (!s) return 0;
+  if (s->music) return Mix_VolumeMusic(-1);
+  return s->chunk ? Mix_Volume(index, -1) : 0;
+}
+
+bool MixerAudioOutput::IsHeld(int index) const {
+  const Source* s = At(index);
+  if (!s) return false;
+  if (s->music) return Mix_PausedMusic() == 1;
+  return s->chunk && Mix_Paused(index) == 1;
+}
+
+double MixerAudioOutput::MusicSeconds() const {
+  const Source* s = At(musicIndex_);
+  return s && s->music ? Mix_GetMusicPosition(s->music) : 0;
+}
+
+double MixerAudioOutput::ClipSeconds(int index) const {
+  const Source* s = At(index);
+  if (!s) return 0;
+  if (s->music) return Mix_MusicDuration(s->music);
+  if (!s->chunk) return 0;
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  if (!Mix_QuerySpec(&rate, &format, &channels)) return 0;
+  return double(s->chunk->alen) / (double(rate) * channels * (SDL_AUDIO_BITSIZE(format) / 8));
 }
 
 }  // namespace tt

@@ -28,14 +28,18 @@ class MixerAudioOutput final : public AudioOutput {
   void PauseAll() override;
   void ResumeAll() override;
 
-  // What is sounding now: the voices of effects plus the music, for tests.
+  // For tests: what is sounding now (the voices of effects plus the music), the loudness a source plays
+  // at (0 when muted, up to 128), whether its voice is held, where the music stands, and a clip's length.
   int VoicesSounding() const;
-  bool Paused() const { return paused_; }
+  int VolumeOf(int index) const;
+  bool IsHeld(int index) const;
+  double MusicSeconds() const;
+  double ClipSeconds(int index) const;
 
  private:
   struct Source;
   explicit MixerAudioOutput(std::filesystem::path clipFolder);
-  Source* At(int index);
+  Source* At(int index) const;
   void ApplyVolume(int index);
 
   std::filesystem::path clipFolder_;
