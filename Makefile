@@ -13,12 +13,12 @@ build: deps
 	@cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	@cmake --build $(RELEASE) -j $(JOBS)
 
-# Opens the window on a short game (ARGS="--mode long" for another). Without a display it says so.
+# Opens the window on the menu (ARGS="--mode long" goes straight into a game). Without a display it says so.
 play: build
 	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
-	  echo "tottertop: no display to open a window on; try xvfb-run -a make play, or $(RELEASE)/tottertop --headless --scene 1"; \
+	  echo "tottertop: no display to open a window on; try xvfb-run -a make play, or $(RELEASE)/tottertop --headless"; \
 	else \
-	  $(RELEASE)/tottertop --scene 1 --mode short $(ARGS); \
+	  $(RELEASE)/tottertop $(ARGS); \
 	fi
 
 test: deps

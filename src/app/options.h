@@ -26,6 +26,12 @@ struct Options {
     double at = 0;
   };
   std::vector<Screenshot> screenshots;
+  // --press TEXT@SECONDS (headless): press the button showing TEXT (or named TEXT) at that time.
+  struct Press {
+    std::string text;
+    double at = 0;
+  };
+  std::vector<Press> presses;
 };
 
 struct ParseResult {

@@ -34,6 +34,7 @@ AutoplayBot::AutoplayBot(std::uint64_t seed) : random_(seed ^ kBotStream) {
 }
 
 void AutoplayBot::GameOver() {
+  if (!quitAfterGame) return;
   Invoke(
       "Quit", [this] { world().RequestQuit(); }, kQuitAfterGameOver);
 }
