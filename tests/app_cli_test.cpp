@@ -2,7 +2,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
+
+#include <unistd.h>
 
 #include "app/options.h"
 #include "support/run_binary.h"
@@ -11,10 +15,12 @@ namespace tt {
 namespace {
 
 using testing::RunTottertop;
+namespace fs = std::filesystem;
 
 TEST(CommandLine, ParsesEveryKindOfValue) {
   const auto r = ParseOptions({"--headless", "--scene", "1", "--seconds=2.5", "--fps", "30", "--seed", "42",
-                               "--trace", "-", "--mode", "long", "--screenshot", "a.png", "--at", "3"});
+                               "--trace", "-", "--mode", "long", "--screenshot", "a.png", "--at", "3",
+                               "--size", "444x960", "--verbose"});
   ASSERT_EQ(r.error, "");
   EXPECT_TRUE(r.options.headless);
   EXPECT_EQ(r.options.scene, 1);
@@ -25,6 +31,10 @@ TEST(CommandLine, ParsesEveryKindOfValue) {
   EXPECT_EQ(r.options.mode, "long");
   ASSERT_EQ(r.options.screenshots.size(), 1u);
   EXPECT_EQ(r.options.screenshots[0].at, 3);
+  ASSERT_TRUE(r.options.size);
+  EXPECT_EQ(r.options.size->width, 444);
+  EXPECT_EQ(r.options.size->height, 960);
+  EXPECT_TRUE(r.options.verbose);
 }
 
 TEST(CommandLine, RejectsWhatItCannotUse) {
@@ -44,6 +54,12 @@ TEST(CommandLine, RejectsWhatItCannotUse) {
       {{"--headless=yes"}, "--headless takes no value"},
       {{"--at", "3"}, "--at must follow a --screenshot"},
       {{"--screenshot", "a.png"}, "--screenshot a.png needs --at"},
+      {{"--size", "540"}, "--size needs WIDTHxHEIGHT"},
+      {{"--size", "540x"}, "--size needs WIDTHxHEIGHT"},
+      {{"--size", "10x960"}, "--size needs WIDTHxHEIGHT"},
+      {{"--size", "540x-960"}, "--size needs WIDTHxHEIGHT"},
+      {{"--size", "99999x960"}, "--size needs WIDTHxHEIGHT"},
+      {{"--verbose=1"}, "--verbose takes no value"},
   };
   for (const auto& c : cases) {
     const auto r = ParseOptions(c.args);
@@ -79,10 +95,31 @@ TEST(HeadlessRunner, BadCommandLinesExitTwoWithOneLine) {
   }
 }
 
+// A game writes debug lines ("Reseting Turn Counter to: 20"): the trace has them, the console only when
+// asked; a warning (here: a saved file that cannot be read) reaches the console either way.
+TEST(HeadlessRunner, TheConsoleStaysQuietUnlessVerbose) {
+  const fs::path dir = fs::temp_directory_path() / ("tt-quiet-" + std::to_string(::getpid()));
+  for (const bool verbose : {false, true}) {
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::ofstream(dir / "prefs.json") << "{ not json";
+    const auto r = RunTottertop("--headless --mode short --seconds 4 --trace - --data-dir " + dir.string() +
+                                (verbose ? " --verbose" : ""));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("Reseting Turn Counter to: 20"), std::string::npos);
+    EXPECT_NE(r.err.find("prefs.json"), std::string::npos) << "the warning is missing: " << r.err;
+    for (const char* debugLine : {"Reseting Turn Counter to: 20", "GameObject[] length"})
+      EXPECT_EQ(r.err.find(debugLine) != std::string::npos, verbose) << debugLine << ": " << r.err;
+  }
+  fs::remove_all(dir);
+}
+
 TEST(HeadlessRunner, HelpAndVersion) {
   const auto help = RunTottertop("--help");
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("--headless"), std::string::npos);
+  EXPECT_NE(help.out.find("--size WxH"), std::string::npos);
+  EXPECT_NE(help.out.find("standard error only with --verbose"), std::string::npos) << help.out;
   const auto version = RunTottertop("--version");
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out.rfind("tottertop ", 0), 0u);

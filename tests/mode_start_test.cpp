@@ -116,9 +116,10 @@ TEST(ModeStart, EveryModeKeepsTheStoredProgressAndRecordsItsFoodCount) {
 TEST(ModeStart, ACorruptSaveIsKeptAsideAndTheGameStillStarts) {
   TempFolder data;
   WriteText(data / "prefs.json", "not json at all");
-  const auto r = RunTottertop("--headless --mode short --seconds 3.1 --data-dir " + data.path().string());
+  const auto r =
+      RunTottertop("--headless --mode short --seconds 3.1 --trace - --data-dir " + data.path().string());
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_NE(r.err.find("Clear Screen"), std::string::npos) << "the game ran";
+  EXPECT_NE(r.out.find("Clear Screen"), std::string::npos) << "the game ran";
 
   std::vector<std::string> kept;
   for (const auto& entry : std::filesystem::directory_iterator(data.path())) {

@@ -53,9 +53,20 @@ TEST_F(Screenshots, HeadlessRunsWriteTheFramesAskedFor) {
   const std::string late = (dir / "late.png").string();
   const auto missed = testing::RunTottertop("--headless --seconds 0.5 --screenshot " + late + " --at 3");
   EXPECT_EQ(missed.status, 1);
-  EXPECT_NE(missed.err.find("no screenshot " + late + ": the run ended at 0.5 s, before 3 s"), std::string::npos)
+  EXPECT_NE(missed.err.find("no screenshot " + late + ": the run ended at 0.5 s, before 3 s"),
+            std::string::npos)
       << missed.err;
   EXPECT_FALSE(fs::exists(late));
+}
+
+TEST_F(Screenshots, SizeSetsTheFrameOfAHeadlessRun) {
+  for (const auto& [size, expected] : {std::pair{"444x960", std::pair{444, 960}}, {"960x540", {960, 540}}}) {
+    const std::string shot = (dir / (std::string(size) + ".png")).string();
+    const auto r = testing::RunTottertop("--headless --scene 1 --seconds 0.2 --size " + std::string(size) +
+                                         " --screenshot " + shot + " --at 0.1");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(PngSize(shot), expected) << size;
+  }
 }
 
 // Sets an environment variable for one test (the binary inherits it) and puts it back afterwards.
@@ -106,6 +117,13 @@ TEST_F(Screenshots, AWindowRunEndsAfterItsSecondsSavesAndWritesItsFrame) {
   EXPECT_GE(lastTime, 0.4);
   EXPECT_LT(lastTime, 0.4 + kMaxFrameSeconds) << "it ends once its seconds are up";
   EXPECT_EQ(lastSave, lastTime) << "and saves as it ends";
+  // --size shapes the window (SDL's dummy driver keeps the size it is asked for).
+  const std::string wide = (dir / "wide.png").string();
+  const auto landscape =
+      testing::RunTottertop("--scene 1 --seconds 0.3 --size 800x450 --data-dir " + (dir / "data").string() +
+                            " --screenshot " + wide + " --at 0.1");
+  ASSERT_EQ(landscape.status, 0) << landscape.err;
+  EXPECT_EQ(PngSize(wide), (std::pair{800, 450}));
 }
 
 TEST_F(Screenshots, WhatDrawingNeedsIsMissing) {

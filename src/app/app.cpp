@@ -12,6 +12,7 @@
 #include "app/window_loop.h"
 #include "autoplay/autoplay_bot.h"
 #include "core/static_data.h"
+#include "platform/engine/log.h"
 #include "platform/engine/random.h"
 #include "platform/engine/world.h"
 #include "platform/input/back_key.h"
@@ -56,6 +57,7 @@ int RunApp(const std::vector<std::string>& args) {
   const ParseResult parsed = ParseOptions(args);
   if (!parsed.error.empty()) return Fail(parsed.error);
   const Options& opts = parsed.options;
+  SetVerboseLog(opts.verbose);
   if (opts.help) {
     std::fputs(UsageText().c_str(), stdout);
     return 0;
@@ -84,13 +86,23 @@ int RunApp(const std::vector<std::string>& args) {
   std::unique_ptr<RenderBackend> backend;
   if (!opts.headless) {
     std::string error;
-    window = Window::Open(WindowOptions{}, &error);
+    WindowOptions shape;
+    if (opts.size) {
+      shape.width = opts.size->width;
+      shape.height = opts.size->height;
+    }
+    window = Window::Open(shape, &error);
     if (!window) return Fail(error + "; run it with --headless (see --help)");
     backend = window->TakeBackend();
   } else if (draws) {
     std::string error;
-    backend = CreateOffscreenBackend(Screen::kDefaultWidth, Screen::kDefaultHeight, &error);
+    const Options::Size frame =
+        opts.size.value_or(Options::Size{Screen::kDefaultWidth, Screen::kDefaultHeight});
+    backend = CreateOffscreenBackend(frame.width, frame.height, &error);
     if (!backend) return Fail(error);
+  } else if (opts.size) {
+    Screen::SetSize(opts.size->width,
+                    opts.size->height);  // nothing draws, but the camera and bot see the shape
   }
 
   if (!opts.tracePath.empty() && !trace::OpenFile(opts.tracePath))

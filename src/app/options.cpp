@@ -23,6 +23,10 @@ bool ParseNumber(const std::string& text, T& out) {
   return ec == std::errc() && p == end;
 }
 
+// A window or frame smaller than this shows nothing useful; a larger one is a typing error.
+constexpr int kMinSide = 64;
+constexpr int kMaxSide = 8192;
+
 std::string OneOf(const std::string& v, std::initializer_list<const char*> allowed, const char* what) {
   for (const char* a : allowed)
     if (v == a) return "";
@@ -104,6 +108,23 @@ const std::vector<OptionRow>& Rows() {
       {"--autoplay", nullptr, "let the bot play (seeded by --seed)",
        [](Options& o, const std::string&) {
          o.autoplay = true;
+         return std::string();
+       }},
+      {"--size", "WxH",
+       "the window's size in points (default 540x960), or the frame's in pixels when headless",
+       [](Options& o, const std::string& v) {
+         const auto x = v.find('x');
+         int w = 0, h = 0;
+         if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h) ||
+             w < kMinSide || h < kMinSide || w > kMaxSide || h > kMaxSide)
+           return "--size needs WIDTHxHEIGHT, each from " + std::to_string(kMinSide) + " to " +
+                  std::to_string(kMaxSide) + ", not '" + v + "'";
+         o.size = Options::Size{w, h};
+         return std::string();
+       }},
+      {"--verbose", nullptr, "also write the game's debug lines to standard error",
+       [](Options& o, const std::string&) {
+         o.verbose = true;
          return std::string();
        }},
       {"--open-screen", "SCREEN", "open the games service's leaderboards or achievements screen at the start",
@@ -192,6 +213,8 @@ std::string UsageText() {
     if (left.size() < 26) left.resize(26, ' ');
     out << left << ' ' << r.help << '\n';
   }
+  out << "\nWarnings and errors always go to standard error. The game's debug lines go to the trace, and to\n"
+         "standard error only with --verbose.\n";
   return out.str();
 }
 

@@ -20,7 +20,13 @@ struct Options {
   std::string mode;      // short | long | endless | tutorial
   std::string language;  // English | German
   bool autoplay = false;
-  std::string openScreen;  // leaderboards | achievements: opened as its button would, once the scene is up
+  bool verbose = false;  // debug lines on standard error too
+  struct Size {
+    int width = 0;
+    int height = 0;
+  };
+  std::optional<Size> size;  // the window's size in points, or the offscreen frame's in pixels
+  std::string openScreen;    // leaderboards | achievements: opened as its button would, once the scene is up
   struct Screenshot {
     std::string path;
     double at = 0;

@@ -14,7 +14,7 @@ DataDirChoice ChooseDataDir(const std::string& dataDirOption) {
   // The player's own folder: a problem there is logged by the store, and the game still runs.
   std::filesystem::path folder = DefaultDataDir();
   if (folder.empty())
-    Log("Neither XDG_DATA_HOME nor HOME gives a data folder; progress is not saved this run");
+    LogWarning("Neither XDG_DATA_HOME nor HOME gives a data folder; progress is not saved this run");
   return {folder, {}};
 }
 

@@ -9,8 +9,8 @@ namespace tt {
 
 void ThrownFoodTracker::CheckAndAddFood(int foodIndexNumber) {
   if (foodIndexNumber < 0 || foodIndexNumber >= kKinds) {
-    Log("ThrownFoodTracker: there is no food kind " + std::to_string(foodIndexNumber) +
-        "; throw not recorded");
+    LogWarning("ThrownFoodTracker: there is no food kind " + std::to_string(foodIndexNumber) +
+               "; throw not recorded");
     return;
   }
   std::string& entry = thrownFoods[static_cast<std::size_t>(foodIndexNumber)];
@@ -39,8 +39,8 @@ void ThrownFoodTracker::SetThrownFoodString(const std::string& thrownFoodString)
   for (std::size_t i = 0; i < filled; ++i)
     thrownFoods[i] = std::string(1, thrownFoodString[i]);
   if (filled < thrownFoods.size()) {
-    Log("ThrownFoodTracker: the saved list of thrown foods has " + std::to_string(filled) + " of " +
-        std::to_string(kKinds) + " kinds; the others keep their values");
+    LogWarning("ThrownFoodTracker: the saved list of thrown foods has " + std::to_string(filled) + " of " +
+               std::to_string(kKinds) + " kinds; the others keep their values");
   }
 }
 

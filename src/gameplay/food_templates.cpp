@@ -59,7 +59,7 @@ namespace {
 std::optional<FoodCatalogue> LoadCatalogue(const std::filesystem::path& assetDir) {
   std::string error;
   std::optional<FoodCatalogue> catalogue = FoodCatalogue::Load(assetDir, &error);
-  if (!catalogue) Log("tottertop: " + error + " (no food will be spawned)");
+  if (!catalogue) LogWarning("tottertop: " + error + " (no food will be spawned)");
   return catalogue;
 }
 

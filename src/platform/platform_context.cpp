@@ -10,7 +10,7 @@ PreferenceStore& PlatformContext::Preferences() {
   if (store_) return *store_;
   static MemoryPreferenceStore standIn;
   static const bool logged = [] {
-    Log("No preference store is set up; progress is kept in memory only and will not be saved");
+    LogWarning("No preference store is set up; progress is kept in memory only and will not be saved");
     return true;
   }();
   (void)logged;
@@ -21,7 +21,7 @@ GamesClient& PlatformContext::Games() {
   if (client_) return *client_;
   static RecordingGamesClient standIn;
   static const bool logged = [] {
-    Log("No games-service client is set up; sign-in, scores and achievements go nowhere");
+    LogWarning("No games-service client is set up; sign-in, scores and achievements go nowhere");
     return true;
   }();
   (void)logged;

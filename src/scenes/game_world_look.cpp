@@ -110,7 +110,7 @@ void DressBoards(World& world) {
     AddShape(world, "Platform Stand", platform, {0, -size.y / 2 - 0.9f, 0}, {size.x * 0.45f, 2.0f}, 0.1f,
              stand, kStandOrder);
   } else {
-    Log("World look: no platform to dress");
+    LogWarning("World look: no platform to dress");
   }
   if (GameObject* pad = world.FindByName("Spawn Pad")) {
     const Vec2 size = field.padSize, lip = field.padLip;

@@ -1,12 +1,20 @@
 #pragma once
-// The debug log: plain lines without a level, on standard error (the platform log) and in the trace.
+// The debug log: plain lines without a level. Every line goes to the trace. On standard error (the
+// platform log) a console stays quiet: debug lines appear there only when verbose (`--verbose`), while
+// warnings and errors (something the player or a maintainer must know about) always do.
 #include <string_view>
 
 namespace tt {
 
+// A debug line: what the game is doing ("Clear Screen").
 void Log(std::string_view line);
+// A warning or an error: something went wrong and was handled (a file that cannot be read, a missing
+// system). Traced with the level "warning".
+void LogWarning(std::string_view line);
 
-// Tests and the headless runner may silence standard error; the trace still records every line.
+// Debug lines on standard error too (off by default; the trace has them always).
+void SetVerboseLog(bool on);
+// Tests and benchmarks may silence standard error altogether; the trace still records every line.
 void SetLogToStderr(bool on);
 
 }  // namespace tt

@@ -276,7 +276,7 @@ void World::LoadSceneNow(int index) {
 void World::PerformLoad(int index) {
   const SceneRegistry::Scene* scene = scenes_.Find(index);
   if (!scene) {
-    Log("Scene " + std::to_string(index) + " is not registered; nothing loaded");
+    LogWarning("Scene " + std::to_string(index) + " is not registered; nothing loaded");
     return;
   }
   if (trace::Enabled()) trace::Line("scene").Int("index", index).Str("name", scene->name);

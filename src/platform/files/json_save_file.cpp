@@ -19,7 +19,7 @@ JsonSaveFile::JsonSaveFile(std::filesystem::path file, SaveFileOptions options)
 std::optional<nlohmann::json> JsonSaveFile::Load(const ShapeCheck& check) {
   keptAside_.reset();
   if (RemoveStaleTemporary(file_)) {
-    Log("removed " + TemporaryPathFor(file_).string() + " left by an unfinished save");
+    LogWarning("removed " + TemporaryPathFor(file_).string() + " left by an unfinished save");
   }
 
   CappedRead read = ReadFileCapped(file_, options_.maxBytes);
@@ -28,8 +28,8 @@ std::optional<nlohmann::json> JsonSaveFile::Load(const ShapeCheck& check) {
       return std::nullopt;
     case ReadStatus::kUnreadable:
       canSave_ = false;
-      Log("cannot read " + file_.string() + " (" + read.error +
-          "); using defaults and leaving it untouched, nothing is saved this session");
+      LogWarning("cannot read " + file_.string() + " (" + read.error +
+                 "); using defaults and leaving it untouched, nothing is saved this session");
       return std::nullopt;
     case ReadStatus::kTooBig:
       SetAside("is " + read.error);
@@ -81,18 +81,18 @@ void JsonSaveFile::SetAside(const std::string& reason) {
   if (std::rename(file_.c_str(), aside.c_str()) != 0) {
     const std::string error = std::error_code(errno, std::generic_category()).message();
     canSave_ = false;
-    Log(file_.string() + " " + reason + ", and it cannot be kept aside (" + error +
-        "); using defaults and leaving it untouched, nothing is saved this session");
+    LogWarning(file_.string() + " " + reason + ", and it cannot be kept aside (" + error +
+               "); using defaults and leaving it untouched, nothing is saved this session");
     return;
   }
   keptAside_ = aside;
-  Log(file_.string() + " " + reason + "; kept it as " + aside.string() + " and started from defaults");
+  LogWarning(file_.string() + " " + reason + "; kept it as " + aside.string() + " and started from defaults");
 }
 
 bool JsonSaveFile::Save(const nlohmann::json& document) {
   if (!canSave_) {
     if (!refusalLogged_) {
-      Log("not saving " + file_.string() + ": the file there could not be read or kept aside");
+      LogWarning("not saving " + file_.string() + ": the file there could not be read or kept aside");
     }
     refusalLogged_ = true;
     return false;
@@ -102,12 +102,12 @@ bool JsonSaveFile::Save(const nlohmann::json& document) {
   bytes.push_back('\n');
   if (bytes.size() > options_.maxBytes) {
     // Loading would refuse it, so writing it would throw the player's data away on the next start.
-    Log("not saving " + file_.string() + ": " + std::to_string(bytes.size()) +
-        " bytes is over the limit of " + std::to_string(options_.maxBytes));
+    LogWarning("not saving " + file_.string() + ": " + std::to_string(bytes.size()) +
+               " bytes is over the limit of " + std::to_string(options_.maxBytes));
     return false;
   }
   if (auto error = WriteFileAtomically(file_, bytes, options_.fault)) {
-    Log("save of " + file_.string() + " failed: " + *error + "; retrying on the next save");
+    LogWarning("save of " + file_.string() + " failed: " + *error + "; retrying on the next save");
     return false;
   }
   return true;

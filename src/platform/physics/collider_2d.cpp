@@ -42,7 +42,7 @@ void Collider2D::OnEnable() {
     PhysicsSystem* s = PhysicsSystem::Of(world());
     if (!s) {
       if (!warnedNoSystem_)
-        Log("Physics: '" + gameObject().name() + "' has a collider but no physics system runs");
+        LogWarning("Physics: '" + gameObject().name() + "' has a collider but no physics system runs");
       warnedNoSystem_ = true;
       return;
     }
@@ -116,9 +116,9 @@ void Collider2D::Rebuild() {
   builtMatrix_ = system_->matrixVersion();
   body->SetAwake(true);
   if (skipped > 0) {
-    Log("Physics: " + std::to_string(skipped) + " of " + std::to_string(pieces.size()) +
-        " pieces of the collider of '" + gameObject().name() +
-        "' have no area or too many corners and were left out");
+    LogWarning("Physics: " + std::to_string(skipped) + " of " + std::to_string(pieces.size()) +
+               " pieces of the collider of '" + gameObject().name() +
+               "' have no area or too many corners and were left out");
   }
   if (!ownBody_)
     if (Rigidbody2D* rb = gameObject().GetComponent<Rigidbody2D>()) rb->FixturesChanged();
@@ -143,8 +143,8 @@ int Collider2D::CheckedLayer() {
   if (layer >= 0 && layer < PhysicsSystem::kLayerCount) return layer;
   if (layer != reportedLayer_) {
     reportedLayer_ = layer;
-    Log("Physics: '" + gameObject().name() + "' is on layer " + std::to_string(layer) +
-        ", outside 0..31; its colliders act as layer 0");
+    LogWarning("Physics: '" + gameObject().name() + "' is on layer " + std::to_string(layer) +
+               ", outside 0..31; its colliders act as layer 0");
   }
   return 0;
 }

@@ -62,8 +62,8 @@ void FixedJoint2D::HoldIfReady() {
   Rigidbody2D* own = gameObject().GetComponent<Rigidbody2D>();
   if (!other || !own) return;
   if (own == other) {
-    Log("Physics: the fixed joint of '" + gameObject().name() +
-        "' was connected to its own body; it holds nothing");
+    LogWarning("Physics: the fixed joint of '" + gameObject().name() +
+               "' was connected to its own body; it holds nothing");
     otherLife_.reset();
     other_ = nullptr;
     return;

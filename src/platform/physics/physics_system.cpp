@@ -104,8 +104,8 @@ void PhysicsSystem::SetIterations(int velocityIterations, int positionIterations
 
 void PhysicsSystem::SetLayersCollide(int a, int b, bool collide) {
   if (!ValidLayer(a) || !ValidLayer(b)) {
-    Log("Physics: layers " + std::to_string(a) + " and " + std::to_string(b) +
-        " cannot be set to collide or not; layers are 0..31");
+    LogWarning("Physics: layers " + std::to_string(a) + " and " + std::to_string(b) +
+               " cannot be set to collide or not; layers are 0..31");
     return;
   }
   const std::uint32_t before = masks_[a];

@@ -38,8 +38,9 @@ void PolygonCollider2D::Cut() {
 void PolygonCollider2D::ReportUnusable() {
   if (unusable_ == 0 || reported_) return;
   reported_ = true;
-  Log("Physics: " + std::to_string(unusable_) + " of " + std::to_string(outlines_.size()) +
-      " outlines of the polygon collider of '" + gameObject().name() + "' have no area and were left out");
+  LogWarning("Physics: " + std::to_string(unusable_) + " of " + std::to_string(outlines_.size()) +
+             " outlines of the polygon collider of '" + gameObject().name() +
+             "' have no area and were left out");
 }
 
 }  // namespace tt

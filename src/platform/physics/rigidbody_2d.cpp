@@ -24,7 +24,7 @@ void Rigidbody2D::OnEnable() {
   PhysicsSystem* system = PhysicsSystem::Of(world());
   if (!system) {
     if (!warnedNoSystem_)
-      Log("Physics: '" + gameObject().name() + "' has a rigidbody but no physics system runs");
+      LogWarning("Physics: '" + gameObject().name() + "' has a rigidbody but no physics system runs");
     warnedNoSystem_ = true;
     return;
   }
@@ -98,7 +98,8 @@ void Rigidbody2D::AddImpulse(Vec2 impulse) {
     b->ApplyLinearImpulseToCenter({impulse.x, impulse.y}, true);
     return;
   }
-  Log("Physics: an impulse on '" + gameObject().name() + "' came before its body exists and is ignored");
+  LogWarning("Physics: an impulse on '" + gameObject().name() +
+             "' came before its body exists and is ignored");
 }
 
 void Rigidbody2D::AddTorque(float torque) {
@@ -106,7 +107,7 @@ void Rigidbody2D::AddTorque(float torque) {
     b->ApplyTorque(torque, true);  // Box2D clears forces after every step
     return;
   }
-  Log("Physics: a torque on '" + gameObject().name() + "' came before its body exists and is ignored");
+  LogWarning("Physics: a torque on '" + gameObject().name() + "' came before its body exists and is ignored");
 }
 
 float Rigidbody2D::mass() const {

@@ -11,12 +11,12 @@ namespace tt {
 
 FilePreferenceStore::FilePreferenceStore(const std::filesystem::path& dataDir, SaveFileOptions options)
     : file_(dataDir / kPreferenceFileName, std::move(options)) {
-  if (auto error = EnsureDataDir(dataDir)) Log(*error + "; preferences use defaults");
+  if (auto error = EnsureDataDir(dataDir)) LogWarning(*error + "; preferences use defaults");
   std::optional<nlohmann::json> document = file_.Load(CheckPreferenceDocument);
   if (!document) return;
   DecodedPreferences decoded = DecodePreferences(*document);
   for (const std::string& problem : decoded.problems)
-    Log(file_.Path().string() + ": " + problem);
+    LogWarning(file_.Path().string() + ": " + problem);
   values_ = std::move(decoded.values);
 }
 

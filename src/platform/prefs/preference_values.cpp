@@ -22,7 +22,7 @@ bool SameValue(const PreferenceValue& a, const PreferenceValue& b) {
 
 bool PreferenceValues::Set(const std::string& key, PreferenceValue value) {
   if (const float* f = std::get_if<float>(&value); f != nullptr && !std::isfinite(*f)) {
-    Log("preference \"" + key + "\": refusing a non-finite float, keeping the previous value");
+    LogWarning("preference \"" + key + "\": refusing a non-finite float, keeping the previous value");
     return false;
   }
   auto [it, inserted] = values_.try_emplace(key, value);

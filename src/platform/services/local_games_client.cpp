@@ -20,12 +20,12 @@ SaveFileOptions WithClock(SaveFileOptions options) {
 
 LocalGamesClient::LocalGamesClient(const std::filesystem::path& dataDir, SaveFileOptions options)
     : file_(dataDir / kGamesFileName, WithClock(options)), clock_(WithClock(options).clock) {
-  if (auto error = EnsureDataDir(dataDir)) Log(*error + "; scores and achievements are not kept");
+  if (auto error = EnsureDataDir(dataDir)) LogWarning(*error + "; scores and achievements are not kept");
   std::optional<nlohmann::json> document = file_.Load(CheckGamesDocument);
   if (!document) return;
   DecodedGamesProgress decoded = DecodeGamesProgress(*document);
   for (const std::string& problem : decoded.problems) {
-    Log(file_.Path().string() + ": " + problem);
+    LogWarning(file_.Path().string() + ": " + problem);
   }
   progress_ = std::move(decoded.progress);
 }
@@ -65,7 +65,7 @@ std::string LocalGamesClient::Now() const {
 
 bool LocalGamesClient::RejectEmptyId(const std::string& id, const char* what, bool& logged) {
   if (!id.empty()) return false;
-  if (!logged) Log(std::string("games service: ignoring a call with an empty ") + what + " id");
+  if (!logged) LogWarning(std::string("games service: ignoring a call with an empty ") + what + " id");
   logged = true;
   return true;
 }
