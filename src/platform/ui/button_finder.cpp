@@ -1,5 +1,7 @@
 #include "platform/ui/button_finder.h"
 
+#include <cmath>
+
 #include "platform/engine/game_object.h"
 #include "platform/render/screen.h"
 #include "platform/ui/button.h"
@@ -31,6 +33,19 @@ std::optional<Vec2> ScreenMiddle(const GameObject& object) {
   return canvas->CanvasToScreen({middle.x, middle.y});
 }
 
+// A finger needs something to press: a button shrunk to a speck (a screen not grown into view yet) is
+// not pressable, even though its middle point is still inside it.
+constexpr float kSmallestPixels = 8;
+
+bool LargeEnough(const GameObject& object) {
+  const UIRect* rect = object.GetComponent<UIRect>();
+  const Canvas* canvas = Canvas::Of(object);
+  const Vec3 scale = object.transform().lossyScale();
+  const Vec2 size = rect->size();
+  const float k = canvas->ScaleFactor();
+  return std::abs(size.x * scale.x) * k >= kSmallestPixels && std::abs(size.y * scale.y) * k >= kSmallestPixels;
+}
+
 bool OnScreen(Vec2 p) {
   return p.x >= 0 && p.y >= 0 && p.x < static_cast<float>(Screen::width()) &&
          p.y < static_cast<float>(Screen::height());
@@ -48,7 +63,7 @@ ButtonPress FindButtonToPress(const World& world, std::string_view textOrName) {
     if (o.name() != textOrName && !ShowsText(o, textOrName)) return;
     ++matches;
     const std::optional<Vec2> middle = ScreenMiddle(o);
-    if (!middle || !OnScreen(*middle)) return;
+    if (!middle || !OnScreen(*middle) || !LargeEnough(o)) return;
     if (UIInput::TopButtonAt(world, *middle) != b) return;
     found.button = b;
     found.screen = *middle;
