@@ -20,8 +20,10 @@ namespace {
 
 constexpr Vec2 kCentre{0.5f, 0.5f}, kTopRight{1, 1};
 constexpr Vec2 kItemSize{72, 72};
-// Under the height card of the HUD (18 from the top, 92 high), at its right edge.
-constexpr Vec2 kFanPlace{-18, -128};
+// Under the height card of the HUD (18 from the top, 92 high), at its right edge. The fan's pivot is its
+// middle, so its items rest at local x = 0 right under the toggle and fan out from there.
+constexpr Vec2 kFanSize{78, 78};
+constexpr Vec2 kFanPlace{-18 - kFanSize.x / 2, -128 - kFanSize.y / 2};
 
 Button& AddItem(World& world, const char* name, GameObject& fan, InGameSettings& settings, Color ring) {
   Button& b = AddRoundButton(world, name, fan, {kCentre, {0, 0}, kItemSize}, ring);
@@ -61,7 +63,7 @@ void DrawTick(World& world, GameObject& b) {
 
 SettingsFan AddSettingsFan(World& world) {
   GameObject& canvas = AddCanvas(world, "Settings Fan Canvas", 10);
-  GameObject& fan = AddUiObject(world, "Settings Fan", canvas, {kTopRight, kFanPlace, {78, 78}, kTopRight});
+  GameObject& fan = AddUiObject(world, "Settings Fan", canvas, {kTopRight, kFanPlace, kFanSize, kCentre});
   fan.AddComponent<GameStartTweenIn>();
   InGameSettings& settings = fan.AddComponent<InGameSettings>();
 
@@ -85,7 +87,7 @@ SettingsFan AddSettingsFan(World& world) {
   endGame.Bind<&InGameSettings::EndEndlessMode>(&settings);
   if (StaticData::currentGameType != "endless") endGame.gameObject().SetActive(false);
 
-  Button& toggle = AddRoundButton(world, "Settings Toggle", fan, {kCentre, {0, 0}, {78, 78}}, look::kCoral);
+  Button& toggle = AddRoundButton(world, "Settings Toggle", fan, {kCentre, {0, 0}, kFanSize}, look::kCoral);
   for (const float y : {-10.0f, 0.0f, 10.0f})
     AddBar(world, toggle.gameObject(), "Toggle Bar", {0, y}, {30, 5}, 0, look::kInk);
   AddButtonSound(toggle, Sounds::menuButton);

@@ -1,5 +1,6 @@
 #include "scenes/menu_credits.h"
 
+#include <algorithm>
 #include <string>
 
 #include "localisation/localise_text.h"
@@ -18,6 +19,7 @@ namespace {
 constexpr Vec2 kCentre{0.5f, 0.5f}, kTop{0.5f, 1};
 constexpr float kListTop = 286;      // below the title
 constexpr float kListBottom = -290;  // above the back button
+constexpr float kRowHeight = 84, kLinkedRowHeight = 130;
 constexpr float kLinkWidth = 150, kLinkHeight = 40, kLinkGap = 10;
 
 void AddLink(World& world, GameObject& row, const CreditLink& link, float x, float y) {
@@ -79,11 +81,20 @@ CreditsPanel AddCreditsPanel(World& world, GameObject& canvas) {
   StyleText(title, {.size = 54, .color = look::kInk});
   title.AddComponent<LocaliseText>(Terms::CREDITS_TITLE);
 
+  // The rows share the room between the title and the back button, with equal gaps between them.
   const std::vector<Credit>& credits = Credits();
-  const float step = (kListTop - kListBottom) / static_cast<float>(credits.size());
-  for (std::size_t i = 0; i < credits.size(); ++i) {
-    const bool linked = !credits[i].links.empty();
-    AddRow(world, panel, credits[i], kListTop - static_cast<float>(i) * step, linked ? 130.0f : 86.0f);
+  auto heightOf = [](const Credit& c) { return c.links.empty() ? kRowHeight : kLinkedRowHeight; };
+  float total = 0;
+  for (const Credit& c : credits)
+    total += heightOf(c);
+  const float gap =
+      credits.size() > 1
+          ? std::max(0.0f, (kListTop - kListBottom - total) / static_cast<float>(credits.size() - 1))
+          : 0.0f;
+  float top = kListTop;
+  for (const Credit& c : credits) {
+    AddRow(world, panel, c, top, heightOf(c));
+    top -= heightOf(c) + gap;
   }
 
   Button& back = AddWordButton(world, "Credits Back Button", panel, {kCentre, {0, -350}, {240, 78}},

@@ -117,7 +117,7 @@ MainMenu AddMainMenu(World& world, GameObject& canvas, GameLoader& loader) {
   AddDriftingFood(world, panel, "cupcake", {208, -60}, 78, 1);
 
   GameObject& title = AddUiObject(world, "Title", panel, {kCentre, {0, 300}, {520, 130}});
-  StyleText(title, {.size = 92, .color = look::kInk});
+  StyleText(title, {.size = 70, .color = look::kInk, .wrap = false});
   title.AddComponent<AnimateCharacters>().term = Terms::GAME_TITLE;
 
   Button& play = AddWordButton(world, "Play Button", panel, {kCentre, {0, 100}, {320, 110}}, kPrimary,

@@ -38,14 +38,16 @@ Button& AddRoundButton(World& world, const std::string& name, GameObject& parent
 }
 
 void DrawSpeaker(World& world, GameObject& button) {
-  // The box, the cone (a square turned on its corner, half hidden behind the box) and two waves.
-  AddPanel(AddUiObject(world, "Speaker Cone", button, {kCentre, {-4, 0}, {20, 20}}), look::kInk, 2)
+  // The cone is the left half of a square turned on its corner, widening to the right; its right half
+  // is hidden under a strip of the button's face. Then the box behind the cone, and two sound waves.
+  AddPanel(AddUiObject(world, "Speaker Cone", button, {kCentre, {2, 0}, {22, 22}}), look::kInk, 2)
       .gameObject()
       .transform()
       .localRotation = 45;
-  AddPanel(AddUiObject(world, "Speaker Box", button, {kCentre, {-12, 0}, {12, 14}}), look::kInk, 2);
-  AddPanel(AddUiObject(world, "Speaker Wave Near", button, {kCentre, {10, 0}, {4, 14}}), look::kInk, 2);
-  AddPanel(AddUiObject(world, "Speaker Wave Far", button, {kCentre, {17, 0}, {4, 24}}), look::kInk, 2);
+  AddPanel(AddUiObject(world, "Speaker Cone Cut", button, {kCentre, {12, 0}, {20, 34}}), look::kWhite, 0);
+  AddPanel(AddUiObject(world, "Speaker Box", button, {kCentre, {-11, 0}, {10, 12}}), look::kInk, 2);
+  AddPanel(AddUiObject(world, "Speaker Wave Near", button, {kCentre, {8, 0}, {4, 12}}), look::kInk, 2);
+  AddPanel(AddUiObject(world, "Speaker Wave Far", button, {kCentre, {15, 0}, {4, 22}}), look::kInk, 2);
 }
 
 void DrawPodium(World& world, GameObject& button) {

@@ -43,7 +43,8 @@ bool LargeEnough(const GameObject& object) {
   const Vec3 scale = object.transform().lossyScale();
   const Vec2 size = rect->size();
   const float k = canvas->ScaleFactor();
-  return std::abs(size.x * scale.x) * k >= kSmallestPixels && std::abs(size.y * scale.y) * k >= kSmallestPixels;
+  return std::abs(size.x * scale.x) * k >= kSmallestPixels &&
+         std::abs(size.y * scale.y) * k >= kSmallestPixels;
 }
 
 bool OnScreen(Vec2 p) {
