@@ -115,8 +115,7 @@ TEST(HeadlessRunner, PrintsValidJsonLinesAndExitsZero) {
 }
 
 TEST(HeadlessRunner, BadCommandLinesExitTwoWithOneLine) {
-  for (const char* args :
-       {"--bogus", "--headless --scene 99", "--headless --trace /nonexistent/dir/t.jsonl"}) {
+  for (const char* args : {"--bogus", "--headless --scene 99"}) {
     const auto r = RunTottertop(args);
     EXPECT_EQ(r.status, 2) << args;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << args << ": " << r.err;

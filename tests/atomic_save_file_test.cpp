@@ -67,32 +67,58 @@ INSTANTIATE_TEST_SUITE_P(EveryStep, AtomicWriteFault,
                                            FaultCase{"SyncFolder", SaveStep::kSyncFolder, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(AtomicWrite, TemporaryPathTakenByAFolderFailsWithoutTouchingEither) {
+TEST(AtomicWrite, WhateverSitsAtAnOldTemporaryNameNeverBlocksASave) {
   TempFolder folder;
   const auto file = folder / "f.json";
-  WriteText(file, "old");
-  std::filesystem::create_directory(TemporaryPathFor(file));
-  WriteText(TemporaryPathFor(file) / "inside", "keep");
+  const auto old = TemporaryPrefixFor(file);
+  std::filesystem::create_directory(old);
+  WriteText(old / "inside", "keep");
 
-  auto error = WriteFileAtomically(file, "new");
-  ASSERT_TRUE(error.has_value());
-  EXPECT_THAT(*error, HasSubstr("f.json.tmp"));
-  EXPECT_EQ(ReadText(file), "old");
-  EXPECT_EQ(ReadText(TemporaryPathFor(file) / "inside"), "keep");
+  EXPECT_FALSE(WriteFileAtomically(file, "new"));
+  EXPECT_EQ(ReadText(file), "new");
+  EXPECT_EQ(ReadText(old / "inside"), "keep");
 }
 
-TEST(AtomicWrite, StaleTemporaryIsRemovedOnlyWhenItIsAPlainFile) {
+TEST(AtomicWrite, SavesArePrivateAndOtherFilesFollowTheUmask) {
   TempFolder folder;
+  const mode_t before = ::umask(027);
+  // The umask is read once per process, so this checks against what it was then, not 027.
+  const unsigned shared = ModeFor(FileAccess::kShared);
+  ::umask(before);
+  EXPECT_EQ(shared & 0600, 0600u);
+  EXPECT_EQ(shared & 0111, 0u);
+  ASSERT_FALSE(WriteFileAtomically(folder / "save", "x"));
+  ASSERT_FALSE(WriteFileAtomically(folder / "picture", "x", {}, FileAccess::kShared));
+  // Replacing keeps the rule too: the mode comes with the new file, not from the old one.
+  ASSERT_FALSE(WriteFileAtomically(folder / "picture", "y", {}, FileAccess::kShared));
+  struct stat save {
+  }, picture{};
+  ASSERT_EQ(::stat((folder / "save").c_str(), &save), 0);
+  ASSERT_EQ(::stat((folder / "picture").c_str(), &picture), 0);
+  EXPECT_EQ(save.st_mode & 0777, 0600u);
+  EXPECT_EQ(picture.st_mode & 0777, shared);
+}
+
+TEST(AtomicWrite, StaleTemporariesOfAnyKindGoWithoutFollowingLinks) {
+  TempFolder folder;
+  TempFolder outside;
   const auto file = folder / "f.json";
-  EXPECT_FALSE(RemoveStaleTemporary(file));
+  const std::string prefix = TemporaryPrefixFor(file).filename().string();
+  WriteText(file, "saved");
+  WriteText(outside / "precious", "keep");
+  WriteText(folder / (prefix + "-aB3dE9"), "half a sa");
+  WriteText(folder / prefix, "an older kind of temporary");
+  std::filesystem::create_directory(folder / (prefix + "-dir"));
+  std::filesystem::create_directory_symlink(outside.path(), folder / (prefix + "-dir") / "link");
+  std::filesystem::create_symlink(outside / "precious", folder / (prefix + "-link"));
+  ASSERT_EQ(::mkfifo((folder / (prefix + "-fifo")).c_str(), 0600), 0);
+  WriteText(folder / "g.json.tmp-x", "another file's");
 
-  WriteText(TemporaryPathFor(file), "half a sa");
-  EXPECT_TRUE(RemoveStaleTemporary(file));
-  EXPECT_FALSE(std::filesystem::exists(TemporaryPathFor(file)));
-
-  std::filesystem::create_directory(TemporaryPathFor(file));
-  EXPECT_FALSE(RemoveStaleTemporary(file));
-  EXPECT_TRUE(std::filesystem::is_directory(TemporaryPathFor(file)));
+  EXPECT_EQ(RemoveStaleTemporaries(file).size(), 5u);
+  EXPECT_THAT(FolderNames(folder.path()), ElementsAre("f.json", "g.json.tmp-x"));
+  EXPECT_THAT(FolderNames(outside.path()), ElementsAre("precious"));
+  EXPECT_EQ(ReadText(outside / "precious"), "keep");
+  EXPECT_TRUE(RemoveStaleTemporaries(file).empty());
 }
 
 TEST(JsonNestingDepth, CountsBracketsOutsideStrings) {
@@ -249,7 +275,7 @@ TEST(JsonSaveFile, LoadRemovesTheTemporaryOfAnUnfinishedSave) {
   TempFolder folder;
   const auto file = folder / "f.json";
   WriteText(file, R"({"a":1})");
-  WriteText(TemporaryPathFor(file), R"({"a":)");
+  WriteText(TemporaryPrefixFor(file).string() + "-Xy12Zw", R"({"a":)");
   TraceCapture capture;
 
   JsonSaveFile save(file, SmallFileOptions());
@@ -257,6 +283,75 @@ TEST(JsonSaveFile, LoadRemovesTheTemporaryOfAnUnfinishedSave) {
   ASSERT_TRUE(loaded.has_value());
   EXPECT_EQ((*loaded)["a"], 1);
   EXPECT_THAT(FolderNames(folder.path()), ElementsAre("f.json"));
+  ASSERT_EQ(capture.Logs().size(), 1u);
+  EXPECT_THAT(capture.Logs()[0], HasSubstr("unfinished save"));
+}
+
+TEST(JsonSaveFile, ReadOnlyCopyLoadsButTouchesNothing) {
+  TempFolder folder;
+  const auto file = folder / "f.json";
+  const auto temp = TemporaryPrefixFor(file).string() + "-Xy12Zw";
+  WriteText(file, "not json");
+  WriteText(temp, "the other copy's save under way");
+  TraceCapture capture;
+
+  SaveFileOptions options = SmallFileOptions();
+  options.readOnly = true;
+  JsonSaveFile save(file, options);
+  EXPECT_FALSE(save.Load(MustBeObject).has_value());
+  EXPECT_FALSE(save.Save({{"a", 1}}));
+  EXPECT_EQ(ReadText(file), "not json");
+  EXPECT_EQ(ReadText(temp), "the other copy's save under way");
+  EXPECT_EQ(capture.Logs().size(), 1u);  // the bad file; the refusal to save is the copy's own line
+}
+
+TEST(JsonSaveFile, AFileAtTheCapLoadsAndSavesAgain) {
+  TempFolder folder;
+  const auto file = folder / "f.json";
+  // Compact, exactly at the cap: a save of what was loaded must fit, or the session's progress is lost.
+  const std::string head = R"({"a":")", tail = R"(","n":1})";
+  const std::string text = head + std::string(256 - head.size() - tail.size() - 1, 'x') + tail + "\n";
+  ASSERT_EQ(text.size(), 256u);
+  WriteText(file, text);
+
+  JsonSaveFile save(file, SmallFileOptions());
+  std::optional<nlohmann::json> loaded = save.Load(MustBeObject);
+  ASSERT_TRUE(loaded.has_value());
+  (*loaded)["n"] = 2;
+  ASSERT_TRUE(save.Save(*loaded));
+  EXPECT_EQ(ReadText(file).size(), 256u);
+  JsonSaveFile again(file, SmallFileOptions());
+  std::optional<nlohmann::json> reloaded = again.Load(MustBeObject);
+  ASSERT_TRUE(reloaded.has_value());
+  EXPECT_EQ((*reloaded)["n"], 2);
+}
+
+TEST(JsonSaveFile, FailingSavesGiveOneLineWhenTheyStartAndOneWhenTheyStop) {
+  TempFolder folder;
+  const auto file = folder / "f.json";
+  bool diskFull = false;
+  SaveFileOptions options = SmallFileOptions();
+  options.fault = [&](SaveStep step) { return diskFull && step == SaveStep::kWrite; };
+  JsonSaveFile save(file, options);
+  ASSERT_TRUE(save.Save({{"n", 0}}));
+  TraceCapture capture;
+
+  diskFull = true;
+  for (int n = 1; n <= 19; ++n)
+    EXPECT_FALSE(save.Save({{"n", n}}));
+  EXPECT_FALSE(save.Save({{"big", std::string(300, 'x')}}));  // over the limit is one more failure
+  diskFull = false;
+  EXPECT_TRUE(save.Save({{"n", 21}}));
+  EXPECT_TRUE(save.Save({{"n", 22}}));
+
+  EXPECT_EQ(save.FailedSaves(), 20);
+  const auto logs = capture.Logs();
+  ASSERT_EQ(logs.size(), 2u);
+  EXPECT_THAT(logs[0], ::testing::StartsWith("saving failed: "));
+  EXPECT_THAT(logs[0], ::testing::EndsWith("; will retry"));
+  EXPECT_THAT(logs[1], ::testing::StartsWith("saving works again"));
+  EXPECT_THAT(logs[1], HasSubstr("20 saves failed"));
+  EXPECT_EQ(nlohmann::json::parse(ReadText(file))["n"], 22);
 }
 
 TEST(JsonSaveFile, RefusesToWriteWhatItCouldNotLoadAgain) {
@@ -270,6 +365,7 @@ TEST(JsonSaveFile, RefusesToWriteWhatItCouldNotLoadAgain) {
   EXPECT_EQ(nlohmann::json::parse(ReadText(file))["a"], 1);
   ASSERT_EQ(capture.Logs().size(), 1u);
   EXPECT_THAT(capture.Logs()[0], HasSubstr("over the limit"));
+  EXPECT_THAT(capture.Logs()[0], HasSubstr("will retry"));
 }
 
 TEST(UtcTime, FormatsWholeSecondsInUtc) {

@@ -57,6 +57,16 @@ TEST(EndOfGameRun, TheEndOfAShortGameInOrderAndItsResultSaved) {
   EXPECT_EQ(story[i + 2], "GameStartTweenIn.OnExitTween []");
   EXPECT_NEAR(at[i + 2] - at[0], 1.0, 1e-6);
 
+  // The result reached the disk within a moment of the game-over screen, not only when it was left.
+  bool savedAtTheEnd = false;
+  for (const json& l : lines) {
+    const double t = l["t"].get<double>();
+    savedAtTheEnd |= l["kind"] == "save" &&
+                     l["file"].get<std::string>().find("prefs.json") != std::string::npos &&
+                     l["ok"] == true && t >= at[0] && t <= at[0] + 0.15;
+  }
+  EXPECT_TRUE(savedAtTheEnd);
+
   // The run saved at its end: the new best height and one more game played.
   std::ifstream prefsFile(data.path() / "prefs.json");
   const json prefs = json::parse(prefsFile);
@@ -66,7 +76,8 @@ TEST(EndOfGameRun, TheEndOfAShortGameInOrderAndItsResultSaved) {
   // Every throw was counted: at most one per swipe the game accepted (a swipe in the moment after a piece
   // joined the tower throws nothing).
   int swipes = 0;
-  for (const json& l : lines) swipes += l["kind"] == "event" && l["name"] == "InputControl.OnShoot";
+  for (const json& l : lines)
+    swipes += l["kind"] == "event" && l["name"] == "InputControl.OnShoot";
   const int thrown = prefs["entries"]["totalFruitThrown231219"]["value"].get<int>();
   EXPECT_GT(thrown, 0);
   EXPECT_LE(thrown, swipes);

@@ -158,11 +158,14 @@ TEST_F(EndOfGame, EndlessMessageAndTheScreenGrowsAndCountsTheGame) {
   GameOverScreen::OnGameOver.Raise();
   EXPECT_EQ(message->text(), "game ended");
   EXPECT_EQ(StaticData::totalGamesPlayed, 7);  // counted 0.1 s later
+  EXPECT_EQ(store.FlushCount(), 0);
   RunFor(0.2);
   EXPECT_EQ(StaticData::totalGamesPlayed, 8);
   RunFor(0.6);
   EXPECT_EQ(world.FindByName("bg")->transform().localScale, Vec3(1, 1, 1));
-  EXPECT_EQ(store.FlushCount(), 0);  // counted, not saved: the next save takes it along
+  // Saved as soon as it is counted: the result must not wait for the player to leave the screen.
+  EXPECT_EQ(store.FlushCount(), 1);
+  EXPECT_EQ(store.GetInt("totalGamesPlayed231219", 0), 8);
 }
 
 TEST_F(EndOfGame, OnlyTheFiftiethGameUnlocksDedicatedStacker) {

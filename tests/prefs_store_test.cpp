@@ -282,9 +282,10 @@ TEST(FilePreferenceStore, FailedFlushKeepsTheOldFileAndRetries) {
   }
   const std::string saved = ReadText(file);
 
-  FilePreferenceStore store(folder.path());
-  // A folder where the temporary file must go makes the save fail for real, even for root.
-  std::filesystem::create_directory(TemporaryPathFor(file));
+  bool failing = true;
+  SaveFileOptions options;
+  options.fault = [&](SaveStep step) { return failing && step == SaveStep::kWrite; };
+  FilePreferenceStore store(folder.path(), options);
   TraceCapture capture;
   store.SetInt("level", 2);
   store.Flush();
@@ -292,9 +293,9 @@ TEST(FilePreferenceStore, FailedFlushKeepsTheOldFileAndRetries) {
   EXPECT_EQ(ReadText(file), saved);
   EXPECT_TRUE(store.Dirty());
   ASSERT_THAT(capture.Logs(), SizeIs(1));
-  EXPECT_THAT(capture.Logs()[0], HasSubstr("retrying"));
+  EXPECT_THAT(capture.Logs()[0], HasSubstr("will retry"));
 
-  std::filesystem::remove(TemporaryPathFor(file));
+  failing = false;
   store.Flush();
   EXPECT_FALSE(store.Dirty());
   EXPECT_EQ(FilePreferenceStore(folder.path()).GetInt("level", 0), 2);
@@ -303,6 +304,7 @@ TEST(FilePreferenceStore, FailedFlushKeepsTheOldFileAndRetries) {
   ASSERT_THAT(saves, SizeIs(2));
   EXPECT_EQ(saves[0]["ok"], false);
   EXPECT_EQ(saves[1]["ok"], true);
+  EXPECT_EQ(saves[1]["failed"], 1);  // the trace counts the failures the log speaks of only once
 }
 
 TEST(FilePreferenceStore, UnusableFolderRunsOnDefaultsAndTouchesNothing) {

@@ -8,6 +8,7 @@
 #include "app/options.h"
 #include "app/platform_setup.h"
 #include "app/press_queue.h"
+#include "app/recording.h"
 #include "app/screenshot.h"
 #include "app/window_loop.h"
 #include "autoplay/autoplay_bot.h"
@@ -43,6 +44,11 @@ int Fail(const std::string& message) {
   std::fprintf(stderr, "tottertop: %s\n", message.c_str());
   return 2;
 }
+// An output that cannot be written (trace, screenshot) fails the run with status 1, not 2 (a usage error).
+int FailOutput(const std::string& message) {
+  std::fprintf(stderr, "tottertop: %s\n", message.c_str());
+  return 1;
+}
 // A screenshot asked for a time the run never reached is a failure, not a silent success.
 int ReportMissedScreenshots(const ScreenshotQueue& screenshots, double endTime, int status) {
   for (const std::string& err : screenshots.Missed(endTime)) {
@@ -73,8 +79,9 @@ int RunApp(const std::vector<std::string>& args) {
       return Fail(why + " to open a window on; run it with --headless (see --help)");
   }
 
-  // Drawing needs the font; a headless run draws only for screenshots.
-  const bool draws = !opts.headless || !opts.screenshots.empty();
+  // Drawing needs the font; a headless run draws only for screenshots and recordings.
+  const bool records = !opts.recordPath.empty();
+  const bool draws = !opts.headless || !opts.screenshots.empty() || records;
   std::unique_ptr<Font> font;
   if (draws) {
     std::string error;
@@ -104,9 +111,19 @@ int RunApp(const std::vector<std::string>& args) {
     Screen::SetSize(opts.size->width,
                     opts.size->height);  // nothing draws, but the camera and bot see the shape
   }
+  std::unique_ptr<VideoEncoder> video;
+  if (records) {
+    std::string error;
+    const PixelSize size = backend->OutputSize();
+    video = StartRecording(opts, size.width, size.height, &error);
+    if (!video) {
+      std::fprintf(stderr, "tottertop: %s\n", error.c_str());
+      return 1;
+    }
+  }
 
-  if (!opts.tracePath.empty() && !trace::OpenFile(opts.tracePath))
-    return Fail("cannot write the trace to '" + opts.tracePath + "'");
+  if (std::string error; !opts.tracePath.empty() && !trace::OpenFile(opts.tracePath, &error))
+    return FailOutput("cannot write the trace: " + error);
   Random::Seed(opts.seed);
   const DataDirChoice dataDir = ChooseDataDir(opts.dataDir);
   if (!dataDir.error.empty()) {
@@ -161,15 +178,22 @@ int RunApp(const std::vector<std::string>& args) {
           std::fprintf(stderr, "tottertop: %s\n", err.c_str());
           status = 1;
         }
-        if (render && screenshots.DueBy(t)) render->CaptureNextFrame();
+        if (render && (video || screenshots.DueBy(t))) render->CaptureNextFrame();
       };
       if (render) {
         hooks.after = [&](double t) {
-          if (!screenshots.DueBy(t)) return;
           const std::optional<RgbaImage> frame = render->TakeCapture();
-          for (const std::string& err : screenshots.Write(t, frame ? *frame : RgbaImage{})) {
-            std::fprintf(stderr, "tottertop: %s\n", err.c_str());
+          if (screenshots.DueBy(t)) {
+            for (const std::string& err : screenshots.Write(t, frame ? *frame : RgbaImage{})) {
+              std::fprintf(stderr, "tottertop: %s\n", err.c_str());
+              status = 1;
+            }
+          }
+          std::string error;
+          if (video && frame && !video->WriteFrame(*frame, &error)) {
+            std::fprintf(stderr, "tottertop: %s\n", error.c_str());
             status = 1;
+            world.RequestQuit();  // nothing more can reach the file
           }
         };
       }
@@ -177,6 +201,10 @@ int RunApp(const std::vector<std::string>& args) {
                   opts.seconds.value_or(opts.autoplay ? kAutoplayHeadlessSeconds : kDefaultHeadlessSeconds),
                   hooks);
       StaticData::SaveData();  // a run that ends keeps its progress, as a closed window does
+      if (std::string error; video && !video->Finish(&error)) {
+        std::fprintf(stderr, "tottertop: %s\n", error.c_str());
+        status = 1;
+      }
       status = ReportMissedScreenshots(screenshots, world.clock().time, status);
       for (const std::string& err : presses.Missed(world.clock().time)) {
         std::fprintf(stderr, "tottertop: %s\n", err.c_str());
@@ -184,7 +212,11 @@ int RunApp(const std::vector<std::string>& args) {
       }
     }
   }
-  trace::Close();
+  // A trace that did not reach its file is a failed run, not a quiet one.
+  if (std::optional<std::string> error = trace::Close()) {
+    std::fprintf(stderr, "tottertop: cannot write the trace: %s\n", error->c_str());
+    status = status == 0 ? 1 : status;
+  }
   return status;
 }
 

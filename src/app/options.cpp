@@ -158,6 +158,14 @@ const std::vector<OptionRow>& Rows() {
          o.screenshots.back().at = t;
          return std::string();
        }},
+      {"--record", "FILE.mp4",
+       "run headless and write every frame to a video (H.264, the music as its sound; needs ffmpeg)",
+       [](Options& o, const std::string& v) {
+         if (v.empty()) return std::string("--record needs a file name");
+         o.recordPath = v;
+         o.headless = true;
+         return std::string();
+       }},
   };
   return rows;
 }

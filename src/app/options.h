@@ -38,6 +38,7 @@ struct Options {
     double at = 0;
   };
   std::vector<Press> presses;
+  std::string recordPath;  // a video of every frame; implies headless
 };
 
 struct ParseResult {

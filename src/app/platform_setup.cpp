@@ -20,8 +20,19 @@ DataDirChoice ChooseDataDir(const std::string& dataDirOption) {
 
 PlatformServices::PlatformServices(const std::filesystem::path& dataDir) {
   if (dataDir.empty()) return;
-  preferences_.emplace(dataDir);
-  games_.emplace(dataDir);
+  // The stores create a missing folder themselves and log why one cannot be made; the lock needs it first.
+  (void)EnsureDataDir(dataDir);
+  lock_.emplace(dataDir);
+  SaveFileOptions options;
+  if (lock_->InUse()) {
+    options.readOnly = true;
+    LogWarning("the data folder " + dataDir.string() +
+               " is in use by another copy of the game; this copy runs without saving");
+  } else if (!lock_->Held()) {
+    LogWarning("data folder " + lock_->Why() + "; saving without a lock");
+  }
+  preferences_.emplace(dataDir, options);
+  games_.emplace(dataDir, options);
   installed_.emplace(&*preferences_, &*games_);
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/files/data_dir_lock.h"
 #include "platform/platform_context.h"
 #include "platform/prefs/file_preference_store.h"
 #include "platform/services/local_games_client.h"
@@ -22,11 +23,15 @@ DataDirChoice ChooseDataDir(const std::string& dataDirOption);
 class PlatformServices {
  public:
   // With an empty folder nothing is installed and the in-memory stand-ins take over (they say so).
+  // When another copy of the game holds the folder, this one loads the progress there but saves
+  // nothing, and says so in one line: the other copy's saves are never raced or overwritten.
   explicit PlatformServices(const std::filesystem::path& dataDir);
   PlatformServices(const PlatformServices&) = delete;
   PlatformServices& operator=(const PlatformServices&) = delete;
 
  private:
+  // Only the saving copy cleans up and writes; taken before the stores load.
+  std::optional<DataDirLock> lock_;
   std::optional<FilePreferenceStore> preferences_;
   std::optional<LocalGamesClient> games_;
   std::optional<ScopedPlatformContext> installed_;

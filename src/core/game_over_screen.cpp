@@ -32,9 +32,12 @@ Sequence GameOverScreen::ShowSequence() {
         screen->life(), [&t] { return t.localScale; }, [&t](Vec3 s) { t.localScale = s; }, Vec3(1, 1, 1),
         kTweenSeconds);
   }
-  // Counted here, saved with the next save (normally when the screen is left).
   StaticData::totalGamesPlayed += 1;
   if (StaticData::totalGamesPlayed == kDedicatedGames) AchievementManager::UpdateAchievement("50games");
+  // The result is complete now (the best height was updated by the post, the game counted): it goes to
+  // disk at once, so a player who stays on this screen and then loses power keeps the game. Leaving the
+  // screen saves again.
+  StaticData::SaveData();
 }
 
 Sequence GameOverScreen::ExitSequence() {

@@ -14,13 +14,14 @@
 #include "platform/ui/text_label.h"
 #include "scenes/game_play_field.h"
 #include "scenes/look_palette.h"
+#include "scenes/parallax_backdrop.h"
 
 namespace tt {
 
 namespace {
 
 // Drawing order of the world, back to front.
-constexpr int kSkyOrder = -100, kHillOrder = -90, kCloudOrder = -80, kStandOrder = -20, kBoardOrder = -10;
+constexpr int kSkyOrder = -100, kStandOrder = -20, kBoardOrder = -10;
 constexpr int kMarkerOrder = 5;
 constexpr float kNumberRightEdge = 2.65f;
 
@@ -71,31 +72,6 @@ void AddSky(World& world) {
   SpriteRenderer& s = sky.AddComponent<SpriteRenderer>(Sprite::FromTexture(SkyTexture(), 1));
   s.sortingOrder = kSkyOrder;
   s.interpolate = false;
-
-  struct Shape {
-    Vec2 at, size;
-    Color color;
-    int order;
-  };
-  const Color farHill = Color::Lerp(look::kMint, look::kSkyLow, 0.45f);
-  const Color cloud = Color::FromBytes(248, 252, 250);  // opaque: overlapping puffs show no seams
-  const Shape shapes[] = {
-      // Hills low on the horizon, the far ones paler.
-      {{-3.6f, -4.9f}, {7.5f, 3.4f}, farHill, kHillOrder},
-      {{3.8f, -5.2f}, {8.0f, 3.6f}, farHill, kHillOrder},
-      {{-0.6f, -5.9f}, {9.0f, 3.2f}, look::kMint, kHillOrder + 1},
-      {{5.2f, -6.0f}, {6.0f, 3.4f}, look::kMint, kHillOrder + 1},
-      // Clouds, some only seen once the camera has zoomed out.
-      {{-1.3f, 2.7f}, {1.7f, 0.42f}, cloud, kCloudOrder},
-      {{-0.9f, 3.0f}, {0.9f, 0.5f}, cloud, kCloudOrder},
-      {{1.9f, 1.2f}, {1.3f, 0.34f}, cloud, kCloudOrder},
-      {{-2.2f, 6.5f}, {2.2f, 0.5f}, cloud, kCloudOrder},
-      {{3.5f, 9.0f}, {2.6f, 0.6f}, cloud, kCloudOrder},
-      {{-4.5f, 12.5f}, {3.0f, 0.7f}, cloud, kCloudOrder},
-      {{2.0f, 16.0f}, {3.4f, 0.8f}, cloud, kCloudOrder},
-  };
-  for (const Shape& sh : shapes)
-    AddShape(world, "Scenery", nullptr, {sh.at.x, sh.at.y, 40}, sh.size, sh.size.y / 2, sh.color, sh.order);
 }
 
 void DressBoards(World& world) {
@@ -153,9 +129,11 @@ void DressMarker(World& world) {
 }  // namespace
 
 void AddWorldLook(World& world) {
-  if (GameObject* camera = world.FindWithTag("MainCamera"))
+  GameObject* camera = world.FindWithTag("MainCamera");
+  if (camera)
     if (Camera* c = camera->GetComponent<Camera>()) c->backgroundColor = look::kSkyMid;
   AddSky(world);
+  if (camera) AddParallaxBackdrop(world, *camera);
   DressBoards(world);
   DressMarker(world);
 }

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <fstream>
 
-#include "platform/files/atomic_write.h"
+#include "platform/files/output_file.h"
 
 namespace tt {
 
@@ -43,7 +43,10 @@ bool WriteRgbaImage(const std::filesystem::path& path, const RgbaImage& image, s
   std::string bytes(reinterpret_cast<const char*>(header.data()), header.size());
   bytes.append(reinterpret_cast<const char*>(image.pixels.data()), image.pixels.size());
   // Written beside the target and renamed over it, so a failed write never leaves a truncated file.
-  if (std::optional<std::string> why = WriteFileAtomically(path, bytes)) return fail(why->c_str());
+  if (std::optional<std::string> why = WriteOutputFile(path, bytes, FileAccess::kShared)) {
+    if (error) *error = *why;  // names the path already
+    return false;
+  }
   return true;
 }
 

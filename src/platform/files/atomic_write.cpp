@@ -5,6 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
 #include <system_error>
 
 namespace tt {
@@ -45,27 +49,46 @@ void Abandon(int fd, const std::filesystem::path& temp) {
   errno = error;
 }
 
+// The umask, read without changing it: umask() itself would have to set it, which races with any other
+// thread creating a file at that moment.
+mode_t ProcessUmask() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("Umask:", 0) != 0) continue;
+    return static_cast<mode_t>(std::strtoul(line.c_str() + 6, nullptr, 8) & 0777);
+  }
+  return 022;
+}
+
 }  // namespace
 
-std::filesystem::path TemporaryPathFor(const std::filesystem::path& file) {
+unsigned ModeFor(FileAccess access) {
+  static const mode_t kShared = 0666 & ~ProcessUmask();
+  return access == FileAccess::kPrivate ? 0600 : kShared;
+}
+
+std::filesystem::path TemporaryPrefixFor(const std::filesystem::path& file) {
   std::filesystem::path temp = file;
   temp += ".tmp";
   return temp;
 }
 
-std::optional<std::string> WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes,
-                                               const SaveFault& fault) {
-  const std::filesystem::path temp = TemporaryPathFor(file);
-  const int fd = Injected(fault, SaveStep::kCreateTemp)
-                     ? -1
-                     : ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
-  // A failed open must not unlink: whatever sits at the temporary path is not ours.
-  if (fd < 0) return Failure("cannot create", temp, errno);
-
-  if (Injected(fault, SaveStep::kWrite) || !WriteAll(fd, bytes)) {
+int CreateTemporaryFor(const std::filesystem::path& file, FileAccess access, std::filesystem::path& temp) {
+  std::string name = TemporaryPrefixFor(file).string() + "-XXXXXX";
+  const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+  temp = name;
+  if (fd < 0) return -1;
+  // mkstemp makes 0600; a shared file gets what an ordinary open would have given it.
+  if (::fchmod(fd, ModeFor(access)) != 0) {
     Abandon(fd, temp);
-    return Failure("cannot write", temp, errno);
+    return -1;
   }
+  return fd;
+}
+
+std::optional<std::string> CommitTemporary(int fd, const std::filesystem::path& temp,
+                                           const std::filesystem::path& file, const SaveFault& fault) {
   if (Injected(fault, SaveStep::kSyncFile) || ::fsync(fd) != 0) {
     Abandon(fd, temp);
     return Failure("cannot sync", temp, errno);
@@ -92,11 +115,38 @@ std::optional<std::string> WriteFileAtomically(const std::filesystem::path& file
   return std::nullopt;
 }
 
-bool RemoveStaleTemporary(const std::filesystem::path& file) {
-  const std::filesystem::path temp = TemporaryPathFor(file);
-  struct stat info {};
-  if (::lstat(temp.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
-  return ::unlink(temp.c_str()) == 0;
+std::optional<std::string> WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes,
+                                               const SaveFault& fault, FileAccess access) {
+  std::filesystem::path temp;
+  if (Injected(fault, SaveStep::kCreateTemp))
+    return Failure("cannot create", TemporaryPrefixFor(file), errno);
+  const int fd = CreateTemporaryFor(file, access, temp);
+  if (fd < 0) return Failure("cannot create", temp, errno);
+
+  if (Injected(fault, SaveStep::kWrite) || !WriteAll(fd, bytes)) {
+    Abandon(fd, temp);
+    return Failure("cannot write", temp, errno);
+  }
+  return CommitTemporary(fd, temp, file, fault);
+}
+
+std::vector<std::filesystem::path> RemoveStaleTemporaries(const std::filesystem::path& file) {
+  std::vector<std::filesystem::path> removed;
+  std::filesystem::path folder = file.parent_path();
+  if (folder.empty()) folder = ".";
+  const std::string prefix = TemporaryPrefixFor(file).filename().string();
+  std::error_code error;
+  std::filesystem::directory_iterator entries(folder, error);
+  if (error) return removed;
+  std::vector<std::filesystem::path> stale;
+  for (const auto& entry : entries)
+    if (entry.path().filename().string().rfind(prefix, 0) == 0) stale.push_back(entry.path());
+  for (const auto& path : stale) {
+    // remove_all never follows a link: a link is removed, not what it points at.
+    std::error_code ignored;
+    if (std::filesystem::remove_all(path, ignored) > 0) removed.push_back(path);
+  }
+  return removed;
 }
 
 }  // namespace tt

@@ -18,8 +18,12 @@ JsonSaveFile::JsonSaveFile(std::filesystem::path file, SaveFileOptions options)
 
 std::optional<nlohmann::json> JsonSaveFile::Load(const ShapeCheck& check) {
   keptAside_.reset();
-  if (RemoveStaleTemporary(file_)) {
-    LogWarning("removed " + TemporaryPathFor(file_).string() + " left by an unfinished save");
+  if (options_.readOnly) {
+    canSave_ = false;
+    refusalLogged_ = true;  // the copy's one line about the folder in use says it already
+  } else {
+    for (const std::filesystem::path& stale : RemoveStaleTemporaries(file_))
+      LogWarning("removed " + stale.string() + " left by an unfinished save");
   }
 
   CappedRead read = ReadFileCapped(file_, options_.maxBytes);
@@ -77,6 +81,11 @@ std::filesystem::path JsonSaveFile::FreeAsideName() const {
 }
 
 void JsonSaveFile::SetAside(const std::string& reason) {
+  if (options_.readOnly) {
+    LogWarning(file_.string() + " " + reason +
+               "; using defaults and leaving it to the copy that holds the folder");
+    return;
+  }
   const std::filesystem::path aside = FreeAsideName();
   if (std::rename(file_.c_str(), aside.c_str()) != 0) {
     const std::string error = std::error_code(errno, std::generic_category()).message();
@@ -98,18 +107,27 @@ bool JsonSaveFile::Save(const nlohmann::json& document) {
     return false;
   }
   // Strings that are not UTF-8 cannot go into JSON; replacing the bad bytes beats losing the whole save.
-  std::string bytes = document.dump(1, '\t', false, nlohmann::json::error_handler_t::replace);
+  // Compact, so a file that loaded never grows past the limit just by being written again.
+  std::string bytes = document.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   bytes.push_back('\n');
+  std::optional<std::string> error;
   if (bytes.size() > options_.maxBytes) {
     // Loading would refuse it, so writing it would throw the player's data away on the next start.
-    LogWarning("not saving " + file_.string() + ": " + std::to_string(bytes.size()) +
-               " bytes is over the limit of " + std::to_string(options_.maxBytes));
+    error = file_.string() + " would be " + std::to_string(bytes.size()) + " bytes, over the limit of " +
+            std::to_string(options_.maxBytes);
+  } else {
+    error = WriteFileAtomically(file_, bytes, options_.fault, FileAccess::kPrivate);
+  }
+  if (error) {
+    ++failedSaves_;
+    if (!failing_) LogWarning("saving failed: " + *error + "; will retry");
+    failing_ = true;
     return false;
   }
-  if (auto error = WriteFileAtomically(file_, bytes, options_.fault)) {
-    LogWarning("save of " + file_.string() + " failed: " + *error + "; retrying on the next save");
-    return false;
-  }
+  if (failing_)
+    LogWarning("saving works again: " + file_.string() + " (" + std::to_string(failedSaves_) +
+               " saves failed)");
+  failing_ = false;
   return true;
 }
 

@@ -22,6 +22,9 @@ struct SaveFileOptions {
   std::size_t maxDepth = 32;
   WallClock clock = SystemWallClock();  // stamps the names of files kept aside
   SaveFault fault;                      // test seam, see atomic_write.h
+  // Another copy of the game holds the data folder: read what is there, but never write, move aside or
+  // clean up anything in it.
+  bool readOnly = false;
 };
 
 class JsonSaveFile {
@@ -31,16 +34,20 @@ class JsonSaveFile {
 
   JsonSaveFile(std::filesystem::path file, SaveFileOptions options);
 
-  // Removes a stale temporary file, then reads. Empty when there is nothing usable: no file yet, a file
-  // kept aside, or an unreadable one. Every outcome but "no file yet" is logged in one line.
+  // Removes stale temporary files (unless read-only), then reads. Empty when there is nothing usable: no file
+  // yet, a file kept aside, or an unreadable one. Every outcome but "no file yet" is logged in one line.
   std::optional<nlohmann::json> Load(const ShapeCheck& check);
 
-  // Writes crash-safely; on failure logs one line and returns false, the previous file intact.
+  // Writes compact JSON crash-safely, so whatever loaded can be written again within the same limit. On
+  // failure the previous file stays intact; the log gets one line when saving starts failing and one when
+  // it works again, not one per failed save.
   bool Save(const nlohmann::json& document);
 
   // False after Load met a file it could neither read nor move aside.
   bool CanSave() const { return canSave_; }
   const std::filesystem::path& Path() const { return file_; }
+  // Saves that failed this session, for the trace.
+  int FailedSaves() const { return failedSaves_; }
   // The name the file was kept under by the last Load, if it was set aside.
   const std::optional<std::filesystem::path>& KeptAside() const { return keptAside_; }
 
@@ -52,6 +59,8 @@ class JsonSaveFile {
   SaveFileOptions options_;
   bool canSave_ = true;
   bool refusalLogged_ = false;
+  bool failing_ = false;
+  int failedSaves_ = 0;
   std::optional<std::filesystem::path> keptAside_;
 };
 

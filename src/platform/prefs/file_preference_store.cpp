@@ -44,7 +44,8 @@ void FilePreferenceStore::Flush() {
   // Nothing changed: the file already holds these values (or there is no file and nothing to keep).
   const bool ok = !dirty_ || file_.Save(EncodePreferences(values_));
   if (ok) dirty_ = false;
-  if (trace::Enabled()) trace::Line("save").Str("file", file_.Path().string()).Bool("ok", ok);
+  if (trace::Enabled())
+    trace::Line("save").Str("file", file_.Path().string()).Bool("ok", ok).Int("failed", file_.FailedSaves());
 }
 
 }  // namespace tt

@@ -6,7 +6,7 @@
 #include <limits>
 #include <vector>
 
-#include "platform/files/atomic_write.h"
+#include "platform/files/output_file.h"
 
 namespace tt {
 
@@ -109,9 +109,13 @@ bool WritePng(const std::filesystem::path& path, int width, int height, const st
     PutChunk(file, "IDAT", std::span(zlib).subspan(at, std::min(kMaxChunkData, zlib.size() - at)));
   PutChunk(file, "IEND", {});
 
-  // Written beside the target and renamed over it, so a failed write never leaves a truncated picture.
+  // A file is written beside the target and renamed over it, so a failed write never leaves a truncated
+  // picture; a device or FIFO is written in place.
   const std::string_view bytes(reinterpret_cast<const char*>(file.data()), file.size());
-  if (std::optional<std::string> why = WriteFileAtomically(path, bytes)) return fail(why->c_str());
+  if (std::optional<std::string> why = WriteOutputFile(path, bytes, FileAccess::kShared)) {
+    if (error) *error = *why;  // names the path already
+    return false;
+  }
   return true;
 }
 

@@ -55,7 +55,8 @@ bool LocalGamesClient::Flush() {
   if (!dirty_) return true;
   const bool ok = file_.Save(EncodeGamesProgress(progress_));
   if (ok) dirty_ = false;
-  if (trace::Enabled()) trace::Line("save").Str("file", file_.Path().string()).Bool("ok", ok);
+  if (trace::Enabled())
+    trace::Line("save").Str("file", file_.Path().string()).Bool("ok", ok).Int("failed", file_.FailedSaves());
   return ok;
 }
 

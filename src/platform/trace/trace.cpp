@@ -2,9 +2,10 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <iostream>
 #include <memory>
+
+#include "platform/files/output_file.h"
 
 namespace tt::trace {
 
@@ -14,7 +15,7 @@ bool enabled = false;
 
 namespace {
 std::ostream* sink = nullptr;
-std::unique_ptr<std::ofstream> file;
+std::unique_ptr<OutputFile> file;
 double clockSeconds = 0.0;
 std::int64_t clockFrame = 0;
 }  // namespace
@@ -25,29 +26,35 @@ void OpenStream(std::ostream* out) {
   detail::enabled = sink != nullptr;
 }
 
-bool OpenFile(const std::string& path) {
+bool OpenFile(const std::string& path, std::string* error) {
   if (path == "-") {
     OpenStream(&std::cout);
     return true;
   }
   Close();
-  auto f = std::make_unique<std::ofstream>(path, std::ios::out | std::ios::trunc);
-  if (!*f) return false;
+  std::unique_ptr<OutputFile> f = OutputFile::Open(path, error, FileAccess::kShared);
+  if (!f) return false;
   file = std::move(f);
-  // Not through OpenStream: its Close would drop the file just opened.
-  sink = file.get();
   detail::enabled = true;
   return true;
 }
 
-void Close() {
-  Flush();
+std::optional<std::string> Close() {
+  std::optional<std::string> error;
+  if (file) {
+    error = file->Commit();
+  } else if (sink) {
+    sink->flush();
+    if (!*sink) error = "the trace could not be written to its stream";
+  }
   detail::enabled = false;
   sink = nullptr;
   file.reset();
+  return error;
 }
 
 void Flush() {
+  if (file) file->Flush();
   if (sink) sink->flush();
 }
 
@@ -117,9 +124,13 @@ Line::Line(std::string_view kind) {
 }
 
 Line::~Line() {
-  if (!sink) return;
+  if (!detail::enabled) return;
   text_ += "}\n";
-  sink->write(text_.data(), static_cast<std::streamsize>(text_.size()));
+  if (file) {
+    if (!file->Write(text_)) detail::enabled = false;  // Close reports why
+    return;
+  }
+  if (sink) sink->write(text_.data(), static_cast<std::streamsize>(text_.size()));
 }
 
 void Line::Key(std::string_view key) {

@@ -4,6 +4,7 @@
 // one predictable branch (`if (trace::Enabled())`).
 #include <cstdint>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,11 +18,15 @@ inline bool Enabled() {
   return detail::enabled;
 }
 
-// Sends the trace to a stream (not owned) or to a file ("-" means standard output). Returns false and
-// leaves tracing off when the file cannot be opened.
+// Sends the trace to a stream (not owned) or to a file ("-" means standard output). Returns false, with
+// a one-line `error`, and leaves tracing off when the file cannot be opened. A file is written like every
+// output the player names (see platform/files/output_file.h): a regular file is replaced only when the
+// trace is complete, a device or FIFO is written as the trace goes.
 void OpenStream(std::ostream* out);
-bool OpenFile(const std::string& path);
-void Close();
+bool OpenFile(const std::string& path, std::string* error = nullptr);
+// Ends the trace. Returns a one-line error when any of it could not be written; tracing stops at the
+// first failed write, so a full disk costs nothing afterwards.
+std::optional<std::string> Close();
 void Flush();
 
 // The engine stamps every line with its clock; set once per frame and per physics step.
