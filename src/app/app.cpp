@@ -34,6 +34,17 @@
 namespace tt {
 
 namespace {
+// Saves are written on a thread of their own; what one of them had to say (a failed write) is logged on
+// the main thread at the end of the frame after it finished.
+class SaveReports : public System {
+ public:
+  explicit SaveReports(PlatformServices& services) : services_(services) {}
+  void EndFrame(World&) override { services_.ReportSaves(); }
+
+ private:
+  PlatformServices& services_;
+};
+
 // --open-screen: what the leaderboards or achievements button does, once the first scene is up.
 void OpenScreenAsked(const std::string& screen) {
   if (screen == "leaderboards") PlatformContext::Games().ShowLeaderboards();
@@ -146,6 +157,7 @@ int RunApp(const std::vector<std::string>& args) {
     world.AddSystem<BackKeySystem>();
     world.AddSystem<UISystem>();
     world.AddSystem<PhysicsSystem>();
+    world.AddSystem<SaveReports>(services);
     RenderSystem* render = nullptr;
     if (backend) {
       render = &world.AddSystem<RenderSystem>(std::move(backend), std::move(font));
@@ -165,8 +177,13 @@ int RunApp(const std::vector<std::string>& args) {
       UrlOpener::SetMode(UrlOpening::Browser);  // a player pressed a link; headless runs only trace it
       world.LoadSceneNow(scene);
       OpenScreenAsked(opts.openScreen);
-      SetSaveHook([] { StaticData::SaveData(); });  // closing the window or leaving the app saves first
+      // Closing the window or leaving the app saves first, and waits until the save is on disk.
+      SetSaveHook([&services] {
+        StaticData::SaveData();
+        services.WaitForSaves();
+      });
       status = RunWindow(world, *window, *render, opts.seconds, screenshots);
+      SetSaveHook({});
       status = ReportMissedScreenshots(screenshots, world.clock().time, status);
     } else {
       world.LoadSceneNow(scene);
@@ -201,6 +218,7 @@ int RunApp(const std::vector<std::string>& args) {
                   opts.seconds.value_or(opts.autoplay ? kAutoplayHeadlessSeconds : kDefaultHeadlessSeconds),
                   hooks);
       StaticData::SaveData();  // a run that ends keeps its progress, as a closed window does
+      services.WaitForSaves();
       if (std::string error; video && !video->Finish(&error)) {
         std::fprintf(stderr, "tottertop: %s\n", error.c_str());
         status = 1;

@@ -104,4 +104,8 @@ std::optional<Sprite> SharedFoodPicture(std::string_view name) {
   return std::nullopt;
 }
 
+const FoodSprites* SharedFoodSprites() {
+  return SharedFoodSet().sprites.get();
+}
+
 }  // namespace tt

@@ -16,6 +16,8 @@
 
 namespace tt {
 
+class FoodSprites;
+
 // How a piece feels in the hand and on the tower. A piece is `size` world units across (its picture's
 // square); every piece weighs `mass`, whatever its outline, so the same swipe throws each kind alike.
 struct FoodTuning {
@@ -47,5 +49,8 @@ const std::vector<Template>& SharedFoodTemplates();
 // The picture of the food named `name` ("red apple"), from the same atlas, for decorations; nothing for
 // an unknown name or without the catalogue.
 std::optional<Sprite> SharedFoodPicture(std::string_view name);
+
+// The pictures of the same atlas (foods and the tutorial's hint pictures), or nullptr without assets.
+const FoodSprites* SharedFoodSprites();
 
 }  // namespace tt

@@ -36,7 +36,7 @@ GameObject& AddCard(World& world, const char* name, GameObject& parent, Vec2 cor
 
 }  // namespace
 
-void AddHud(World& world, TextLabel& foodCounter, const ScoreObjects& score) {
+HudObjects AddHud(World& world, TextLabel& foodCounter, const ScoreObjects& score) {
   GameObject& canvas = AddCanvas(world, "HUD Canvas", 0);
 
   // Left: what is being played and the best of that mode.
@@ -66,6 +66,7 @@ void AddHud(World& world, TextLabel& foodCounter, const ScoreObjects& score) {
   AddPanel(AddUiObject(world, "Food Counter Face", badge, {{0.5f, 0.5f}, {0, 0}, {88, 88}}), look::kCoral,
            44);
   Dress(foodCounter, badge, {{0.5f, 0.5f}, {0, 2}, {110, 80}}, {.size = 54, .color = look::kWhite});
+  return {badge};
 }
 
 }  // namespace tt

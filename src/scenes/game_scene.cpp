@@ -9,6 +9,7 @@
 #include "scenes/game_score_objects.h"
 #include "scenes/game_settings_fan.h"
 #include "scenes/game_throwing_objects.h"
+#include "scenes/game_tutorial_objects.h"
 #include "scenes/game_world_look.h"
 #include "scenes/games_service_screen_objects.h"
 
@@ -22,8 +23,9 @@ void BuildGameScene(World& world) {
   TextLabel& foodCounter = AddGameFlow(world, throwing);
   const ScoreObjects score = AddScoreObjects(world);
   AddWorldLook(world);
-  AddHud(world, foodCounter, score);
+  const HudObjects hud = AddHud(world, foodCounter, score);
   const SettingsFan fan = AddSettingsFan(world);
+  AddTutorial(world, {hud.foodCounterBadge});
   AddGameOverScreen(world, fan.settings);
   // Switches the win screen on and off; the win screen's builder sets its panel.
   world.CreateObject("Panel Manager").AddComponent<PanelManager>();
