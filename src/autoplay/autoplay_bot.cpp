@@ -40,7 +40,7 @@ void AutoplayBot::GameOver() {
 }
 
 bool AutoplayBot::PieceReady() const {
-  if (!MoveByTouch::canMove) return false;
+  if (!MoveByTouch::canMove()) return false;
   const GameObject* piece = world().FindWithTag("Asset");
   const Rigidbody2D* body = piece ? piece->GetComponent<Rigidbody2D>() : nullptr;
   return body && body->HasBody() && body->IsAtRest();
