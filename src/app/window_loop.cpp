@@ -6,6 +6,7 @@
 #include "app/screenshot.h"
 #include "platform/audio/audio_output.h"
 #include "platform/engine/world.h"
+#include "platform/input/back_key.h"
 #include "platform/input/pointer.h"
 #include "platform/render/render_system.h"
 #include "platform/render/window.h"
@@ -69,6 +70,9 @@ int RunWindow(World& world, Window& window, RenderSystem& render, std::optional<
         break;
       case K::PointerUp:
         Pointer::Release(e.position);
+        break;
+      case K::Back:
+        BackKey::Press();
         break;
       case K::None:
         break;
