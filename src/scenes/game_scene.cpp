@@ -27,7 +27,7 @@ void BuildGameScene(World& world) {
   AddWorldLook(world);
   const HudObjects hud = AddHud(world, foodCounter, score);
   const SettingsFan fan = AddSettingsFan(world);
-  AddTutorial(world, {hud.foodCounterBadge});
+  AddTutorial(world, {hud.foodCounterBadge, fan.toggle, fan.endGame});
   AddGameOverScreen(world, fan.settings);
   // Switches the win screen on and off; the win screen's builder sets its panel.
   world.CreateObject("Panel Manager").AddComponent<PanelManager>();
