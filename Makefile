@@ -4,7 +4,7 @@ RELEASE := build/release
 ASAN := build/asan
 ARGS ?=
 
-.PHONY: play test bench build deps clean format
+.PHONY: play test bench build deps clean format hostile
 
 deps:
 	@scripts/deps
@@ -31,6 +31,14 @@ test: deps
 	@cmake -S . -B $(ASAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTT_SANITIZE=ON -DTT_WERROR=ON >/dev/null
 	@cmake --build $(ASAN) -j $(JOBS)
 	@cd $(ASAN) && ctest --output-on-failure -j $(JOBS)
+
+# The long form of the hostile-input test: 100,000 swipes of NaN, infinities and huge values through the
+# pointer into a game, under the sanitizers (SWIPES=N for another count).
+SWIPES ?= 100000
+hostile: deps
+	@cmake -S . -B $(ASAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTT_SANITIZE=ON >/dev/null
+	@cmake --build $(ASAN) -j $(JOBS)
+	@TT_HOSTILE_SWIPES=$(SWIPES) $(ASAN)/tottertop_tests --gtest_filter='HostileSwipes.*'
 
 bench: build
 	@$(RELEASE)/tottertop_bench --benchmark_out=$(RELEASE)/bench.json --benchmark_out_format=json

@@ -86,9 +86,19 @@ std::vector<Template> LoadFoodTemplates(const std::filesystem::path& assetDir, c
   return templates;
 }
 
-const std::vector<Template>& SharedFoodTemplates() {
+namespace {
+const FoodSet& SharedFoodSet() {
   static const FoodSet set;
-  return set.templates;
+  return set;
+}
+}  // namespace
+
+const std::vector<Template>& SharedFoodTemplates() {
+  return SharedFoodSet().templates;
+}
+
+const FoodSprites* SharedFoodSprites() {
+  return SharedFoodSet().sprites.get();
 }
 
 }  // namespace tt

@@ -15,6 +15,8 @@
 
 namespace tt {
 
+class FoodSprites;
+
 // How a piece feels in the hand and on the tower. A piece is `size` world units across (its picture's
 // square); every piece weighs `mass`, whatever its outline, so the same swipe throws each kind alike.
 struct FoodTuning {
@@ -43,5 +45,8 @@ std::vector<Template> LoadFoodTemplates(const std::filesystem::path& assetDir, c
 // The game's templates with their pictures from the food atlas, loaded from the built assets on first
 // use and kept for the whole run (the spawner holds pointers to them).
 const std::vector<Template>& SharedFoodTemplates();
+
+// The pictures of the same atlas (foods and the tutorial's hint pictures), or nullptr without assets.
+const FoodSprites* SharedFoodSprites();
 
 }  // namespace tt

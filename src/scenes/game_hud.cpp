@@ -37,7 +37,7 @@ GameObject& AddCard(World& world, const char* name, GameObject& parent, Vec2 cor
 
 }  // namespace
 
-void AddHud(World& world) {
+HudObjects AddHud(World& world) {
   GameObject& canvas = AddCanvas(world, "HUD Canvas", 0);
 
   // Left: what is being played and the best of that mode.
@@ -65,6 +65,7 @@ void AddHud(World& world) {
   AddPanel(AddUiObject(world, "Food Counter Face", badge, {{0.5f, 0.5f}, {0, 0}, {88, 88}}), look::kCoral,
            44);
   Dress(world, "Food Counter", badge, {{0.5f, 0.5f}, {0, 2}, {110, 80}}, {.size = 54, .color = look::kWhite});
+  return {badge};
 }
 
 }  // namespace tt

@@ -7,6 +7,7 @@
 #include "scenes/game_play_field.h"
 #include "scenes/game_score_objects.h"
 #include "scenes/game_throwing_objects.h"
+#include "scenes/game_tutorial_objects.h"
 #include "scenes/game_world_look.h"
 #include "scenes/games_service_screen_objects.h"
 
@@ -21,7 +22,8 @@ void BuildGameScene(World& world) {
   AddGameFlow(world, throwing);
   AddScoreObjects(world);
   AddWorldLook(world);
-  AddHud(world);
+  const HudObjects hud = AddHud(world);
+  AddTutorial(world, {hud.foodCounterBadge});
   AddGameOverScreen(world);
   AddGamesServiceScreens(world);
 }
