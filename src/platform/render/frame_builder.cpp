@@ -86,8 +86,8 @@ std::uint64_t BackdropKey(const DrawList& list) {
   mix(list.indices.data(), list.indices.size() * sizeof(std::uint32_t));
   for (const DrawBatch& b : list.batches) {
     const std::uint64_t fields[] = {static_cast<std::uint64_t>(b.texture),
-                                    b.texture == kNoTexture ? 0 : Textures::Version(b.texture),
-                                    b.firstVertex, b.firstIndex, b.indexCount};
+                                    b.texture == kNoTexture ? 0 : Textures::Version(b.texture), b.firstVertex,
+                                    b.firstIndex, b.indexCount};
     mix(fields, sizeof fields);
   }
   return h;
