@@ -16,15 +16,15 @@ build: deps
 	@$(CONFIGURE_RELEASE)
 	@cmake --build $(RELEASE) -j $(JOBS)
 
-# Opens the window on a short game (ARGS="--mode long" for another). Without a display it says so.
+# Opens the window on the menu (ARGS="--mode long" goes straight into a game). Without a display it says so.
 # Builds only the game and its assets, not the tests.
 play: deps
 	@$(CONFIGURE_RELEASE)
 	@cmake --build $(RELEASE) -j $(JOBS) --target tottertop
 	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
-	  echo "tottertop: no display to open a window on; try xvfb-run -a make play, or $(RELEASE)/tottertop --headless --scene 1"; \
+	  echo "tottertop: no display to open a window on; try xvfb-run -a make play, or $(RELEASE)/tottertop --headless"; \
 	else \
-	  $(RELEASE)/tottertop --scene 1 --mode short $(ARGS); \
+	  $(RELEASE)/tottertop $(ARGS); \
 	fi
 
 test: deps

@@ -273,7 +273,7 @@ TEST(TutorialSwipes, TheThirdSwipeBeginsStage2BeforeItsThrowAndASecondTutorialAt
     world.AdvanceTo(world.clock().time + 3.1);
     ASSERT_EQ(TutorialControl::tutorialStage, 1);
     for (int swipe = 0; swipe < 3 && TutorialControl::tutorialStage == 1; ++swipe) {
-      MoveByTouch::canMove = true;
+      MoveByTouch::ReportRest(true);
       Pointer::Press({100, 100});
       world.RunFrame(0.02);
       Pointer::Release({200, 300});
@@ -285,7 +285,7 @@ TEST(TutorialSwipes, TheThirdSwipeBeginsStage2BeforeItsThrowAndASecondTutorialAt
   EXPECT_EQ(InputControl::swipes, 4);
   MenuLocaliser::stringCollection = {};
   testing::ResetSharedState();
-  MoveByTouch::canMove = false;
+  MoveByTouch::ReportRest(false);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ class AutoplayBot : public Component {
  public:
   static constexpr double kQuitAfterGameOver = 3.0;
   static constexpr int kDragFrames = 6;
+  static constexpr double kFoldFanAfter = 1.0;  // longer than the fan takes to fold by itself
 
   explicit AutoplayBot(std::uint64_t seed);
 
@@ -25,8 +26,9 @@ class AutoplayBot : public Component {
   // fewer than three pieces, then the top of the tower; nothing without a platform or a tower.
   bool FindTarget(Vec2* target) const;
 
-  float aimShake = 0.06f;    // usual relative error of a swipe
-  float missChance = 0.12f;  // share of throws made with a much shakier hand
+  bool quitAfterGame = true;  // ends the run a few seconds after the game is over
+  float aimShake = 0.06f;     // usual relative error of a swipe
+  float missChance = 0.12f;   // share of throws made with a much shakier hand
   float missShake = 0.3f;
   float clearance = 1.0f;  // how high the arc rises above the higher end, world units
 
@@ -34,6 +36,8 @@ class AutoplayBot : public Component {
   enum class Phase { Waiting, Thinking, Dragging };
 
   void GameOver();
+  // A fan left open keeps every swipe away: a player folds it again first.
+  bool FoldFanLeftOpen();
   bool PieceReady() const;
   bool PlanSwipe(Vec2* startPixels, Vec2* endPixels);
 
@@ -42,6 +46,7 @@ class AutoplayBot : public Component {
   double thinkUntil_ = 0;
   Vec2 start_, end_;
   int dragFrame_ = 0;
+  double fanOpenSince_ = -1;
 };
 
 }  // namespace tt
