@@ -3,6 +3,7 @@
 #include "platform/engine/world.h"
 #include "scenes/game_scene.h"
 #include "scenes/menu_scene.h"
+#include "scenes/promo_scene.h"
 
 namespace tt {
 
@@ -11,6 +12,8 @@ void RegisterScenes(SceneRegistry& registry) {
   registry.Register(kGameScene, "game", BuildGameScene);
   // The promotional clip ends by loading scene 2; until a scene of its own exists it is the menu.
   registry.Register(kAfterPromoScene, "after promo", BuildMenuScene);
+  // Opened only from the command line, to record the promotional clip.
+  registry.Register(kPromoScene, "promo", BuildPromoScene);
 }
 
 }  // namespace tt
