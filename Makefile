@@ -9,12 +9,18 @@ ARGS ?=
 deps:
 	@scripts/deps
 
+# Our own builds make warnings errors (TT_WERROR); a user's or packager's configure does not.
+CONFIGURE_RELEASE = cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTT_WERROR=ON >/dev/null
+
 build: deps
-	@cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@$(CONFIGURE_RELEASE)
 	@cmake --build $(RELEASE) -j $(JOBS)
 
 # Opens the window on a short game (ARGS="--mode long" for another). Without a display it says so.
-play: build
+# Builds only the game and its assets, not the tests.
+play: deps
+	@$(CONFIGURE_RELEASE)
+	@cmake --build $(RELEASE) -j $(JOBS) --target tottertop
 	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
 	  echo "tottertop: no display to open a window on; try xvfb-run -a make play, or $(RELEASE)/tottertop --headless --scene 1"; \
 	else \
@@ -22,7 +28,7 @@ play: build
 	fi
 
 test: deps
-	@cmake -S . -B $(ASAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTT_SANITIZE=ON >/dev/null
+	@cmake -S . -B $(ASAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTT_SANITIZE=ON -DTT_WERROR=ON >/dev/null
 	@cmake --build $(ASAN) -j $(JOBS)
 	@cd $(ASAN) && ctest --output-on-failure -j $(JOBS)
 

@@ -31,6 +31,17 @@
 namespace tt {
 
 namespace {
+// Saves are written on a thread of their own; what one of them had to say (a failed write) is logged on
+// the main thread at the end of the frame after it finished.
+class SaveReports : public System {
+ public:
+  explicit SaveReports(PlatformServices& services) : services_(services) {}
+  void EndFrame(World&) override { services_.ReportSaves(); }
+
+ private:
+  PlatformServices& services_;
+};
+
 // --open-screen: what the leaderboards or achievements button does, once the first scene is up.
 void OpenScreenAsked(const std::string& screen) {
   if (screen == "leaderboards") PlatformContext::Games().ShowLeaderboards();
@@ -140,6 +151,7 @@ int RunApp(const std::vector<std::string>& args) {
     world.AddSystem<PointerSystem>();
     world.AddSystem<UISystem>();
     world.AddSystem<PhysicsSystem>();
+    world.AddSystem<SaveReports>(services);
     RenderSystem* render = nullptr;
     if (backend) {
       render = &world.AddSystem<RenderSystem>(std::move(backend), std::move(font));
@@ -157,8 +169,13 @@ int RunApp(const std::vector<std::string>& args) {
     } else if (window) {
       world.LoadSceneNow(scene);
       OpenScreenAsked(opts.openScreen);
-      SetSaveHook([] { StaticData::SaveData(); });  // closing the window or leaving the app saves first
+      // Closing the window or leaving the app saves first, and waits until the save is on disk.
+      SetSaveHook([&services] {
+        StaticData::SaveData();
+        services.WaitForSaves();
+      });
       status = RunWindow(world, *window, *render, opts.seconds, screenshots);
+      SetSaveHook({});
       status = ReportMissedScreenshots(screenshots, world.clock().time, status);
     } else {
       world.LoadSceneNow(scene);
@@ -188,6 +205,7 @@ int RunApp(const std::vector<std::string>& args) {
                   opts.seconds.value_or(opts.autoplay ? kAutoplayHeadlessSeconds : kDefaultHeadlessSeconds),
                   hooks);
       StaticData::SaveData();  // a run that ends keeps its progress, as a closed window does
+      services.WaitForSaves();
       if (std::string error; video && !video->Finish(&error)) {
         std::fprintf(stderr, "tottertop: %s\n", error.c_str());
         status = 1;
