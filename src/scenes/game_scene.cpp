@@ -16,6 +16,10 @@ namespace tt {
 // field, the throwing machinery, the flow, the labels and their
 // look are added here as one call each.
 void BuildGameScene(World& world) {
+  AddGameSceneContent(world);
+}
+
+GameSceneParts AddGameSceneContent(World& world) {
   AddPlayField(world);
   const ThrowingObjects throwing = AddThrowingObjects(world);
   AddGameFlow(world, throwing);
@@ -24,6 +28,7 @@ void BuildGameScene(World& world) {
   AddHud(world);
   AddGameOverScreen(world);
   AddGamesServiceScreens(world);
+  return {throwing};
 }
 
 }  // namespace tt
