@@ -96,7 +96,8 @@ void AddGoalZone(World& world) {
   const PlayFieldLayout& field = GamePlayField();
   GameObject& goal = world.CreateObject("Goal Zone");
   goal.SetTag("Goal");
-  goal.transform().localPosition = {field.platformCentre.x, ConstantHeightCheck::kHeightZero + kGoalHeight, 0};
+  goal.transform().localPosition = {field.platformCentre.x, ConstantHeightCheck::kHeightZero + kGoalHeight,
+                                    0};
   goal.AddComponent<BoxCollider2D>(Vec2{field.platformSize.x + 1, 1}).SetTrigger(true);
 }
 
@@ -107,8 +108,8 @@ void AddWinScreen(World& world, const Words& words) {
 
   GameObject& screen = AddUiObject(world, "Win Screen", canvas, {kCentre, {0, 0}, {540, 960}});
   StretchUi(screen);
-  AddPanel(AddUiObject(world, "Win Veil", screen, {kCentre, {0, 0}, {4000, 4000}}), Color::FromBytes(46, 86, 80, 110),
-           0);
+  AddPanel(AddUiObject(world, "Win Veil", screen, {kCentre, {0, 0}, {4000, 4000}}),
+           Color::FromBytes(46, 86, 80, 110), 0);
   constexpr Vec2 kCard{456, 420};
   AddPanel(AddUiObject(world, "Win Shadow", screen, {kCentre, {0, -9}, kCard}), look::kShadow, 44);
   GameObject& card = AddUiObject(world, "Win Card", screen, {kCentre, {0, 0}, kCard});
@@ -133,7 +134,8 @@ void AddWinScreen(World& world, const Words& words) {
 // A ribbon under the mode card, so the player sees this is not a normal game.
 void AddBadge(World& world, const Words& words) {
   GameObject& canvas = AddCanvas(world, "Measured Game Canvas", 1);
-  GameObject& badge = AddUiObject(world, "Measured Game Badge", canvas, {kTopLeft, {18, -120}, {196, 38}, kTopLeft});
+  GameObject& badge =
+      AddUiObject(world, "Measured Game Badge", canvas, {kTopLeft, {18, -120}, {196, 38}, kTopLeft});
   AddPanel(badge, look::kCoral, 19);
   GameObject& text = AddUiObject(world, "Measured Game Badge Text", badge, {kCentre, {0, 1}, {186, 34}});
   StyleText(text, {.size = 21, .color = look::kWhite}).SetText(words.badge);

@@ -2,13 +2,13 @@
 
 #include "core/static_data.h"
 #include "gameplay/food_templates.h"
-#include "localisation/localise_text.h"
 #include "localisation/menu_localiser.h"
 #include "platform/engine/world.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/physics/physics_system.h"
 #include "platform/render/camera.h"
 #include "platform/ui/image.h"
+#include "presentation/animate_characters.h"
 #include "presentation/asset_spawner_for_video.h"
 #include "presentation/camera_slow_zoom_out.h"
 #include "presentation/scene_curtain_for_video.h"
@@ -86,8 +86,8 @@ void AddCurtainAndTitles(World& world) {
   // Over the curtain, which is closed whenever they show.
   GameObject& titles = AddCanvas(world, "Title Canvas", 1001);
   GameObject& title = AddUiObject(world, "Video Title", titles, {kCentre, {0, 120}, {520, 160}});
-  show.text = StyleText(title, {.size = 72, .color = look::kWhite});
-  title.AddComponent<LocaliseText>(Terms::GAME_TITLE);
+  show.text = StyleText(title, {.size = 72, .color = look::kWhite, .wrap = false});
+  title.AddComponent<AnimateCharacters>().term = Terms::GAME_TITLE;  // the menu's rippling title
 
   GameObject& button = AddUiObject(world, "Download Button", titles, {kCentre, {0, -90}, {340, 100}});
   show.downloadButton = AddPanel(button, look::kCoral, 50);
