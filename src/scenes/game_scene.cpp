@@ -2,6 +2,7 @@
 
 #include "menus/panel_manager.h"
 #include "platform/engine/world.h"
+#include "scenes/audio_objects.h"
 #include "scenes/game_flow_objects.h"
 #include "scenes/game_hud.h"
 #include "scenes/game_over_objects.h"
@@ -22,6 +23,7 @@ void BuildGameScene(World& world) {
 }
 
 GameSceneParts AddGameSceneContent(World& world) {
+  AddAudioControl(world);  // kept for the run when the game is the first scene loaded
   AddPlayField(world);
   const ThrowingObjects throwing = AddThrowingObjects(world);
   TextLabel& foodCounter = AddGameFlow(world, throwing);
@@ -32,9 +34,9 @@ GameSceneParts AddGameSceneContent(World& world) {
   AddTutorial(world, {hud.foodCounterBadge});
   AddGameOverScreen(world, fan.settings);
   // Switches the win screen on and off; the win screen's builder sets its panel.
-  world.CreateObject("Panel Manager").AddComponent<PanelManager>();
+  PanelManager& panels = world.CreateObject("Panel Manager").AddComponent<PanelManager>();
   AddGamesServiceScreens(world);
-  return {throwing};
+  return {throwing, panels};
 }
 
 }  // namespace tt

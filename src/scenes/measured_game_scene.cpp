@@ -101,9 +101,8 @@ void AddGoalZone(World& world) {
   goal.AddComponent<BoxCollider2D>(Vec2{field.platformSize.x + 1, 1}).SetTrigger(true);
 }
 
-void AddWinScreen(World& world, const Words& words) {
+void AddWinScreen(World& world, PanelManager& panels, const Words& words) {
   GameObject& canvas = AddCanvas(world, "Win Screen Canvas", 60);  // over the game-over screen
-  PanelManager& panels = canvas.AddComponent<PanelManager>();
   canvas.AddComponent<MeasuredGameReplay>();
 
   GameObject& screen = AddUiObject(world, "Win Screen", canvas, {kCentre, {0, 0}, {540, 960}});
@@ -156,7 +155,7 @@ void BuildMeasuredGameScene(World& world) {
   const Words words = WordsFor(StaticData::language);
   AddMeasuringBar(world);
   AddGoalZone(world);
-  AddWinScreen(world, words);
+  AddWinScreen(world, game.panels, words);
   AddBadge(world, words);
 }
 
