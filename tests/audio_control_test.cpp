@@ -85,8 +85,11 @@ TEST_F(Audio, AFirstRunStartsTheMusicMutedWithTheOffPictureAndOnePressTurnsSound
   EXPECT_EQ(ShownPicture(), "on");
   EXPECT_EQ(SavedSetting(), 1);
   EXPECT_EQ(store.FlushCount(), 1);
-  // The music goes on from where it is: it is unmuted, not started again.
-  EXPECT_EQ(output.calls, MuteAll(false));
+  // The music goes on from where it is: it is unmuted, not started again. Then the switch's click, the
+  // first sound heard.
+  std::vector<std::string> unmuted = MuteAll(false);
+  unmuted.push_back("play 1");
+  EXPECT_EQ(output.calls, unmuted);
 }
 
 TEST_F(Audio, TwoPressesPutTheSettingBackWithTwoSavesAndTwoLogLines) {
@@ -115,9 +118,12 @@ TEST_F(Audio, TwoPressesPutTheSettingBackWithTwoSavesAndTwoLogLines) {
         startsOn ? std::vector<std::string>{"Musc is : Muted", "Musc is : Unmuted"}
                  : std::vector<std::string>{"Musc is : Unmuted", "Musc is : Muted"};
     EXPECT_EQ(trace.Logs(), lines);
+    // Each press applies the setting to all eight sources, then clicks.
     std::vector<std::string> mutes = MuteAll(startsOn);
+    mutes.push_back("play 1");
     const std::vector<std::string> back = MuteAll(!startsOn);
     mutes.insert(mutes.end(), back.begin(), back.end());
+    mutes.push_back("play 1");
     EXPECT_EQ(output.calls, mutes);
     EXPECT_EQ(img->sprite, startsOn ? GetSoundSwitchPictures().on : GetSoundSwitchPictures().off);
   }
