@@ -31,6 +31,7 @@ GameSceneParts AddGameSceneContent(World& world) {
   AddWorldLook(world);
   const HudObjects hud = AddHud(world, foodCounter, score);
   const SettingsFan fan = AddSettingsFan(world);
+  MakeSoundSwitch(fan.sound);
   AddTutorial(world, {hud.foodCounterBadge});
   AddGameOverScreen(world, fan.settings);
   // Switches the win screen on and off; the win screen's builder sets its panel.
