@@ -18,11 +18,11 @@ namespace tt {
 // Each part of the scene is built by its own function in its own file (scenes/game_*.cpp), which
 // returns what it made, so the next part gets it by value rather than by looking up names.
 void BuildGameScene(World& world) {
-  AddPlayField(world);
+  const PlayFieldObjects field = AddPlayField(world);
   const ThrowingObjects throwing = AddThrowingObjects(world);
   TextLabel& foodCounter = AddGameFlow(world, throwing);
   const ScoreObjects score = AddScoreObjects(world);
-  AddWorldLook(world);
+  AddWorldLook(world, field, score);
   const HudObjects hud = AddHud(world, foodCounter, score);
   const SettingsFan fan = AddSettingsFan(world);
   AddTutorial(world, {hud.foodCounterBadge});
