@@ -27,6 +27,7 @@ void BuildGameScene(World& world) {
   AddWorldLook(world, field, score);
   const HudObjects hud = AddHud(world, foodCounter, score);
   const SettingsFan fan = AddSettingsFan(world);
+  MakeSoundSwitch(fan.sound);
   AddTutorial(world, {hud.foodCounterBadge});
   AddGameOverScreen(world, fan.settings);
   // Switches the win screen on and off; the win screen's builder sets its panel.
