@@ -4,7 +4,7 @@ RELEASE := build/release
 ASAN := build/asan
 ARGS ?=
 
-.PHONY: play test bench build deps clean format
+.PHONY: play test bench build package deps clean format
 
 deps:
 	@scripts/deps
@@ -34,6 +34,10 @@ test: deps
 
 bench: build
 	@$(RELEASE)/tottertop_bench --benchmark_out=$(RELEASE)/bench.json --benchmark_out_format=json
+
+# A Debian package of the release build: $(RELEASE)/tottertop_<version>_<arch>.deb
+package: build
+	@cd $(RELEASE) && cpack -G DEB
 
 format:
 	@find src tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i
