@@ -1,4 +1,4 @@
-// A whole headless short game played by the bot, in process: its wall time and how many simulated
+// A whole headless short or long game played by the bot, in process: its wall time and how many simulated
 // seconds pass per wall second.
 #include <benchmark/benchmark.h>
 
@@ -15,12 +15,13 @@
 namespace tt::bench {
 namespace {
 
-void AutoplayShortGame(benchmark::State& state) {
+// range(0): 0 a short game, 1 a long one.
+void AutoplayGame(benchmark::State& state) {
   SetLogToStderr(false);
   double simulated = 0;
   for (auto _ : state) {
     Random::Seed(1);
-    PrepareGameMode("short");
+    PrepareGameMode(state.range(0) == 0 ? "short" : "long");
     World world;
     world.AddSystem<PointerSystem>();
     world.AddSystem<PhysicsSystem>();
@@ -36,7 +37,7 @@ void AutoplayShortGame(benchmark::State& state) {
   state.counters["simulated_s_per_wall_s"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
 }
 
-BENCHMARK(AutoplayShortGame)->Unit(benchmark::kMillisecond);
+BENCHMARK(AutoplayGame)->Arg(0)->Arg(1)->ArgName("long")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tt::bench

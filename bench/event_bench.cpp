@@ -20,7 +20,8 @@ class Listener : public Component {
 
 void RaiseToListeners(benchmark::State& state, bool traced) {
   World world;
-  for (int i = 0; i < state.range(0); ++i) world.CreateObject("l").AddComponent<Listener>();
+  for (int i = 0; i < state.range(0); ++i)
+    world.CreateObject("l").AddComponent<Listener>();
   std::ostringstream sink;
   if (traced) trace::OpenStream(&sink);
   for (auto _ : state) {
@@ -31,8 +32,12 @@ void RaiseToListeners(benchmark::State& state, bool traced) {
   state.SetItemsProcessed(state.iterations());
 }
 
-void BM_RaiseTraceOff(benchmark::State& state) { RaiseToListeners(state, false); }
-void BM_RaiseTraceOn(benchmark::State& state) { RaiseToListeners(state, true); }
+void BM_RaiseTraceOff(benchmark::State& state) {
+  RaiseToListeners(state, false);
+}
+void BM_RaiseTraceOn(benchmark::State& state) {
+  RaiseToListeners(state, true);
+}
 BENCHMARK(BM_RaiseTraceOff)->Arg(1)->Arg(10)->Arg(100);
 BENCHMARK(BM_RaiseTraceOn)->Arg(1)->Arg(10)->Arg(100);
 

@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "platform/engine/log.h"
+#include "platform/physics/physics_system.h"
 #include "tower_worlds.h"
 
 namespace tt::bench {
@@ -48,11 +49,13 @@ void EngineOverhead(benchmark::State& state) {
   state.counters["box2d_us"] = std::chrono::duration<double, std::micro>(box2d).count() / n;
   state.counters["overhead"] = std::chrono::duration<double>(engine).count() /
                                std::max(1e-12, std::chrono::duration<double>(box2d).count());
+  state.counters["engine_contacts"] = PhysicsSystem::Of(*world)->box2d().GetContactCount();
+  state.counters["box2d_contacts"] = plain->GetContactCount();
 }
 
 BENCHMARK(EngineFrame)->Arg(25)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PlainBox2DStep)->Arg(25)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
-BENCHMARK(EngineOverhead)->Arg(25)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
+BENCHMARK(EngineOverhead)->Arg(25)->Arg(50)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tt::bench

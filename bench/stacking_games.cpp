@@ -1,6 +1,10 @@
 #include "stacking_games.h"
 
+#include <box2d/box2d.h>
+
 #include <algorithm>
+#include <chrono>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -25,6 +29,7 @@ namespace tt::bench {
 namespace {
 
 constexpr int kFps = 60;
+using Clock = std::chrono::steady_clock;
 
 // Every piece seen so far that is still alive; one that dies has fallen out (nothing else removes a
 // piece during a game).
@@ -39,7 +44,10 @@ class PieceWatch {
       return true;
     });
     for (const char* tag : {"Asset", "StuckAsset"}) {
-      for (const GameObject* piece : world.FindAllWithTag(tag)) {
+      const std::vector<GameObject*> pieces = world.FindAllWithTag(tag);
+      if (tag == std::string("Asset"))
+        result_.maxLive = std::max(result_.maxLive, static_cast<int>(pieces.size()));
+      for (const GameObject* piece : pieces) {
         Remember(*piece);
         const auto* body = piece->GetComponent<Rigidbody2D>();
         if (body && body->HasBody() && body->position().y > kWatchFloor)
@@ -47,6 +55,7 @@ class PieceWatch {
       }
     }
   }
+  int InWorld() const { return static_cast<int>(alive_.size()); }
 
  private:
   void Remember(const GameObject& piece) {
@@ -60,38 +69,79 @@ class PieceWatch {
   std::vector<std::pair<const GameObject*, LifeRef>> alive_;
 };
 
-}  // namespace
-
-StackingResult PlayShortGame(std::uint64_t seed) {
+// The game scene with the bot, as the command line sets it up.
+std::unique_ptr<World> GameWorld(const std::string& mode, std::uint64_t seed) {
   SetLogToStderr(false);
   Random::Seed(seed);
-  PrepareGameMode("short");
+  PrepareGameMode(mode);
+  auto world = std::make_unique<World>();
+  RegisterScenes(world->scenes());
+  world->AddSystem<PointerSystem>();
+  world->AddSystem<UISystem>();
+  world->AddSystem<PhysicsSystem>();
+  GameObject& bot = world->CreateObject("Autoplay Bot");
+  world->DontDestroyOnLoad(bot);
+  bot.AddComponent<AutoplayBot>(seed);
+  world->LoadSceneNow(kGameScene);
+  return world;
+}
+
+}  // namespace
+
+StackingResult PlayGame(const std::string& mode, std::uint64_t seed) {
   const int thrownBefore = StaticData::totalFruitThrown;
   StackingResult result;
-  World world;
-  RegisterScenes(world.scenes());
-  world.AddSystem<PointerSystem>();
-  world.AddSystem<UISystem>();
-  world.AddSystem<PhysicsSystem>();
-  GameObject& bot = world.CreateObject("Autoplay Bot");
-  world.DontDestroyOnLoad(bot);
-  bot.AddComponent<AutoplayBot>(seed);
-  world.LoadSceneNow(kGameScene);
-
+  const auto wallStart = Clock::now();
+  const std::unique_ptr<World> world = GameWorld(mode, seed);
   PieceWatch watch(result);
   FrameHooks hooks;
-  hooks.after = [&](double) { watch.Look(world); };
-  RunHeadless(world, kFps, kAutoplayHeadlessSeconds, hooks);
+  hooks.after = [&](double) { watch.Look(*world); };
+  RunHeadless(*world, kFps, kAutoplayHeadlessSeconds, hooks);
 
-  const std::vector<GameObject*> tower = world.FindAllWithTag("StuckAsset");
+  const std::vector<GameObject*> tower = world->FindAllWithTag("StuckAsset");
   result.inTower = static_cast<int>(tower.size());
   for (const GameObject* piece : tower)
     result.finalHeight =
         std::max(result.finalHeight, piece->transform().position().y - ConstantHeightCheck::kHeightZero);
   result.bestHeight = BestHeightTracker::highestY;
   result.thrown = StaticData::totalFruitThrown - thrownBefore;
-  result.seconds = world.clock().time;
+  result.ended = world->quitRequested();  // the bot quits once the game is over
+  result.seconds = world->clock().time;
+  result.wallSeconds = std::chrono::duration<double>(Clock::now() - wallStart).count();
   return result;
+}
+
+CrowdedWorld PlayUntilPieces(const std::string& mode, std::uint64_t seed, int pieces, int frames) {
+  StackingResult seen;
+  const std::unique_ptr<World> world = GameWorld(mode, seed);
+  PieceWatch watch(seen);
+  const double dt = 1.0 / kFps;
+  while (watch.InWorld() < pieces && !world->quitRequested() &&
+         world->clock().time < kAutoplayHeadlessSeconds) {
+    world->AdvanceTo(world->clock().time + dt);
+    watch.Look(*world);
+  }
+  CrowdedWorld crowd;
+  crowd.pieces = watch.InWorld();
+  crowd.seconds = world->clock().time;
+  b2World& box2d = PhysicsSystem::Of(*world)->box2d();
+  crowd.contacts = box2d.GetContactCount();
+  for (b2Contact* c = box2d.GetContactList(); c; c = c->GetNext())
+    crowd.touching += c->IsTouching() ? 1 : 0;
+  for (b2Body* b = box2d.GetBodyList(); b; b = b->GetNext()) {
+    crowd.awake += b->IsAwake() && b->GetType() == b2_dynamicBody ? 1 : 0;
+    for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext())
+      crowd.fixtures += b->GetType() == b2_dynamicBody ? 1 : 0;
+  }
+  const PhysicsSystem& physics = *PhysicsSystem::Of(*world);
+  const std::int64_t stepsBefore = physics.steps();
+  const auto start = Clock::now();
+  for (int i = 0; i < frames; ++i)
+    world->AdvanceTo(world->clock().time + dt);
+  const double micros = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+  crowd.frameMicros = micros / frames;
+  crowd.stepMicros = micros / static_cast<double>(std::max<std::int64_t>(1, physics.steps() - stepsBefore));
+  return crowd;
 }
 
 }  // namespace tt::bench

@@ -57,13 +57,14 @@ TEST(EndOfGameRun, TheEndOfAShortGameInOrderAndItsResultSaved) {
   EXPECT_EQ(story[i + 2], "GameStartTweenIn.OnExitTween []");
   EXPECT_NEAR(at[i + 2] - at[0], 1.0, 1e-6);
 
-  // The result reached the disk within a moment of the game-over screen, not only when it was left.
+  // The result was saved within a moment of the game-over screen, not only when it was left: its
+  // snapshot went to the save writer then (which writes it off the frame).
   bool savedAtTheEnd = false;
   for (const json& l : lines) {
     const double t = l["t"].get<double>();
     savedAtTheEnd |= l["kind"] == "save" &&
                      l["file"].get<std::string>().find("prefs.json") != std::string::npos &&
-                     l["ok"] == true && t >= at[0] && t <= at[0] + 0.15;
+                     l.value("queued", false) && t >= at[0] && t <= at[0] + 0.15;
   }
   EXPECT_TRUE(savedAtTheEnd);
 

@@ -52,6 +52,27 @@ TEST(FoodCatalogue, HasSixtyThreeDistinctKinds) {
   EXPECT_THROW(c.Kind(63), std::out_of_range);
 }
 
+TEST(FoodCatalogue, TheHintPicturesFollowTheFoodsAndAreFoundByName) {
+  const FoodCatalogue& c = Catalogue();
+  ASSERT_EQ(c.Count(), 63);
+  EXPECT_EQ(c.Kind(0).name, "red apple");  // the foods keep their order
+  EXPECT_EQ(c.Kind(62).name, "soft ice cream");
+  for (const char* name : {"hand", "triangle", "ring"}) {
+    const AtlasPicture* p = c.Picture(name);
+    ASSERT_NE(p, nullptr) << name;
+    EXPECT_EQ(p->w, p->h) << name;
+    // A good share of each picture is drawn.
+    int visible = 0;
+    for (int y = p->y; y < p->y + p->h; ++y)
+      for (int x = p->x; x < p->x + p->w; ++x)
+        visible +=
+            c.AtlasPixels()[(std::size_t(y) * std::size_t(c.AtlasWidth()) + std::size_t(x)) * 4 + 3] > 128;
+    EXPECT_GT(visible, p->w * p->h / 8) << name;
+  }
+  EXPECT_EQ(c.Picture("Hand"), nullptr);
+  EXPECT_EQ(c.Picture("banana"), nullptr);  // foods are not among them
+}
+
 // Pictures do not overlap, and there is nothing visible in the atlas outside them.
 TEST(FoodCatalogue, PicturesOwnTheirRectangles) {
   const FoodCatalogue& c = Catalogue();
@@ -64,6 +85,16 @@ TEST(FoodCatalogue, PicturesOwnTheirRectangles) {
         int& o = owner[std::size_t(y) * std::size_t(c.AtlasWidth()) + std::size_t(x)];
         ASSERT_EQ(o, -1) << k.name << " overlaps " << c.Kind(o).name;
         o = i;
+      }
+  }
+  // The hint pictures after the foods own theirs too.
+  for (std::size_t j = 0; j < c.Pictures().size(); ++j) {
+    const AtlasPicture& pic = c.Pictures()[j];
+    for (int y = pic.y; y < pic.y + pic.h; ++y)
+      for (int x = pic.x; x < pic.x + pic.w; ++x) {
+        int& o = owner[std::size_t(y) * std::size_t(c.AtlasWidth()) + std::size_t(x)];
+        ASSERT_EQ(o, -1) << pic.name << " overlaps another picture";
+        o = c.Count() + int(j);
       }
   }
   for (std::size_t p = 0; p < owner.size(); ++p)
@@ -197,6 +228,11 @@ TEST_F(DamagedAssets, CorruptFilesAreRefusedWithTheReason) {
        },
        "at most 8 vertices"},
       {"no pieces", [](json& d) { d["foods"][7]["pieces"] = json::array(); }, "food 7 has no convex pieces"},
+      {"pictures not a list", [](json& d) { d["pictures"] = 3; }, "\"pictures\" is not a list"},
+      {"picture without a name", [](json& d) { d["pictures"][1].erase("name"); },
+       "picture 1 lacks the text \"name\""},
+      {"picture past the atlas", [](json& d) { d["pictures"][0]["rect"][1] = 5000; },
+       "picture 0 has a rect outside the atlas"},
   };
   const json original = ReadJson();
   for (const auto& c : cases) {

@@ -218,6 +218,7 @@ TEST_F(GameFlow, TutorialStagesFireAtTheirLimitsInAnyFiniteGame) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     testing::ResetSharedState();
+    StaticData::tutorialShown = true;  // the scene's own tutorial removes itself and leaves the stage alone
     if (c.stageSetAt == 0) TutorialControl::tutorialStage = c.stage;
     GameRun run;
     run.Start("tutorial", 20);
@@ -235,6 +236,7 @@ TEST_F(GameFlow, TutorialStagesFireAtTheirLimitsInAnyFiniteGame) {
 TEST_F(GameFlow, OtherStagesRaiseNothing) {
   for (int stage : {0, 1, 4, 7, -2}) {
     testing::ResetSharedState();
+    StaticData::tutorialShown = true;
     TutorialControl::tutorialStage = stage;
     GameRun run;
     run.Start("short", 20);
@@ -245,6 +247,7 @@ TEST_F(GameFlow, OtherStagesRaiseNothing) {
 }
 
 TEST_F(GameFlow, AGuidedTutorialMovesThroughEveryStageAsTheFoodsRunDown) {
+  StaticData::tutorialShown = true;  // the stand-in below plays the tutorial's part
   TutorialControl::tutorialStage = 2;
   StageAdvancer::finishedHeard = 0;
   GameRun run([](World& w) { w.CreateObject("Tutorial").AddComponent<StageAdvancer>(); });
@@ -259,6 +262,7 @@ TEST_F(GameFlow, AGuidedTutorialMovesThroughEveryStageAsTheFoodsRunDown) {
 
 TEST_F(GameFlow, ALeftoverStageWithNoTutorialInTheSceneReachesNoOne) {
   TutorialControl::tutorialStage = 6;  // a tutorial completed earlier in the run
+  StaticData::tutorialShown = true;
   StageAdvancer::finishedHeard = 0;
   {
     GameRun tutorial([](World& w) { w.CreateObject("Tutorial").AddComponent<StageAdvancer>(); });

@@ -35,17 +35,18 @@ TEST_F(Sticking, APieceOnThePlatformJoinsOnlyOnceItRestsAndIsNotFastened) {
   field.StaticBox("Platform", "Platform", {0, -0.25f}, {6, 0.5f});
   GameObject& piece = field.Piece({0, 1.5f});
   auto& body = *piece.GetComponent<Rigidbody2D>();
-  AssetSpawner::assetExists = true;
+  field.world.CreateObject("Spawner").AddComponent<AssetSpawner>();
   bool joinedWhileMoving = false;
   ASSERT_TRUE(field.StepUntil(
       [&] {
-        if (piece.CompareTag("StuckAsset") && !MoveByTouch::canMove) joinedWhileMoving = true;
+        if (piece.CompareTag("StuckAsset") && !MoveByTouch::canMove()) joinedWhileMoving = true;
         return piece.CompareTag("StuckAsset");
       },
       3));
   EXPECT_FALSE(joinedWhileMoving);
   EXPECT_TRUE(body.IsAtRest());
-  EXPECT_FALSE(AssetSpawner::assetExists);
+  EXPECT_TRUE(AssetSpawner::spawnPending())
+      << "the join let the spawner look again, and it scheduled the next";
   field.Step();  // the removals take effect at the end of the frame
   EXPECT_TRUE(IsTowerPiece(piece));
   EXPECT_FALSE(piece.GetComponent<FixedJoint2D>()->IsHolding());
@@ -102,16 +103,18 @@ TEST_F(Sticking, APieceThatJoinedThisFrameIsNeitherThrownNorJoinedAgain) {
   testing::GameplayWorld field;
   field.StaticBox("Platform", "Platform", {0, -0.25f}, {6, 0.5f});
   GameObject& piece = field.Piece({0, 0.4f});
-  ASSERT_TRUE(field.StepUntil([] { return MoveByTouch::canMove; }, 2));
+  ASSERT_TRUE(field.StepUntil([] { return MoveByTouch::canMove(); }, 2));
   const int thrown = StaticData::totalFruitThrown;
+  auto& spawner = field.world.CreateObject("Spawner").AddComponent<AssetSpawner>();
   piece.GetComponent<StickToAssets>()->RemoveComponents();
-  AssetSpawner::assetExists = true;  // the spawner has scheduled the next piece since
+  spawner.Update();  // later in the frame: no piece waits any more, so the next is scheduled
+  ASSERT_TRUE(AssetSpawner::spawnPending());
   InputControl::OnShoot.Raise(Vec2{0.3f, 0.6f});
   StickToAssets::OnStickToAsset.Raise();
   EXPECT_EQ(StaticData::totalFruitThrown, thrown);
   EXPECT_EQ(piece.GetComponent<Rigidbody2D>()->velocity().SqrMagnitude(), 0);
   EXPECT_EQ(piece.layer(), PhysicsSystem::kPieceLayer);  // from the join, not from a throw
-  EXPECT_TRUE(AssetSpawner::assetExists);
+  EXPECT_TRUE(AssetSpawner::assetExists());
 }
 
 TEST_F(Sticking, TheLandingSoundWaitsForTheFirstTaggedContactAndPlaysOnce) {

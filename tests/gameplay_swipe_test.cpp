@@ -47,7 +47,7 @@ void Play(testing::GameplayWorld& field, const std::vector<Frame>& frames) {
       if (e.what == 'M') Pointer::Move(e.at);
       if (e.what == 'R') Pointer::Release(e.at);
     }
-    MoveByTouch::canMove = f.canMove;
+    MoveByTouch::ReportRest(f.canMove);
     InGameSettings::settingsOpen = f.settingsOpen;
     field.Step();
   }
@@ -140,11 +140,11 @@ TEST_F(Swipe, AnAcceptedSwipeClosesTheGateUntilThePieceReportsAgain) {
   GameObject& reader = field.world.CreateObject("Input");
   reader.AddComponent<InputControl>();
   ShotRecorder& recorder = reader.AddComponent<ShotRecorder>();
-  MoveByTouch::canMove = true;
+  MoveByTouch::ReportRest(true);
   Pointer::Press(kCentre);
   Pointer::Release(kCentre);
   field.Step();
-  EXPECT_FALSE(MoveByTouch::canMove);
+  EXPECT_FALSE(MoveByTouch::canMove());
   // Nothing sets the flag again (no piece), so a second tap throws nothing.
   Pointer::Press(kCentre);
   Pointer::Release(kCentre);
@@ -231,7 +231,7 @@ TEST(SwipeAndButtons, APressOnAButtonIsNotASwipe) {
     w.CreateObject("Input").AddComponent<InputControl>();
     shots = &w.CreateObject("Shots").AddComponent<ShotRecorder>();
   });
-  MoveByTouch::canMove = true;
+  MoveByTouch::ReportRest(true);
   const Vec2 onButton{270, 480}, offButton{270, 100};
   for (auto [press, release] : {std::pair{onButton, offButton}, std::pair{onButton, onButton}}) {
     Pointer::Press(press);

@@ -28,8 +28,8 @@ namespace tt::testing {
 
 inline void ResetGameplayState() {
   ResetSharedState();
-  MoveByTouch::canMove = false;
-  AssetSpawner::assetExists = false;
+  MoveByTouch::ResetClassWideState();
+  AssetSpawner::ResetClassWideState();
   InGameSettings::settingsOpen = false;
   TutorialControl::tutorialIsOn = false;
   InputControl::swipes = 0;

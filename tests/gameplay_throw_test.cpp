@@ -25,7 +25,7 @@ class Throwing : public ::testing::Test {
   // A piece resting on the ground, seen at rest.
   GameObject& RestingPiece(int foodIndex = 0) {
     GameObject& piece = field.Piece({0, 0.4f}, foodIndex);
-    EXPECT_TRUE(field.StepUntil([] { return MoveByTouch::canMove; }, 2));
+    EXPECT_TRUE(field.StepUntil([] { return MoveByTouch::canMove(); }, 2));
     return piece;
   }
   int Unlocks(const std::string& id) const {
@@ -63,7 +63,7 @@ TEST_F(Throwing, TheSwipeGivesImpulseAndASpinAgainstItsSideways) {
     EXPECT_NEAR(body.velocity().x, c.swipe.x * 10, 1e-4);
     EXPECT_NEAR(body.velocity().y, c.swipe.y * 10, 1e-4);
     EXPECT_EQ(piece.layer(), PhysicsSystem::kPieceLayer);
-    EXPECT_FALSE(MoveByTouch::canMove);
+    EXPECT_FALSE(MoveByTouch::canMove());
     EXPECT_EQ(StaticData::totalFruitThrown, thrownBefore + 1);
     field.Step();
     const float w = body.angularVelocity();

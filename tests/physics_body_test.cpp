@@ -2,12 +2,18 @@
 // torques, mass, scale, rest and sleep, deactivation.
 #include <gtest/gtest.h>
 
+#include <box2d/box2d.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
 #include <sstream>
 #include <string>
 
 #include "physics_test_world.h"
 #include "platform/physics/polygon_collider_2d.h"
 #include "platform/trace/trace.h"
+#include "support/trace_capture.h"
 
 namespace tt {
 namespace {
@@ -289,6 +295,71 @@ TEST(PhysicsBody, WithoutAPhysicsSystemABodyIsLoggedAndStaysPut) {
   EXPECT_EQ(box.transform().position().y, 5);
   EXPECT_NE(out.str().find("'lonely' has a rigidbody but no physics system runs"), std::string::npos)
       << out.str();
+}
+
+TEST(PhysicsBody, RefusesWhatIsNotFiniteAndKeepsItsState) {
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  struct Case {
+    const char* name;
+    std::function<void(Rigidbody2D&, Transform&)> poison;
+  };
+  const Case cases[] = {
+      {"impulse",
+       [&](Rigidbody2D& b, Transform&) {
+         b.AddImpulse({kNaN, 1});
+       }},
+      {"infinite impulse",
+       [&](Rigidbody2D& b, Transform&) {
+         b.AddImpulse({0, -kInf});
+       }},
+      {"torque", [&](Rigidbody2D& b, Transform&) { b.AddTorque(kInf); }},
+      {"velocity",
+       [&](Rigidbody2D& b, Transform&) {
+         b.SetVelocity({kInf, 0});
+       }},
+      {"angular velocity", [&](Rigidbody2D& b, Transform&) { b.SetAngularVelocity(kNaN); }},
+      {"position",
+       [&](Rigidbody2D&, Transform& t) {
+         t.localPosition = {kNaN, 2, 0};
+       }},
+      {"rotation", [&](Rigidbody2D&, Transform& t) { t.localRotation = kInf; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::TraceCapture capture;
+    testing::PhysicsTestWorld p;
+    p.Ground();
+    GameObject& box = p.DynamicBox("box", {0, 0.5f});
+    Rigidbody2D& body = *box.GetComponent<Rigidbody2D>();
+    p.Step(60);  // settled on the ground
+    const Vec2 before = body.position();
+    c.poison(body, box.transform());
+    p.Step(30);
+    for (b2Body* b = p.physics.box2d().GetBodyList(); b; b = b->GetNext()) {
+      EXPECT_TRUE(std::isfinite(b->GetPosition().x) && std::isfinite(b->GetPosition().y));
+      EXPECT_TRUE(std::isfinite(b->GetLinearVelocity().x) && std::isfinite(b->GetAngularVelocity()));
+    }
+    EXPECT_NEAR(body.position().x, before.x, 1e-3);
+    EXPECT_NEAR(body.position().y, before.y, 1e-3);
+    EXPECT_TRUE(std::isfinite(box.transform().position().x));
+    ASSERT_EQ(capture.Logs().size(), 1u);
+    EXPECT_NE(capture.Logs()[0].find("not finite"), std::string::npos) << capture.Logs()[0];
+  }
+  // Huge but finite impulses are applied as asked, and everything stays finite afterwards.
+  for (const Vec2 impulse : {Vec2{0, 1e10f}, Vec2{1e30f, 3e38f}, Vec2{-3.4e38f, -3.4e38f}}) {
+    testing::PhysicsTestWorld p;
+    p.Ground();
+    GameObject& box = p.DynamicBox("box", {0, 0.5f});
+    box.GetComponent<Rigidbody2D>()->AddImpulse(impulse);
+    p.Step(10);
+    for (b2Body* b = p.physics.box2d().GetBodyList(); b; b = b->GetNext())
+      EXPECT_TRUE(std::isfinite(b->GetPosition().x) && std::isfinite(b->GetPosition().y))
+          << impulse.x << " " << b->GetType() << " " << b->GetPosition().x << " " << b->GetLinearVelocity().x;
+    if (impulse.y == 1e10f) {
+      EXPECT_GT(box.transform().position().y, 1);
+    }
+  }
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // The pointer's per-frame states from events fed between frames.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/input/pointer.h"
+#include "support/trace_capture.h"
 
 namespace tt {
 namespace {
@@ -33,6 +36,39 @@ TEST(Pointer, FoldsEventsIntoTheFrameStates) {
     EXPECT_EQ(st.wentUp, s.wentUp) << "events '" << s.events << "'";
   }
   EXPECT_EQ(Pointer::State().position.x, 50);  // the stray release is ignored, position included
+}
+
+TEST(Pointer, RefusesPositionsThatAreNotFinite) {
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  const Vec2 bad[] = {{kNaN, 5}, {5, kNaN}, {kInf, 5}, {5, -kInf}, {kNaN, kInf}};
+  testing::TraceCapture capture;
+  for (const Vec2 at : bad) {
+    Pointer::Reset();
+    Pointer::Press(at);  // dropped: no press at all
+    Pointer::BeginFrame();
+    EXPECT_FALSE(Pointer::State().wentDown);
+    EXPECT_FALSE(Pointer::State().isDown);
+
+    Pointer::Press({10, 20});
+    Pointer::Move(at);     // dropped: the pointer stays where it was
+    Pointer::Release(at);  // dropped: the press goes on until a real release
+    Pointer::BeginFrame();
+    EXPECT_TRUE(Pointer::State().isDown);
+    EXPECT_FALSE(Pointer::State().wentUp);
+    EXPECT_EQ(Pointer::State().position, (Vec2{10, 20}));
+
+    Pointer::Release({30, 40});
+    Pointer::BeginFrame();
+    EXPECT_TRUE(Pointer::State().wentUp);
+    EXPECT_EQ(Pointer::State().position, (Vec2{30, 40}));
+  }
+  // Huge finite values are positions like any other.
+  Pointer::Press({1e30f, -3.4e38f});
+  Pointer::BeginFrame();
+  EXPECT_TRUE(Pointer::State().wentDown);
+  EXPECT_EQ(Pointer::State().position, (Vec2{1e30f, -3.4e38f}));
+  EXPECT_EQ(capture.Logs().size(), 3 * std::size(bad));  // one line per refused event
 }
 
 }  // namespace

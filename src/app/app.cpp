@@ -7,6 +7,7 @@
 #include "app/mode_start.h"
 #include "app/options.h"
 #include "app/platform_setup.h"
+#include "app/press_queue.h"
 #include "app/recording.h"
 #include "app/screenshot.h"
 #include "app/window_loop.h"
@@ -15,7 +16,9 @@
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
 #include "platform/engine/world.h"
+#include "platform/input/back_key.h"
 #include "platform/input/pointer.h"
+#include "platform/links/url_opener.h"
 #include "platform/physics/physics_system.h"
 #include "platform/platform_context.h"
 #include "platform/render/backend.h"
@@ -31,6 +34,17 @@
 namespace tt {
 
 namespace {
+// Saves are written on a thread of their own; what one of them had to say (a failed write) is logged on
+// the main thread at the end of the frame after it finished.
+class SaveReports : public System {
+ public:
+  explicit SaveReports(PlatformServices& services) : services_(services) {}
+  void EndFrame(World&) override { services_.ReportSaves(); }
+
+ private:
+  PlatformServices& services_;
+};
+
 // --open-screen: what the leaderboards or achievements button does, once the first scene is up.
 void OpenScreenAsked(const std::string& screen) {
   if (screen == "leaderboards") PlatformContext::Games().ShowLeaderboards();
@@ -69,6 +83,8 @@ int RunApp(const std::vector<std::string>& args) {
     std::printf("tottertop %s\n", TT_VERSION);
     return 0;
   }
+  if (!opts.headless && !opts.presses.empty())
+    return Fail("--press works in headless runs only (add --headless)");
   if (!opts.headless) {
     if (std::string why = Window::WhyNoDisplay(); !why.empty())
       return Fail(why + " to open a window on; run it with --headless (see --help)");
@@ -138,8 +154,10 @@ int RunApp(const std::vector<std::string>& args) {
     // Systems run in the order they are added: the pointer first, then the UI's claim on it, then
     // physics, and drawing last so that it sees where each physics step left things.
     world.AddSystem<PointerSystem>();
+    world.AddSystem<BackKeySystem>();
     world.AddSystem<UISystem>();
     world.AddSystem<PhysicsSystem>();
+    world.AddSystem<SaveReports>(services);
     RenderSystem* render = nullptr;
     if (backend) {
       render = &world.AddSystem<RenderSystem>(std::move(backend), std::move(font));
@@ -149,25 +167,37 @@ int RunApp(const std::vector<std::string>& args) {
     if (opts.autoplay) {
       GameObject& bot = world.CreateObject("Autoplay Bot");
       world.DontDestroyOnLoad(bot);
-      bot.AddComponent<AutoplayBot>(opts.seed);
+      // With presses still to come (a replay, the menu), the run goes on after the game.
+      bot.AddComponent<AutoplayBot>(opts.seed).quitAfterGame = opts.presses.empty();
     }
     const int scene = opts.scene.value_or(opts.mode.empty() ? kMenuScene : kGameScene);
     if (!world.scenes().Find(scene)) {
       status = Fail("there is no scene " + std::to_string(scene));
     } else if (window) {
+      UrlOpener::SetMode(UrlOpening::Browser);  // a player pressed a link; headless runs only trace it
       world.LoadSceneNow(scene);
       OpenScreenAsked(opts.openScreen);
-      SetSaveHook([] { StaticData::SaveData(); });  // closing the window or leaving the app saves first
+      // Closing the window or leaving the app saves first, and waits until the save is on disk.
+      SetSaveHook([&services] {
+        StaticData::SaveData();
+        services.WaitForSaves();
+      });
       status = RunWindow(world, *window, *render, opts.seconds, screenshots);
+      SetSaveHook({});
       status = ReportMissedScreenshots(screenshots, world.clock().time, status);
     } else {
       world.LoadSceneNow(scene);
       OpenScreenAsked(opts.openScreen);
       FrameHooks hooks;
+      PressQueue presses(opts.presses);
+      hooks.before = [&](double t) {
+        for (const std::string& err : presses.BeforeFrame(world, t)) {
+          std::fprintf(stderr, "tottertop: %s\n", err.c_str());
+          status = 1;
+        }
+        if (render && (video || screenshots.DueBy(t))) render->CaptureNextFrame();
+      };
       if (render) {
-        hooks.before = [&](double t) {
-          if (video || screenshots.DueBy(t)) render->CaptureNextFrame();
-        };
         hooks.after = [&](double t) {
           const std::optional<RgbaImage> frame = render->TakeCapture();
           if (screenshots.DueBy(t)) {
@@ -188,11 +218,16 @@ int RunApp(const std::vector<std::string>& args) {
                   opts.seconds.value_or(opts.autoplay ? kAutoplayHeadlessSeconds : kDefaultHeadlessSeconds),
                   hooks);
       StaticData::SaveData();  // a run that ends keeps its progress, as a closed window does
+      services.WaitForSaves();
       if (std::string error; video && !video->Finish(&error)) {
         std::fprintf(stderr, "tottertop: %s\n", error.c_str());
         status = 1;
       }
       status = ReportMissedScreenshots(screenshots, world.clock().time, status);
+      for (const std::string& err : presses.Missed(world.clock().time)) {
+        std::fprintf(stderr, "tottertop: %s\n", err.c_str());
+        status = status == 0 ? 1 : status;
+      }
     }
   }
   // A trace that did not reach its file is a failed run, not a quiet one.

@@ -138,6 +138,17 @@ const std::vector<OptionRow>& Rows() {
          o.screenshots.push_back({v, -1});
          return std::string();
        }},
+      {"--press", "TEXT@SECONDS",
+       "headless: at SECONDS press the button showing TEXT in the current language, or named TEXT "
+       "(repeatable)",
+       [](Options& o, const std::string& v) {
+         const std::size_t at = v.rfind('@');
+         double t = 0;
+         if (at == std::string::npos || at == 0 || !ParseNumber(v.substr(at + 1), t) || !(t >= 0) || t > 1e7)
+           return "--press needs TEXT@SECONDS, such as play@3, not '" + v + "'";
+         o.presses.push_back({v.substr(0, at), t});
+         return std::string();
+       }},
       {"--at", "SECONDS", "the time of the --screenshot just before it",
        [](Options& o, const std::string& v) {
          double t = 0;

@@ -32,8 +32,17 @@ PlatformServices::PlatformServices(const std::filesystem::path& dataDir) {
     LogWarning("data folder " + lock_->Why() + "; saving without a lock");
   }
   preferences_.emplace(dataDir, options);
+  preferences_->WriteThrough(&writer_);
   games_.emplace(dataDir, options);
   installed_.emplace(&*preferences_, &*games_);
+}
+
+void PlatformServices::WaitForSaves() {
+  writer_.WaitIdle();
+}
+
+void PlatformServices::ReportSaves() {
+  writer_.ReportFinished();
 }
 
 }  // namespace tt

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/files/background_writer.h"
 #include "platform/files/data_dir_lock.h"
 #include "platform/platform_context.h"
 #include "platform/prefs/file_preference_store.h"
@@ -29,9 +30,16 @@ class PlatformServices {
   PlatformServices(const PlatformServices&) = delete;
   PlatformServices& operator=(const PlatformServices&) = delete;
 
+  // Saved progress is written on a thread of its own. Waits until everything saved so far is on disk
+  // (leaving the game, going to the background).
+  void WaitForSaves();
+  // Logs what finished saves had to say (a failed write), on the calling, main, thread.
+  void ReportSaves();
+
  private:
   // Only the saving copy cleans up and writes; taken before the stores load.
   std::optional<DataDirLock> lock_;
+  BackgroundWriter writer_;  // before the stores: they wait for their last save as they go
   std::optional<FilePreferenceStore> preferences_;
   std::optional<LocalGamesClient> games_;
   std::optional<ScopedPlatformContext> installed_;

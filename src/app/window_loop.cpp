@@ -5,6 +5,7 @@
 
 #include "app/screenshot.h"
 #include "platform/engine/world.h"
+#include "platform/input/back_key.h"
 #include "platform/input/pointer.h"
 #include "platform/render/render_system.h"
 #include "platform/render/window.h"
@@ -66,6 +67,9 @@ int RunWindow(World& world, Window& window, RenderSystem& render, std::optional<
         break;
       case K::PointerUp:
         Pointer::Release(e.position);
+        break;
+      case K::Back:
+        BackKey::Press();
         break;
       case K::None:
         break;

@@ -34,12 +34,13 @@ AutoplayBot::AutoplayBot(std::uint64_t seed) : random_(seed ^ kBotStream) {
 }
 
 void AutoplayBot::GameOver() {
+  if (!quitAfterGame) return;
   Invoke(
       "Quit", [this] { world().RequestQuit(); }, kQuitAfterGameOver);
 }
 
 bool AutoplayBot::PieceReady() const {
-  if (!MoveByTouch::canMove) return false;
+  if (!MoveByTouch::canMove()) return false;
   const GameObject* piece = world().FindWithTag("Asset");
   const Rigidbody2D* body = piece ? piece->GetComponent<Rigidbody2D>() : nullptr;
   return body && body->HasBody() && body->IsAtRest();

@@ -25,8 +25,9 @@ class AutoplayBot : public Component {
   // fewer than three pieces, then the top of the tower; nothing without a platform or a tower.
   bool FindTarget(Vec2* target) const;
 
-  float aimShake = 0.06f;    // usual relative error of a swipe
-  float missChance = 0.12f;  // share of throws made with a much shakier hand
+  bool quitAfterGame = true;  // ends the run a few seconds after the game is over
+  float aimShake = 0.06f;     // usual relative error of a swipe
+  float missChance = 0.12f;   // share of throws made with a much shakier hand
   float missShake = 0.3f;
   float clearance = 1.0f;  // how high the arc rises above the higher end, world units
 

@@ -7,12 +7,32 @@
 
 namespace tt {
 
+void AssetSpawner::PieceJoinedTower() {
+  if (!spawnPending_) assetExists_ = false;
+}
+
+void AssetSpawner::PieceLost() {
+  if (!spawnPending_) assetExists_ = false;
+}
+
+void AssetSpawner::ResetClassWideState() {
+  assetExists_ = false;
+  spawnPending_ = false;
+}
+
+void AssetSpawner::OnEnable() {
+  // Switched on at the start of a game: a fresh cycle. A spawn still on its way from before would be a
+  // second piece for the first turn, so it is called off.
+  CancelInvoke("SpawnAsset");
+  ResetClassWideState();
+}
+
 void AssetSpawner::Update() {
-  if (assetExists) return;
+  if (assetExists_) return;
   const std::vector<GameObject*> found = world().FindAllWithTag("Asset");
   Log("GameObject[] length: " + std::to_string(found.size()));
   if (!found.empty()) {
-    assetExists = true;  // a live piece, waiting or flying, already exists
+    assetExists_ = true;  // a live piece, waiting or flying, already exists
     return;
   }
   SpawnAssetDelay();
@@ -20,13 +40,15 @@ void AssetSpawner::Update() {
 }
 
 void AssetSpawner::SpawnAssetDelay() {
-  if (assetExists) return;
-  assetExists = true;
+  if (assetExists_) return;
+  assetExists_ = true;
+  spawnPending_ = true;
   Invoke(
       "SpawnAsset", [this] { SpawnAsset(); }, kSpawnDelay);
 }
 
 void AssetSpawner::SpawnAsset() {
+  spawnPending_ = false;
   TurnCounter::OnDecreaseTurns.Raise();
   if (TurnCounter::turns < 0) return;  // past the last food: nothing more, the game is ending
   AudioControl::OnPlaySound.Raise(Sounds::spawnNew);

@@ -1,5 +1,9 @@
 #pragma once
 // Creates the next piece of food 0.75 s after it finds none waiting, counting it off the food counter.
+//
+// The spawner owns the class-wide flag `assetExists`; the pieces report to it through the named
+// transitions below, and nothing else writes it. One piece is live at a time: a spawn already on its way
+// is never scheduled a second time, whatever the pieces report meanwhile.
 #include <vector>
 
 #include "platform/engine/component.h"
@@ -10,11 +14,23 @@ namespace tt {
 class AssetSpawner : public Component {
  public:
   static inline Event<> OnSpawnAsset{"AssetSpawner.OnSpawnAsset"};
-  // True from the moment a spawn is scheduled until the live piece has joined the tower or gone.
-  static inline bool assetExists = false;
   static constexpr double kSpawnDelay = 0.75;
 
-  void OnEnable() override { assetExists = false; }
+  // True from the moment a spawn is scheduled until the live piece has joined the tower or gone.
+  static bool assetExists() { return assetExists_; }
+  // A spawn is scheduled and its piece not yet created.
+  static bool spawnPending() { return spawnPending_; }
+
+  // The live piece has become a tower piece: the spawner looks again on its next frame.
+  static void PieceJoinedTower();
+  // A piece (waiting, flying or in the tower) fell out of the world: the spawner looks again, finding
+  // the live piece if there still is one, or scheduling the next. A spawn already on its way is the next
+  // piece, so nothing changes then (looking again would schedule a second one for the same turn).
+  static void PieceLost();
+  // The values at process start, for tests and anything that restarts a run.
+  static void ResetClassWideState();
+
+  void OnEnable() override;
   void Update() override;
 
   std::vector<const Template*> asset;  // the kinds of food that can be spawned
@@ -23,6 +39,9 @@ class AssetSpawner : public Component {
  private:
   void SpawnAssetDelay();
   void SpawnAsset();
+
+  static inline bool assetExists_ = false;
+  static inline bool spawnPending_ = false;
 };
 
 }  // namespace tt

@@ -7,6 +7,7 @@
 // A piece's picture and outline both span one unit at scale 1, so a piece's scale is its world size.
 #include <filesystem>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "platform/assets/food_catalogue.h"
@@ -14,6 +15,8 @@
 #include "platform/render/sprite.h"
 
 namespace tt {
+
+class FoodSprites;
 
 // How a piece feels in the hand and on the tower. A piece is `size` world units across (its picture's
 // square); every piece weighs `mass`, whatever its outline, so the same swipe throws each kind alike.
@@ -43,5 +46,11 @@ std::vector<Template> LoadFoodTemplates(const std::filesystem::path& assetDir, c
 // The game's templates with their pictures from the food atlas, loaded from the built assets on first
 // use and kept for the whole run (the spawner holds pointers to them).
 const std::vector<Template>& SharedFoodTemplates();
+// The picture of the food named `name` ("red apple"), from the same atlas, for decorations; nothing for
+// an unknown name or without the catalogue.
+std::optional<Sprite> SharedFoodPicture(std::string_view name);
+
+// The pictures of the same atlas (foods and the tutorial's hint pictures), or nullptr without assets.
+const FoodSprites* SharedFoodSprites();
 
 }  // namespace tt

@@ -3,8 +3,8 @@
 #include "gameplay/move_by_touch.h"
 #include "menus/in_game_settings.h"
 #include "platform/input/pointer.h"
-#include "platform/ui/ui_input.h"
 #include "platform/render/camera.h"
+#include "platform/ui/ui_input.h"
 #include "tutorial/tutorial_control.h"
 
 namespace tt {
@@ -37,7 +37,7 @@ void InputControl::ReadSwipe() {
   if (pointer.wentDown) startSwipe = PointerInView();
   if (pointer.wentUp) {
     endSwipe = PointerInView();
-    if (MoveByTouch::canMove) Swipe();
+    if (MoveByTouch::canMove()) Swipe();
   }
 }
 
@@ -47,7 +47,7 @@ void InputControl::Swipe() {
     if (swipes > 2) TutorialControl::OnSwipe.Raise();
   }
   const Vec2 swipe{endSwipe.x - startSwipe.x, endSwipe.y - startSwipe.y};
-  MoveByTouch::canMove = false;  // no second throw before the live piece reports again
+  MoveByTouch::SwipeTaken();
   OnShoot.Raise(swipe);
 }
 

@@ -11,18 +11,18 @@ namespace tt {
 
 void MoveByTouch::Start() {
   rb = gameObject().GetComponent<Rigidbody2D>();
-  canMove = false;  // a new piece must first be seen at rest
+  ReportRest(false);  // a new piece must first be seen at rest
 }
 
 void MoveByTouch::Update() {
-  canMove = rb && rb->velocity().SqrMagnitude() < kRestSpeedSquared;
+  ReportRest(rb && rb->velocity().SqrMagnitude() < kRestSpeedSquared);
 }
 
 void MoveByTouch::ShootAsset(Vec2 swipe) {
   // A piece that joined the tower earlier in this frame still hears the swipe until the frame ends; it
   // is no longer the live piece and is not thrown.
   if (IsRemoved()) return;
-  canMove = false;
+  SwipeTaken();
   if (rb) {
     rb->AddImpulse(swipe * force);
     rb->AddTorque(-(torque * swipe.x));  // a swipe to the right spins clockwise

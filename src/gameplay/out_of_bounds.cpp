@@ -9,10 +9,10 @@ namespace tt {
 void OutOfBounds::Update() {
   if (!(transform().position().y < kWorldBottom)) return;
   if (auto* collider = gameObject().GetComponent<Collider2D>()) collider->SetEnabled(false);
-  if (AssetSpawner::assetExists) {
+  if (AssetSpawner::assetExists()) {
     // A piece that waited while a tower piece fell is found again, so nothing new is spawned for it.
     gameObject().SetTag("Asset");
-    AssetSpawner::assetExists = false;
+    AssetSpawner::PieceLost();
   }
   Destroy(gameObject());
 }

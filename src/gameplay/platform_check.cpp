@@ -7,7 +7,7 @@
 namespace tt {
 
 void PlatformCheck::OnCollisionStay(GameObject& other) {
-  if (MoveByTouch::canMove && other.CompareTag("Platform")) StickToAssets::OnStickToAsset.Raise();
+  if (MoveByTouch::canMove() && other.CompareTag("Platform")) StickToAssets::OnStickToAsset.Raise();
 }
 
 }  // namespace tt

@@ -34,7 +34,7 @@ void StickToAssets::RemoveComponents() {
   GameObject& piece = gameObject();
   piece.SetLayer(9);
   piece.SetTag("StuckAsset");
-  AssetSpawner::assetExists = false;
+  AssetSpawner::PieceJoinedTower();
   if (auto* m = piece.GetComponent<MoveByTouch>()) world().RemoveComponent(*m);
   if (auto* p = piece.GetComponent<PlatformCheck>()) world().RemoveComponent(*p);
   world().RemoveComponent(*this);

@@ -1,28 +1,34 @@
 #include "scenes/game_scene.h"
 
+#include "menus/panel_manager.h"
 #include "platform/engine/world.h"
 #include "scenes/game_flow_objects.h"
 #include "scenes/game_hud.h"
 #include "scenes/game_over_objects.h"
 #include "scenes/game_play_field.h"
 #include "scenes/game_score_objects.h"
+#include "scenes/game_settings_fan.h"
 #include "scenes/game_throwing_objects.h"
+#include "scenes/game_tutorial_objects.h"
 #include "scenes/game_world_look.h"
 #include "scenes/games_service_screen_objects.h"
 
 namespace tt {
 
-// Each part of the scene is built by its own function in its own file (scenes/game_*.cpp), so the play
-// field, the throwing machinery, the flow, the labels and their
-// look are added here as one call each.
+// Each part of the scene is built by its own function in its own file (scenes/game_*.cpp), which
+// returns what it made, so the next part gets it by value rather than by looking up names.
 void BuildGameScene(World& world) {
   AddPlayField(world);
   const ThrowingObjects throwing = AddThrowingObjects(world);
-  AddGameFlow(world, throwing);
-  AddScoreObjects(world);
+  TextLabel& foodCounter = AddGameFlow(world, throwing);
+  const ScoreObjects score = AddScoreObjects(world);
   AddWorldLook(world);
-  AddHud(world);
-  AddGameOverScreen(world);
+  const HudObjects hud = AddHud(world, foodCounter, score);
+  const SettingsFan fan = AddSettingsFan(world);
+  AddTutorial(world, {hud.foodCounterBadge});
+  AddGameOverScreen(world, fan.settings);
+  // Switches the win screen on and off; the win screen's builder sets its panel.
+  world.CreateObject("Panel Manager").AddComponent<PanelManager>();
   AddGamesServiceScreens(world);
 }
 

@@ -1,11 +1,20 @@
 #pragma once
-// The guided first game: typed hints over a 20-piece game, one stage after another.
+// The guided first game: typed hints over a 20-piece game, one stage after another. Stage 1 teaches the
+// swipe and ends on the third swipe; stages 2, 3, 5 and 6 end when the food counter falls to 15, 9, 5
+// and 0. At any moment it listens to the one event that ends the current stage (and, from stage 5 on,
+// also to OnGameEnder, which the counter no longer raises once the stage has moved on).
 #include <cstdint>
+#include <string>
 
 #include "platform/engine/component.h"
+#include "platform/engine/scene_ref.h"
 #include "platform/events/event.h"
 
 namespace tt {
+
+class GameObject;
+class TextLabel;
+class TriggerAnimator;
 
 class TutorialControl : public Component {
  public:
@@ -13,6 +22,7 @@ class TutorialControl : public Component {
   // an earlier tutorial still steers the food counter's threshold events in later games of the run.
   static inline std::int32_t tutorialStage = 0;
   // True during the first stage: the swipe reader then counts swipes and accepts them only in stage 1.
+  // Never reset either: a tutorial left during stage 1 leaves it on.
   static inline bool tutorialIsOn = false;
 
   // Raised by the swipe reader from the third swipe made while the tutorial is on.
@@ -23,6 +33,36 @@ class TutorialControl : public Component {
   static inline Event<> OnHeight{"TutorialControl.OnHeight"};
   static inline Event<> OnGameEnder{"TutorialControl.OnGameEnder"};
   static inline Event<> OnAssetNum{"TutorialControl.OnAssetNum"};
+
+  static constexpr double kStartDelay = 3;
+  static constexpr double kEndDelay = 2;
+  static constexpr double kSecondsPerCharacter = 0.1;
+
+  SceneRef<TriggerAnimator> animator;   // the hint animation
+  SceneRef<GameObject> tutorialCanvas;  // the overlay, removed when the tutorial ends
+  SceneRef<TextLabel> tutorialText;     // where the hints are typed
+
+  void Start() override;
+  void OnDestroy() override;
+
+  // The stages, in order.
+  void StartTutorial();
+  void SwipeDone();
+  void AimDone();
+  void ScrollDone();
+  void ExplainEndGameEarly();
+  void AssetNumberExplainationDone();
+  void EndTutorial();
+
+  // Types `newText` into the label: the first character at once, then one every 0.1 s. A text still
+  // being typed is stopped first, so two hints never mix in the label.
+  void UpdateText(std::string newText);
+
+ private:
+  Sequence TypeText(std::string newText);
+  void BeginStage(std::int32_t stage, const char* trigger, const std::string& text);
+  void Trigger(const char* name) const;
+  void ClearText();
 };
 
 }  // namespace tt

@@ -5,6 +5,7 @@
 #include "core/static_data.h"
 #include "core/thrown_food_tracker.h"
 #include "core/turn_counter.h"
+#include "gameplay/input_control.h"
 #include "scoring/constant_height_check.h"
 #include "tutorial/tutorial_control.h"
 
@@ -26,6 +27,8 @@ inline void ResetSharedState() {
   GameModeSettings::assets = 0;
   TurnCounter::turns = 0;
   TutorialControl::tutorialStage = 0;
+  TutorialControl::tutorialIsOn = false;
+  InputControl::swipes = 0;
   ConstantHeightCheck::viewHeight = 0;
 }
 

@@ -11,4 +11,7 @@ struct FoodEntry {
 
 std::span<const FoodEntry> FoodList();
 
+// Pictures that are not foods (the tutorial's hints), in atlas order after the foods.
+std::span<const FoodEntry> HintPictureList();
+
 }  // namespace tt::foodgen

@@ -93,7 +93,9 @@ int Run(const Options& options) {
   if (!font) return Fail(error);
 
   const auto foods = FoodList();
-  const int rows = (int(foods.size()) + kColumns - 1) / kColumns;
+  const auto hints = HintPictureList();
+  const int cells = int(foods.size() + hints.size());
+  const int rows = (cells + kColumns - 1) / kColumns;
   RgbaImage atlas(kColumns * kCell, rows * kCell);
   const FoodShapeOptions shapeOptions;
   nlohmann::json list = nlohmann::json::array();
@@ -139,6 +141,23 @@ int Run(const Options& options) {
                     {"pieces", std::move(pieces)}});
     drawn.push_back({rect, std::move(*shape)});
   }
+  // The hint pictures take the cells after the foods; they are only drawn, never thrown.
+  nlohmann::json pictures = nlohmann::json::array();
+  for (std::size_t h = 0; h < hints.size(); ++h) {
+    const FoodEntry& hint = hints[h];
+    const std::size_t i = foods.size() + h;
+    auto glyph = font->Draw(hint.emoji, &error);
+    if (!glyph) return Fail(std::string(hint.name) + " " + hint.emoji + ": " + error);
+    const int side = kCell - 2 * kMargin;
+    auto picture = FitToSquare(*glyph, side);
+    if (!picture) return Fail(std::string(hint.name) + ": nothing visible in the emoji");
+    const PictureRect rect{int(i % kColumns) * kCell + kMargin, int(i / kColumns) * kCell + kMargin, side,
+                           side};
+    for (int y = 0; y < side; ++y)
+      std::copy(picture->At(0, y), picture->At(0, y) + side * 4, atlas.At(rect.x, rect.y + y));
+    pictures.push_back(
+        {{"name", hint.name}, {"emoji", hint.emoji}, {"rect", {rect.x, rect.y, rect.w, rect.h}}});
+  }
 
   std::error_code ec;
   std::filesystem::create_directories(options.out, ec);
@@ -161,7 +180,8 @@ int Run(const Options& options) {
       {"atlas",
        {{"file", kFoodAtlasFile}, {"width", atlas.width}, {"height", atlas.height}, {"cell", kCell}}},
       {"minVertexDistance", shapeOptions.pieces.minVertexDistance},
-      {"foods", std::move(list)}};
+      {"foods", std::move(list)},
+      {"pictures", std::move(pictures)}};
   if (!WriteText(options.out / kFoodsJsonFile, doc.dump(1) + "\n", &error)) return Fail(error);
   if (!options.icon.empty()) {
     auto icon = DrawAppIcon(*font, &error);

@@ -54,6 +54,28 @@ std::string ReadString(const json& j, const char* key, const std::string& what) 
   return j[key].get<std::string>();
 }
 
+// "rect": [x, y, w, h], inside the atlas.
+void ReadRect(const json& j, const std::string& what, int atlasWidth, int atlasHeight, int* x, int* y, int* w,
+              int* h) {
+  const json& rect = j.contains("rect") ? j["rect"] : json();
+  if (!rect.is_array() || rect.size() != 4 ||
+      !std::all_of(rect.begin(), rect.end(), [](const json& v) { return v.is_number_integer(); }))
+    throw BadFile(what + " lacks \"rect\": [x, y, w, h]");
+  *x = rect[0].get<int>(), *y = rect[1].get<int>();
+  *w = rect[2].get<int>(), *h = rect[3].get<int>();
+  if (*x < 0 || *y < 0 || *w <= 0 || *h <= 0 || *x > atlasWidth - *w || *y > atlasHeight - *h)
+    throw BadFile(what + " has a rect outside the atlas");
+}
+
+AtlasPicture ReadPicture(const json& j, int position, int atlasWidth, int atlasHeight) {
+  const std::string what = "picture " + std::to_string(position);
+  if (!j.is_object()) throw BadFile(what + " is not an object");
+  AtlasPicture picture;
+  picture.name = ReadString(j, "name", what);
+  ReadRect(j, what, atlasWidth, atlasHeight, &picture.x, &picture.y, &picture.w, &picture.h);
+  return picture;
+}
+
 FoodKind ReadKind(const json& j, int position, int atlasWidth, int atlasHeight) {
   const std::string what = "food " + std::to_string(position);
   if (!j.is_object()) throw BadFile(what + " is not an object");
@@ -62,15 +84,7 @@ FoodKind ReadKind(const json& j, int position, int atlasWidth, int atlasHeight) 
   if (kind.index != position) throw BadFile(what + " has index " + std::to_string(kind.index));
   kind.name = ReadString(j, "name", what);
   kind.emoji = ReadString(j, "emoji", what);
-  const json& rect = j.contains("rect") ? j["rect"] : json();
-  if (!rect.is_array() || rect.size() != 4 ||
-      !std::all_of(rect.begin(), rect.end(), [](const json& v) { return v.is_number_integer(); }))
-    throw BadFile(what + " lacks \"rect\": [x, y, w, h]");
-  kind.x = rect[0].get<int>(), kind.y = rect[1].get<int>();
-  kind.w = rect[2].get<int>(), kind.h = rect[3].get<int>();
-  if (kind.x < 0 || kind.y < 0 || kind.w <= 0 || kind.h <= 0 || kind.x > atlasWidth - kind.w ||
-      kind.y > atlasHeight - kind.h)
-    throw BadFile(what + " has a rect outside the atlas");
+  ReadRect(j, what, atlasWidth, atlasHeight, &kind.x, &kind.y, &kind.w, &kind.h);
   kind.outline = ReadPoints(j.value("outline", json()), what + " outline");
   if (!IsSimple(kind.outline) || SignedArea(kind.outline) <= 0)
     throw BadFile(what + " outline is not a simple counter-clockwise polygon");
@@ -88,6 +102,12 @@ FoodKind ReadKind(const json& j, int position, int atlasWidth, int atlasHeight) 
 }
 
 }  // namespace
+
+const AtlasPicture* FoodCatalogue::Picture(std::string_view name) const {
+  for (const AtlasPicture& p : pictures_)
+    if (p.name == name) return &p;
+  return nullptr;
+}
 
 std::filesystem::path FoodCatalogue::DefaultAssetDir() {
   return DataFiles::Path("assets");
@@ -124,6 +144,12 @@ std::optional<FoodCatalogue> FoodCatalogue::Load(const std::filesystem::path& as
       if (!names.insert(kind.name).second) throw BadFile("the name \"" + kind.name + "\" is used twice");
       catalogue.kinds_.push_back(std::move(kind));
     }
+    // Pictures that are not foods (the tutorial's hints); older assets have none.
+    const json& pictures = doc.contains("pictures") ? doc["pictures"] : json::array();
+    if (!pictures.is_array()) throw BadFile("\"pictures\" is not a list");
+    for (const json& j : pictures)
+      catalogue.pictures_.push_back(
+          ReadPicture(j, int(catalogue.pictures_.size()), catalogue.atlas_.width, catalogue.atlas_.height));
   } catch (const BadFile& e) {
     return fail(jsonPath + ": " + e.what());
   } catch (const json::exception& e) {

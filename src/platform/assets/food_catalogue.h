@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/assets/rgba_image.h"
@@ -24,6 +25,12 @@ struct FoodKind {
   std::vector<std::vector<Vec2>> convexPieces;  // each convex, counter-clockwise, 3 to 8 vertices
 };
 
+// A picture of the atlas that is not a food (the tutorial's hand, ring and triangle).
+struct AtlasPicture {
+  std::string name;
+  int x = 0, y = 0, w = 0, h = 0;  // pixels, y down
+};
+
 class FoodCatalogue {
  public:
   // The assets folder among the game's data files (platform/assets/data_files.h).
@@ -37,6 +44,10 @@ class FoodCatalogue {
   // `index` must be in 0..Count()-1.
   const FoodKind& Kind(int index) const { return kinds_.at(std::size_t(index)); }
 
+  // The other pictures of the atlas, in atlas order; Picture(name) is nullptr for an unknown name.
+  const std::vector<AtlasPicture>& Pictures() const { return pictures_; }
+  const AtlasPicture* Picture(std::string_view name) const;
+
   // The atlas the rectangles refer to: AtlasWidth() x AtlasHeight() RGBA pixels, rows from the top,
   // alpha not premultiplied.
   int AtlasWidth() const { return atlas_.width; }
@@ -45,6 +56,7 @@ class FoodCatalogue {
 
  private:
   std::vector<FoodKind> kinds_;
+  std::vector<AtlasPicture> pictures_;
   RgbaImage atlas_;
 };
 

@@ -2,7 +2,9 @@
 // The debug log: plain lines without a level. Every line goes to the trace. On standard error (the
 // platform log) a console stays quiet: debug lines appear there only when verbose (`--verbose`), while
 // warnings and errors (something the player or a maintainer must know about) always do.
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace tt {
 
@@ -16,5 +18,25 @@ void LogWarning(std::string_view line);
 void SetVerboseLog(bool on);
 // Tests and benchmarks may silence standard error altogether; the trace still records every line.
 void SetLogToStderr(bool on);
+
+// The console and the trace belong to the main thread. A thread of its own (the save writer) holds what
+// it logs while one of these lives on it, and the main thread logs the lines later, in order.
+struct HeldLogLine {
+  bool warning = false;
+  std::string text;
+};
+class HoldLogLines {
+ public:
+  HoldLogLines();
+  ~HoldLogLines();
+  HoldLogLines(const HoldLogLines&) = delete;
+  HoldLogLines& operator=(const HoldLogLines&) = delete;
+  std::vector<HeldLogLine> Take();
+
+ private:
+  std::vector<HeldLogLine> lines_;
+  std::vector<HeldLogLine>* previous_;
+};
+void LogHeldLines(const std::vector<HeldLogLine>& lines);
 
 }  // namespace tt

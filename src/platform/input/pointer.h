@@ -22,6 +22,7 @@ class Pointer {
  public:
   static const PointerState& State() { return state_; }
 
+  // A position that is not finite (NaN, infinite) is refused with a logged line and the event dropped.
   static void Press(Vec2 screen);
   static void Move(Vec2 screen);
   static void Release(Vec2 screen);

@@ -4,6 +4,7 @@
 
 #include <box2d/box2d.h>
 
+#include "platform/engine/finite.h"
 #include "platform/engine/game_object.h"
 #include "platform/physics/physics_system.h"
 
@@ -54,7 +55,13 @@ void WakeOverlapping(b2World& world, b2Body& body) {
 
 BodyLink::BodyLink(PhysicsSystem& system, GameObject& object, const BodySettings& settings)
     : system_(system), systemLife_(system.life()), object_(object), settleSeconds_(settings.settleSeconds) {
-  const Transform& t = object.transform();
+  Transform& t = object.transform();
+  if (!IsFinite(t.position().xy()) || !IsFinite(t.rotation())) {
+    LogRefusedNonFinite("Physics: '" + object.name() + "' is at " + FiniteText(t.position().xy()) +
+                        ", which is not finite; its body starts at the origin");
+    t.SetPosition({0, 0, IsFinite(t.position().z) ? t.position().z : 0});
+    t.SetRotation(0);
+  }
   b2BodyDef def;
   def.type = ToBox2d(settings.type);
   def.position.Set(t.position().x, t.position().y);
@@ -94,6 +101,15 @@ void BodyLink::PushIfMoved() {
   const Vec2 position = t.position().xy();
   const float rotation = t.rotation();
   if (position == lastPosition_ && rotation == lastRotation_) return;
+  if (!IsFinite(position) || !IsFinite(rotation)) {
+    // The body stays where it was, and the transform is put back there, so the refusal is logged once.
+    LogRefusedNonFinite("Physics: ignoring a move of '" + object_.name() + "' to " + FiniteText(position) +
+                        ", rotation " + FiniteText({rotation, 0}) + ", which is not finite");
+    Transform& moved = object_.transform();
+    moved.SetPosition({lastPosition_.x, lastPosition_.y, IsFinite(t.position().z) ? t.position().z : 0});
+    moved.SetRotation(lastRotation_);
+    return;
+  }
   WakeTouching(*body_);  // what rested on it where it was
   body_->SetTransform({position.x, position.y}, rotation * kDegToRad);
   body_->SetAwake(true);
@@ -102,11 +118,25 @@ void BodyLink::PushIfMoved() {
 }
 
 void BodyLink::Pull() {
+  if (!body_->IsEnabled()) return;
+  const b2Vec2 p = body_->GetPosition();
+  const b2Vec2 v = body_->GetLinearVelocity();
+  if (!IsFinite(Vec2{p.x, p.y}) || !IsFinite(Vec2{v.x, v.y}) || !IsFinite(body_->GetAngle()) ||
+      !IsFinite(body_->GetAngularVelocity())) {
+    // A velocity near the float limit can still overflow in the contact solver, which then writes NaN
+    // even into the static bodies it touched. Every body hit goes back to its last finite place, at rest,
+    // rather than carry the NaN into everything it touches.
+    LogRefusedNonFinite("Physics: '" + object_.name() + "' left its last step at " + FiniteText({p.x, p.y}) +
+                        "; put back at its last finite place");
+    body_->SetTransform({lastPosition_.x, lastPosition_.y}, lastRotation_ * kDegToRad);
+    body_->SetLinearVelocity(b2Vec2_zero);
+    body_->SetAngularVelocity(0);
+    return;
+  }
   // A body that fell asleep in this step still moved in it; one that slept throughout did not.
-  if (body_->GetType() == b2_staticBody || !body_->IsEnabled()) return;
+  if (body_->GetType() == b2_staticBody) return;
   if (!body_->IsAwake() && !awakeBeforeStep_) return;
   Transform& t = object_.transform();
-  const b2Vec2 p = body_->GetPosition();
   t.SetPosition({p.x, p.y, t.position().z});
   t.SetRotation(body_->GetAngle() / kDegToRad);
   Remember();

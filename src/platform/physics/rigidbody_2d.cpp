@@ -2,12 +2,22 @@
 
 #include <box2d/box2d.h>
 
+#include "platform/engine/finite.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/physics_system.h"
 
 namespace tt {
+
+// A value that is not finite would make the body's place NaN, and through its contacts every body it
+// touches, the static ground included: it is refused and logged instead.
+bool Rigidbody2D::Refused(const char* what, Vec2 value) const {
+  if (IsFinite(value)) return false;
+  LogRefusedNonFinite(std::string("Physics: ignoring ") + what + " " + FiniteText(value) + " on '" +
+                      gameObject().name() + "', which is not finite");
+  return true;
+}
 
 Rigidbody2D::Rigidbody2D(BodyType type) {
   settings_.type = type;
@@ -79,6 +89,7 @@ Vec2 Rigidbody2D::velocity() const {
 }
 
 void Rigidbody2D::SetVelocity(Vec2 velocity) {
+  if (Refused("a velocity", velocity)) return;
   settings_.velocity = velocity;
   if (b2Body* b = body()) b->SetLinearVelocity({velocity.x, velocity.y});
 }
@@ -89,11 +100,13 @@ float Rigidbody2D::angularVelocity() const {
 }
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
+  if (Refused("an angular velocity", {degreesPerSecond, 0})) return;
   settings_.angularVelocity = degreesPerSecond;
   if (b2Body* b = body()) b->SetAngularVelocity(degreesPerSecond * kDegToRad);
 }
 
 void Rigidbody2D::AddImpulse(Vec2 impulse) {
+  if (Refused("an impulse", impulse)) return;
   if (b2Body* b = body()) {
     b->ApplyLinearImpulseToCenter({impulse.x, impulse.y}, true);
     return;
@@ -103,6 +116,7 @@ void Rigidbody2D::AddImpulse(Vec2 impulse) {
 }
 
 void Rigidbody2D::AddTorque(float torque) {
+  if (Refused("a torque", {torque, 0})) return;
   if (b2Body* b = body()) {
     b->ApplyTorque(torque, true);  // Box2D clears forces after every step
     return;

@@ -35,6 +35,8 @@ class Rigidbody2D : public Component {
   float angularVelocity() const;  // degrees per second
   void SetAngularVelocity(float degreesPerSecond);
 
+  // Velocities, impulses and torques that are not finite are refused with a logged line; the body keeps
+  // what it had. Moving the object's transform to a place that is not finite is refused the same way.
   // An instant change of momentum at the centre of mass.
   void AddImpulse(Vec2 impulse);
   // A torque over the next physics step only (positive turns counter-clockwise).
@@ -73,6 +75,7 @@ class Rigidbody2D : public Component {
   friend class FixedJoint2D;
 
   b2Body* body() const { return link_ ? link_->body() : nullptr; }
+  bool Refused(const char* what, Vec2 value) const;
   // Colliders of this object call this after adding or removing fixtures.
   void FixturesChanged() { ApplyMass(); }
   void ApplyMass();

@@ -10,7 +10,7 @@
 namespace tt {
 
 FilePreferenceStore::FilePreferenceStore(const std::filesystem::path& dataDir, SaveFileOptions options)
-    : file_(dataDir / kPreferenceFileName, std::move(options)) {
+    : file_(dataDir / kPreferenceFileName, std::move(options)), path_(file_.Path()) {
   if (auto error = EnsureDataDir(dataDir)) LogWarning(*error + "; preferences use defaults");
   std::optional<nlohmann::json> document = file_.Load(CheckPreferenceDocument);
   if (!document) return;
@@ -40,12 +40,41 @@ void FilePreferenceStore::SetString(const std::string& key, const std::string& v
   dirty_ |= values_.Set(key, value);
 }
 
+FilePreferenceStore::~FilePreferenceStore() {
+  if (writer_) writer_->WaitIdle();
+}
+
+void FilePreferenceStore::WriteThrough(BackgroundWriter* writer) {
+  if (writer_) writer_->WaitIdle();
+  writer_ = writer;
+}
+
 void FilePreferenceStore::Flush() {
+  // A background write that failed leaves its changes pending, as a failed write here does.
+  if (writeFailed_.exchange(false)) dirty_ = true;
+  if (writer_) {
+    // The snapshot is taken here; the file is written (and only touched) on the writer's thread.
+    const bool queued = dirty_;
+    if (queued) {
+      writer_->Submit(this, [this, document = EncodePreferences(values_)] {
+        if (file_.Save(document)) return;
+        writeFailed_ = true;
+        ++backgroundFailures_;
+      });
+    }
+    dirty_ = false;
+    if (trace::Enabled())
+      trace::Line("save")
+          .Str("file", path_.string())
+          .Bool("queued", queued)
+          .Int("failed", backgroundFailures_);
+    return;
+  }
   // Nothing changed: the file already holds these values (or there is no file and nothing to keep).
   const bool ok = !dirty_ || file_.Save(EncodePreferences(values_));
   if (ok) dirty_ = false;
   if (trace::Enabled())
-    trace::Line("save").Str("file", file_.Path().string()).Bool("ok", ok).Int("failed", file_.FailedSaves());
+    trace::Line("save").Str("file", path_.string()).Bool("ok", ok).Int("failed", file_.FailedSaves());
 }
 
 }  // namespace tt

@@ -23,6 +23,7 @@ struct WindowEvent {
     PointerDown,
     PointerMove,
     PointerUp,
+    Back,  // Escape, or a phone's back button
   };
   Kind kind = Kind::None;
   Vec2 position;  // pointer events: screen pixels, y up

@@ -1,0 +1,28 @@
+#pragma once
+// The game scene's teaching layers: the tutorial's overlay (its typed text and the hint animations) and
+// the endless-mode explanation (welcome and unlimited-food texts, and the pointer at the end-game
+// button). Both are made in every game; each decides at its start whether it is needed.
+namespace tt {
+
+class EndlessModeExplain;
+class GameObject;
+class TextLabel;
+class TriggerAnimator;
+class TutorialControl;
+class World;
+
+struct TutorialPlaces {
+  GameObject& foodCounter;  // the HUD's badge of the food counter, which the last hint rings
+};
+
+struct TutorialObjects {
+  TutorialControl& tutorial;
+  TriggerAnimator& hints;
+  TextLabel& hintText;
+  EndlessModeExplain& explain;
+  GameObject& pointer;  // the explanation's text3 and arrow, placed under the end-game button
+};
+
+TutorialObjects AddTutorial(World& world, const TutorialPlaces& places);
+
+}  // namespace tt

@@ -1,0 +1,52 @@
+#include "tutorial/hint_pin.h"
+
+#include <algorithm>
+
+#include "platform/engine/game_object.h"
+#include "platform/engine/world.h"
+#include "platform/render/camera.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/ui_rect.h"
+
+namespace tt {
+
+const GameObject* HintPin::Target(const std::string& tag) const {
+  if (tag.empty()) return nullptr;
+  if (!highest) return world().FindWithTag(tag);
+  const GameObject* best = nullptr;
+  for (const GameObject* o : world().FindAllWithTag(tag))
+    if (!best || o->transform().position().y > best->transform().position().y) best = o;
+  return best;
+}
+
+bool HintPin::WorldPlace(const Canvas& canvas, Vec2* at) const {
+  const Camera* camera = Camera::Main();
+  const GameObject* target = Target(followTag);
+  if (!target) target = Target(fallbackTag);
+  if (!camera || !target) return false;
+  const Vec3 world = target->transform().position() + Vec3(worldOffset.x, worldOffset.y, 0);
+  *at = canvas.ScreenToCanvas(camera->WorldToScreenPoint(world).xy());
+  return true;
+}
+
+void HintPin::Follow() {
+  const Canvas* canvas = Canvas::Of(gameObject());
+  if (!canvas) return;
+  Vec2 at;
+  if (const GameObject* ui = followUi.get()) {
+    // Canvases share one space (centre origin, canvas units), so a UI object's world position is its
+    // place on this canvas too.
+    const UIRect* rect = ui->GetComponent<UIRect>();
+    const Vec2 centre = rect ? (rect->localMin() + rect->localMax()) * 0.5f : Vec2{0, 0};
+    at = ui->transform().TransformPoint(Vec3(centre.x, centre.y, 0)).xy();
+  } else if (!WorldPlace(*canvas, &at)) {
+    return;
+  }
+  at = at + canvasOffset;
+  const Vec2 half = canvas->size() * 0.5f;
+  const Vec2 room{std::max(half.x - margin, 0.0f), std::max(half.y - margin, 0.0f)};
+  at = {std::clamp(at.x, -room.x, room.x), std::clamp(at.y, -room.y, room.y)};
+  transform().localPosition = {at.x, at.y, 0};
+}
+
+}  // namespace tt

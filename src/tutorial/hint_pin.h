@@ -1,0 +1,39 @@
+#pragma once
+// Keeps a hint over a place of the game: every frame its object (a direct child of its canvas) moves to
+// the centre of a UI object (`followUi`, on any canvas), or to the canvas point over an object of the
+// world found by tag, shifted by `worldOffset` (world units) and
+// then by `canvasOffset` (canvas units), and kept `margin` units inside the canvas so that a hint
+// never leaves the screen. Without the object it follows `fallbackTag`'s; without either it stays put.
+//
+// The world moves under the hints (the camera slides in, pieces wait in different places), and a window
+// of another shape puts the same world point elsewhere on the canvas, so hints cannot be laid out once.
+#include <string>
+
+#include "platform/engine/component.h"
+#include "platform/engine/math.h"
+#include "platform/engine/scene_ref.h"
+
+namespace tt {
+
+class Canvas;
+
+class HintPin : public Component {
+ public:
+  SceneRef<GameObject> followUi;
+  std::string followTag;
+  std::string fallbackTag;
+  bool highest = false;  // of all objects with the tag, the one standing highest (the top of the tower)
+  Vec2 worldOffset{0, 0};
+  Vec2 canvasOffset{0, 0};
+  float margin = 40;
+
+  void Start() override { Follow(); }
+  void Update() override { Follow(); }
+  void Follow();
+
+ private:
+  const GameObject* Target(const std::string& tag) const;
+  bool WorldPlace(const Canvas& canvas, Vec2* at) const;
+};
+
+}  // namespace tt

@@ -1,0 +1,150 @@
+#include "tutorial/tutorial_control.h"
+
+#include <vector>
+
+#include "core/static_data.h"
+#include "localisation/menu_localiser.h"
+#include "platform/engine/game_object.h"
+#include "platform/trace/trace.h"
+#include "platform/ui/text_label.h"
+#include "platform/ui/trigger_animator.h"
+#include "services/achievement_manager.h"
+#include "tutorial/endless_mode_explain.h"
+
+namespace tt {
+
+namespace {
+
+// The characters of a UTF-8 text, each as its own bytes, so the typewriter never shows half a letter.
+// A byte that does not start a well-formed sequence counts as one character.
+std::vector<std::string> Characters(const std::string& text) {
+  std::vector<std::string> out;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    std::size_t n = lead < 0x80           ? 1
+                    : (lead >> 5) == 0x6  ? 2
+                    : (lead >> 4) == 0xE  ? 3
+                    : (lead >> 3) == 0x1E ? 4
+                                          : 1;
+    if (i + n > text.size()) n = 1;
+    for (std::size_t k = 1; k < n; ++k)
+      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) n = 1;
+    out.push_back(text.substr(i, n));
+    i += n;
+  }
+  return out;
+}
+
+}  // namespace
+
+void TutorialControl::Start() {
+  // Whether the tutorial runs depends on the flag alone, whatever the game type.
+  if (StaticData::tutorialShown) {
+    Destroy(gameObject());
+    return;
+  }
+  Invoke(
+      "StartTutorial", [this] { StartTutorial(); }, kStartDelay);
+  Trigger("noAnim");
+}
+
+void TutorialControl::OnDestroy() {
+  // Dead listeners are skipped anyway; removing them keeps the events' lists short.
+  OnSwipe.Remove<&TutorialControl::SwipeDone>(this);
+  OnAim.Remove<&TutorialControl::AimDone>(this);
+  OnHeight.Remove<&TutorialControl::ScrollDone>(this);
+  OnGameEnder.Remove<&TutorialControl::ExplainEndGameEarly>(this);
+  OnAssetNum.Remove<&TutorialControl::AssetNumberExplainationDone>(this);
+}
+
+void TutorialControl::StartTutorial() {
+  const std::string text = MenuLocaliser::GetText(Terms::TUTORIAL_02);
+  BeginStage(1, "swipe", text);
+  OnSwipe.Add<&TutorialControl::SwipeDone>(this);
+  UpdateText(text);
+  tutorialIsOn = true;
+}
+
+void TutorialControl::SwipeDone() {
+  const std::string text = MenuLocaliser::GetText(Terms::TUTORIAL_03);
+  BeginStage(2, "aim", text);
+  OnSwipe.Remove<&TutorialControl::SwipeDone>(this);
+  OnAim.Add<&TutorialControl::AimDone>(this);
+  UpdateText(text);
+  tutorialIsOn = false;
+}
+
+void TutorialControl::AimDone() {
+  const std::string text = MenuLocaliser::GetText(Terms::TUTORIAL_04);
+  BeginStage(3, "height", text);
+  OnAim.Remove<&TutorialControl::AimDone>(this);
+  OnHeight.Add<&TutorialControl::ScrollDone>(this);
+  UpdateText(text);
+}
+
+void TutorialControl::ScrollDone() {
+  const std::string text = MenuLocaliser::GetText(Terms::TUTORIAL_05);
+  BeginStage(5, "assetNum", text);
+  OnHeight.Remove<&TutorialControl::ScrollDone>(this);
+  OnGameEnder.Add<&TutorialControl::ExplainEndGameEarly>(this);
+  UpdateText(text);
+}
+
+void TutorialControl::ExplainEndGameEarly() {
+  BeginStage(6, "noAnim", "");
+  ClearText();
+  EndlessModeExplain::OnDisplayEndGameExplain.Raise();
+  // OnGameEnder stays heard: with the stage at 6 the counter does not raise it again.
+  OnAssetNum.Add<&TutorialControl::AssetNumberExplainationDone>(this);
+}
+
+void TutorialControl::AssetNumberExplainationDone() {
+  OnAssetNum.Remove<&TutorialControl::AssetNumberExplainationDone>(this);
+  ClearText();
+  if (trace::Enabled()) trace::Line("tutorial").Str("step", "ending");
+  Invoke(
+      "EndTutorial", [this] { EndTutorial(); }, kEndDelay);
+}
+
+void TutorialControl::EndTutorial() {
+  AchievementManager::UpdateAchievement("tutorialComplete");
+  // Stored with the next save of progress (the game-over screen saves when it is left).
+  StaticData::tutorialShown = true;
+  if (trace::Enabled()) trace::Line("tutorial").Str("step", "ended");
+  if (GameObject* canvas = tutorialCanvas.get()) Destroy(*canvas);
+}
+
+void TutorialControl::UpdateText(std::string newText) {
+  StopSequence("UpdateText");
+  StartSequence("UpdateText", TypeText(std::move(newText)));
+}
+
+Sequence TutorialControl::TypeText(std::string newText) {
+  const std::vector<std::string> characters = Characters(newText);
+  const std::size_t textLength = characters.size();
+  std::size_t currentChar = 0;
+  if (TextLabel* label = tutorialText.get()) label->SetText("");
+  while (currentChar < textLength) {
+    // Added to what the label shows at this moment.
+    if (TextLabel* label = tutorialText.get()) label->SetText(label->text() + characters[currentChar]);
+    ++currentChar;
+    co_await WaitSeconds(kSecondsPerCharacter);
+  }
+}
+
+void TutorialControl::BeginStage(std::int32_t stage, const char* trigger, const std::string& text) {
+  tutorialStage = stage;
+  Trigger(trigger);
+  if (trace::Enabled()) trace::Line("tutorial").Int("stage", stage).Str("hint", trigger).Str("text", text);
+}
+
+void TutorialControl::Trigger(const char* name) const {
+  if (TriggerAnimator* a = animator.get()) a->SetTrigger(name);
+}
+
+void TutorialControl::ClearText() {
+  StopSequence("UpdateText");
+  if (TextLabel* label = tutorialText.get()) label->SetText("");
+}
+
+}  // namespace tt

@@ -1,0 +1,89 @@
+// A whole tutorial through the real binary on fresh progress, played by the bot: every stage in the
+// trace with its text in the chosen language, the achievement, the flag on disk, and no zoom meanwhile.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cctype>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "localisation/menu_english.h"
+#include "localisation/menu_german.h"
+#include "services/gpgs_ids.h"
+#include "support/run_binary.h"
+#include "support/temp_folder.h"
+
+namespace tt {
+namespace {
+
+using nlohmann::json;
+
+bool IsNumberText(const std::string& s) {
+  if (s.empty()) return false;
+  for (char c : s)
+    if (!std::isdigit(static_cast<unsigned char>(c)) && c != '.' && c != '-') return false;
+  return true;
+}
+
+TEST(TutorialRun, TheBotPlaysAWholeTutorialThroughEveryStageInEitherLanguage) {
+  struct Case {
+    const char* language;
+    std::vector<std::string> texts;  // of stages 1, 2, 3, 5, 6
+  };
+  const Case cases[] = {
+      {"English",
+       {Menu_ENGLISH::TUTORIAL_02, Menu_ENGLISH::TUTORIAL_03, Menu_ENGLISH::TUTORIAL_04,
+        Menu_ENGLISH::TUTORIAL_05, ""}},
+      {"German",
+       {Menu_GERMAN::TUTORIAL_02, Menu_GERMAN::TUTORIAL_03, Menu_GERMAN::TUTORIAL_04,
+        Menu_GERMAN::TUTORIAL_05, ""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    testing::TempFolder data;
+    const auto run =
+        testing::RunTottertop("--headless --scene 1 --mode tutorial --autoplay --seed 3 --language " +
+                              std::string(c.language) + " --trace - --data-dir " + data.path().string());
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::vector<int> stages;
+    std::vector<std::string> texts, steps;
+    double endedAt = -1, unlockedAt = -1, gameOverAt = -1, firstZoomAt = -1;
+    int swipesHeard = 0;
+    std::istringstream in(run.out);
+    for (std::string l; std::getline(in, l);) {
+      const json line = json::parse(l);
+      const double t = line["t"];
+      if (line["kind"] == "tutorial" && line.contains("stage")) {
+        stages.push_back(line["stage"]);
+        texts.push_back(line["text"]);
+      }
+      if (line["kind"] == "tutorial" && line.contains("step")) steps.push_back(line["step"]);
+      if (line["kind"] == "tutorial" && line.value("step", "") == "ended") endedAt = t;
+      if (line["kind"] == "service" && line["op"] == "unlock" &&
+          line["id"] == GPGSIds::achievement_escape_tutorial_purgatory)
+        unlockedAt = t;
+      if (line["kind"] == "event" && line["name"] == "GameOverScreen.OnGameOver") gameOverAt = t;
+      if (line["kind"] == "event" && line["name"] == "TutorialControl.OnSwipe") ++swipesHeard;
+      if (line["kind"] == "log" && IsNumberText(line["text"]) && firstZoomAt < 0) firstZoomAt = t;
+    }
+    EXPECT_EQ(stages, (std::vector<int>{1, 2, 3, 5, 6}));
+    EXPECT_EQ(texts, c.texts);
+    EXPECT_EQ(steps, (std::vector<std::string>{"ending", "ended"}));
+    EXPECT_EQ(swipesHeard, 1)
+        << "the bot's third swipe moves the tutorial on, and the tutorial is off after it";
+    EXPECT_GT(endedAt, 0);
+    EXPECT_EQ(unlockedAt, endedAt);
+    EXPECT_GT(gameOverAt, endedAt) << "the tutorial is done before its game ends";
+    if (firstZoomAt >= 0) {
+      EXPECT_GT(firstZoomAt, endedAt) << "the camera keeps still while the tutorial runs";
+    }
+
+    const json prefs = json::parse(std::ifstream(data / "prefs.json"));
+    EXPECT_EQ(prefs["entries"]["tutorialShown231219"]["value"], 1);
+  }
+}
+
+}  // namespace
+}  // namespace tt
