@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "app/headless_loop.h"
 #include "app/mode_start.h"
@@ -13,6 +14,8 @@
 #include "app/window_loop.h"
 #include "autoplay/autoplay_bot.h"
 #include "core/static_data.h"
+#include "platform/audio/clip_files.h"
+#include "platform/audio/sound_device.h"
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
 #include "platform/engine/world.h"
@@ -144,6 +147,10 @@ int RunApp(const std::vector<std::string>& args) {
 
   int status = 0;
   {
+    // Headless runs use no sound device at all; their plays and mutes are in the trace.
+    std::unique_ptr<AudioOutput> sound = window ? OpenSoundDevice(ClipFolder()) : nullptr;
+    std::optional<ScopedAudioOutput> soundInstalled;
+    if (sound) soundInstalled.emplace(sound.get());
     PlatformServices services(dataDir.folder);
     // Whatever scene opens first, the saved progress is in memory before anything can save over it.
     StaticData::LoadData();

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/screenshot.h"
+#include "platform/audio/audio_output.h"
 #include "platform/engine/world.h"
 #include "platform/input/back_key.h"
 #include "platform/input/pointer.h"
@@ -45,6 +46,7 @@ int RunWindow(World& world, Window& window, RenderSystem& render, std::optional<
       case K::InBackground:
         if (!background) {
           SaveNow();
+          AudioOutput::Current().PauseAll();
           Pointer::Reset();
           window.ResetPointer();
         }
@@ -54,6 +56,7 @@ int RunWindow(World& world, Window& window, RenderSystem& render, std::optional<
       case K::InForeground:
         if (background) {
           background = false;
+          AudioOutput::Current().ResumeAll();
           last = Window::Now();  // the time away is not game time
           Pointer::Reset();
           window.ResetPointer();

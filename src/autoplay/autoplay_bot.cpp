@@ -6,6 +6,7 @@
 #include "autoplay/swipe_planner.h"
 #include "core/turn_counter.h"
 #include "gameplay/move_by_touch.h"
+#include "menus/in_game_settings.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
 #include "platform/input/pointer.h"
@@ -13,6 +14,7 @@
 #include "platform/physics/physics_system.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/render/screen.h"
+#include "platform/ui/button_finder.h"
 
 namespace tt {
 
@@ -133,7 +135,27 @@ bool AutoplayBot::PlanSwipe(Vec2* startPixels, Vec2* endPixels) {
   return true;
 }
 
+bool AutoplayBot::FoldFanLeftOpen() {
+  if (!InGameSettings::settingsOpen) {
+    fanOpenSince_ = -1;
+    return false;
+  }
+  if (fanOpenSince_ < 0) fanOpenSince_ = Time();
+  if (Time() - fanOpenSince_ < kFoldFanAfter) return true;
+  fanOpenSince_ = -1;
+  const ButtonPress toggle = FindButtonToPress(world(), "Settings Toggle");
+  if (toggle.button) {
+    Pointer::Press(toggle.screen);
+    Pointer::Release(toggle.screen);
+  }
+  return true;
+}
+
 void AutoplayBot::Update() {
+  if (phase_ != Phase::Dragging && FoldFanLeftOpen()) {
+    phase_ = Phase::Waiting;
+    return;
+  }
   switch (phase_) {
     case Phase::Waiting:
       if (!PieceReady()) return;

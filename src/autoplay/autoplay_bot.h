@@ -16,6 +16,7 @@ class AutoplayBot : public Component {
  public:
   static constexpr double kQuitAfterGameOver = 3.0;
   static constexpr int kDragFrames = 6;
+  static constexpr double kFoldFanAfter = 1.0;  // longer than the fan takes to fold by itself
 
   explicit AutoplayBot(std::uint64_t seed);
 
@@ -35,6 +36,8 @@ class AutoplayBot : public Component {
   enum class Phase { Waiting, Thinking, Dragging };
 
   void GameOver();
+  // A fan left open keeps every swipe away: a player folds it again first.
+  bool FoldFanLeftOpen();
   bool PieceReady() const;
   bool PlanSwipe(Vec2* startPixels, Vec2* endPixels);
 
@@ -43,6 +46,7 @@ class AutoplayBot : public Component {
   double thinkUntil_ = 0;
   Vec2 start_, end_;
   int dragFrame_ = 0;
+  double fanOpenSince_ = -1;
 };
 
 }  // namespace tt

@@ -2,6 +2,7 @@
 
 #include "menus/panel_manager.h"
 #include "platform/engine/world.h"
+#include "scenes/audio_objects.h"
 #include "scenes/game_flow_objects.h"
 #include "scenes/game_hud.h"
 #include "scenes/game_over_objects.h"
@@ -18,6 +19,7 @@ namespace tt {
 // Each part of the scene is built by its own function in its own file (scenes/game_*.cpp), which
 // returns what it made, so the next part gets it by value rather than by looking up names.
 void BuildGameScene(World& world) {
+  AddAudioControl(world);  // kept for the run when the game is the first scene loaded
   AddPlayField(world);
   const ThrowingObjects throwing = AddThrowingObjects(world);
   TextLabel& foodCounter = AddGameFlow(world, throwing);

@@ -16,7 +16,8 @@ mv "$work/first" "$work/moved"
 prefix=$work/moved
 for f in bin/tottertop share/tottertop/assets/foods.json share/tottertop/assets/food_atlas.rgba \
          share/tottertop/fonts/Comfortaa-Bold.ttf share/tottertop/licenses/Comfortaa.txt \
-         share/tottertop/licenses/NotoColorEmoji.txt share/applications/tottertop.desktop \
+         share/tottertop/licenses/NotoColorEmoji.txt share/tottertop/licenses/FluidR3Mono.txt \
+         share/tottertop/assets/sounds/music.ogg share/applications/tottertop.desktop \
          share/icons/hicolor/256x256/apps/tottertop.png; do
   [[ -s "$prefix/$f" ]] || fail "the install lacks $f"
 done

@@ -56,6 +56,8 @@ class Sequence {
 
 // `co_await WaitSeconds(s)` inside a Sequence: resume once `s` seconds of game time have passed.
 struct WaitSeconds {
+  // A constructor, not an aggregate: clang 14 cannot build `WaitSeconds(0.1)` from an aggregate.
+  constexpr WaitSeconds(double s) : seconds(s) {}  // NOLINT(google-explicit-constructor)
   double seconds;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Sequence::Handle h) const noexcept { h.promise().waitSeconds = seconds; }

@@ -319,7 +319,8 @@ void World::RunDueCalls() {
   for (const auto& d : calls_)
     if (!d.cancelled && clock_.time + kTimeEpsilon >= d.due) due.emplace_back(d.due, d.order);
   std::sort(due.begin(), due.end());
-  for (const auto& [when, order] : due) {
+  for (const auto& entry : due) {
+    const std::uint64_t order = entry.second;  // a lambda cannot capture a structured binding in clang 14
     auto it =
         std::find_if(calls_.begin(), calls_.end(), [&](const DelayedCall& d) { return d.order == order; });
     if (it == calls_.end() || it->cancelled || it->life.expired()) continue;

@@ -127,6 +127,17 @@ bool Window::Translate(const void* raw, WindowEvent& out) {
     case SDL_APP_DIDENTERFOREGROUND:
       out.kind = K::InForeground;
       return true;
+    case SDL_WINDOWEVENT:
+      // A minimised window is out of sight as an app in the background is: it pauses until restored.
+      if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+        out.kind = K::InBackground;
+        return true;
+      }
+      if (e.window.event == SDL_WINDOWEVENT_RESTORED) {
+        out.kind = K::InForeground;
+        return true;
+      }
+      return false;
     case SDL_KEYDOWN:
       // Held keys repeat; one press is one step back.
       if (e.key.repeat) return false;
