@@ -31,7 +31,8 @@ Sequence ConstantHeightCheck::CheckHeights() {
   for (;;) {
     co_await WaitSeconds(0.25);
     float best = 0;
-    for (const GameObject* piece : world().FindAllWithTag("StuckAsset")) {
+    world().FindAllWithTag("StuckAsset", tower_);
+    for (const GameObject* piece : tower_) {
       const float h = piece->transform().position().y - kHeightZero;
       if (h > best) best = h;
     }

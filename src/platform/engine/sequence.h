@@ -12,6 +12,7 @@
 // engine owns the coroutine once started: it dies with its component (or when stopped by name, or when
 // its object becomes inactive) and is never resumed afterwards.
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <utility>
 
@@ -27,6 +28,11 @@ class Sequence {
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { std::terminate(); }
+
+    // Frames come from a free list, so the sequences that restart themselves every few frames (the
+    // height check four times a second) allocate nothing once running.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* frame, std::size_t size) noexcept;
   };
   using Handle = std::coroutine_handle<promise_type>;
 

@@ -200,9 +200,14 @@ GameObject* World::FindWithTag(std::string_view tag) const {
 
 std::vector<GameObject*> World::FindAllWithTag(std::string_view tag) const {
   std::vector<GameObject*> found;
-  for (const auto& o : objects_)
-    if (!o->removed_ && o->tag_ == tag && o->activeInHierarchy()) found.push_back(o.get());
+  FindAllWithTag(tag, found);
   return found;
+}
+
+void World::FindAllWithTag(std::string_view tag, std::vector<GameObject*>& out) const {
+  out.clear();
+  for (const auto& o : objects_)
+    if (!o->removed_ && o->tag_ == tag && o->activeInHierarchy()) out.push_back(o.get());
 }
 
 GameObject* World::FindByName(std::string_view name) const {
