@@ -4,7 +4,7 @@ RELEASE := build/release
 ASAN := build/asan
 ARGS ?=
 
-.PHONY: play test bench build deps clean format hostile
+.PHONY: play test test-clang bench build deps clean format hostile
 
 deps:
 	@scripts/deps
@@ -16,15 +16,15 @@ build: deps
 	@$(CONFIGURE_RELEASE)
 	@cmake --build $(RELEASE) -j $(JOBS)
 
-# Opens the window on a short game (ARGS="--mode long" for another). Without a display it says so.
+# Opens the window on the menu (ARGS="--mode long" goes straight into a game). Without a display it says so.
 # Builds only the game and its assets, not the tests.
 play: deps
 	@$(CONFIGURE_RELEASE)
 	@cmake --build $(RELEASE) -j $(JOBS) --target tottertop
 	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
-	  echo "tottertop: no display to open a window on; try xvfb-run -a make play, or $(RELEASE)/tottertop --headless --scene 1"; \
+	  echo "tottertop: no display to open a window on; try xvfb-run -a make play, or $(RELEASE)/tottertop --headless"; \
 	else \
-	  $(RELEASE)/tottertop --scene 1 --mode short $(ARGS); \
+	  $(RELEASE)/tottertop $(ARGS); \
 	fi
 
 test: deps
@@ -32,11 +32,20 @@ test: deps
 	@cmake --build $(ASAN) -j $(JOBS)
 	@cd $(ASAN) && ctest --output-on-failure -j $(JOBS)
 
+# The same tests built with clang 14 (an Android build uses clang). No sanitizers here: `make test` runs
+# them with GCC, and CI runs both.
+CLANG := build/clang
+test-clang: deps
+	@cmake -S . -B $(CLANG) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTT_WERROR=ON \
+	  -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null
+	@cmake --build $(CLANG) -j $(JOBS)
+	@cd $(CLANG) && ctest --output-on-failure -j $(JOBS)
+
 # The long form of the hostile-input test: 100,000 swipes of NaN, infinities and huge values through the
 # pointer into a game, under the sanitizers (SWIPES=N for another count).
 SWIPES ?= 100000
 hostile: deps
-	@cmake -S . -B $(ASAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTT_SANITIZE=ON >/dev/null
+	@cmake -S . -B $(ASAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTT_SANITIZE=ON -DTT_WERROR=ON >/dev/null
 	@cmake --build $(ASAN) -j $(JOBS)
 	@TT_HOSTILE_SWIPES=$(SWIPES) $(ASAN)/tottertop_tests --gtest_filter='HostileSwipes.*'
 

@@ -18,9 +18,28 @@ using testing::RunTottertop;
 namespace fs = std::filesystem;
 
 TEST(CommandLine, ParsesEveryKindOfValue) {
-  const auto r = ParseOptions({"--headless", "--scene", "1", "--seconds=2.5", "--fps", "30", "--seed", "42",
-                               "--trace", "-", "--mode", "long", "--screenshot", "a.png", "--at", "3",
-                               "--size", "444x960", "--verbose"});
+  const auto r = ParseOptions({"--headless",
+                               "--scene",
+                               "1",
+                               "--seconds=2.5",
+                               "--fps",
+                               "30",
+                               "--seed",
+                               "42",
+                               "--trace",
+                               "-",
+                               "--mode",
+                               "long",
+                               "--screenshot",
+                               "a.png",
+                               "--at",
+                               "3",
+                               "--size",
+                               "444x960",
+                               "--verbose",
+                               "--press",
+                               "Sound Item Button@2.5",
+                               "--press=a@b@7"});
   ASSERT_EQ(r.error, "");
   EXPECT_TRUE(r.options.headless);
   EXPECT_EQ(r.options.scene, 1);
@@ -35,6 +54,11 @@ TEST(CommandLine, ParsesEveryKindOfValue) {
   EXPECT_EQ(r.options.size->width, 444);
   EXPECT_EQ(r.options.size->height, 960);
   EXPECT_TRUE(r.options.verbose);
+  ASSERT_EQ(r.options.presses.size(), 2u);
+  EXPECT_EQ(r.options.presses[0].text, "Sound Item Button");
+  EXPECT_EQ(r.options.presses[0].at, 2.5);
+  EXPECT_EQ(r.options.presses[1].text, "a@b") << "the time follows the last @";
+  EXPECT_EQ(r.options.presses[1].at, 7);
 }
 
 TEST(CommandLine, RejectsWhatItCannotUse) {
@@ -60,6 +84,11 @@ TEST(CommandLine, RejectsWhatItCannotUse) {
       {{"--size", "540x-960"}, "--size needs WIDTHxHEIGHT"},
       {{"--size", "99999x960"}, "--size needs WIDTHxHEIGHT"},
       {{"--verbose=1"}, "--verbose takes no value"},
+      {{"--press", "play"}, "--press needs TEXT@SECONDS"},
+      {{"--press", "@3"}, "--press needs TEXT@SECONDS"},
+      {{"--press", "play@"}, "--press needs TEXT@SECONDS"},
+      {{"--press", "play@-1"}, "--press needs TEXT@SECONDS"},
+      {{"--press", "play@nan"}, "--press needs TEXT@SECONDS"},
   };
   for (const auto& c : cases) {
     const auto r = ParseOptions(c.args);

@@ -31,14 +31,28 @@ class Timed : public Component {
     co_await WaitSeconds(0.5);
     Note(tag + ":3");
   }
+// clang takes a coroutine that makes its own successor for endless recursion; it is not one.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Winfinite-recursion"
+#endif
   Sequence Restarting() {
     co_await WaitSeconds(0.25);
     Note("pass");
     StartSequence("Restarting", Restarting());  // a new pass, then this one ends
   }
-  void Run(const std::string& name, Sequence s) { StartSequence(name, std::move(s)); }
-  void Stop(const std::string& name) { StopSequence(name); }
-  int Running(const std::string& name) const { return RunningSequences(name); }
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
+  void Run(const std::string& name, Sequence s) {
+    StartSequence(name, std::move(s));
+  }
+  void Stop(const std::string& name) {
+    StopSequence(name);
+  }
+  int Running(const std::string& name) const {
+    return RunningSequences(name);
+  }
 
   void Note(const std::string& what) {
     log_->lines.push_back(what + "@" + std::to_string(int(Time() * 100 + 0.5)));

@@ -10,6 +10,7 @@
 #include "core/static_data.h"
 #include "localisation/menu_english.h"
 #include "localisation/menu_localiser.h"
+#include "menus/in_game_settings.h"
 #include "platform/engine/world.h"
 #include "platform/platform_context.h"
 #include "platform/prefs/memory_preference_store.h"
@@ -45,7 +46,10 @@ class GameOverLook : public ::testing::Test {
     ASSERT_TRUE(font) << error;
     render = &world.AddSystem<RenderSystem>(std::move(backend), std::move(font));
     render->drawEveryFrame = false;
-    world.Build(AddGameOverScreen);
+    world.Build([](World& w) {
+      InGameSettings& settings = w.CreateObject("Settings").AddComponent<InGameSettings>();
+      AddGameOverScreen(w, settings);
+    });
   }
   void TearDown() override { Screen::Reset(); }
 

@@ -13,8 +13,10 @@
 #include "core/game_mode_settings.h"
 #include "core/game_over_screen.h"
 #include "core/static_data.h"
+#include "menus/in_game_settings.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
+#include "platform/input/back_key.h"
 #include "platform/input/pointer.h"
 #include "platform/physics/physics_system.h"
 #include "platform/platform_context.h"
@@ -113,6 +115,7 @@ TEST(HostileSwipes, EveryBodyStaysFiniteAndTheGameStillEnds) {
   World world;
   RegisterScenes(world.scenes());
   world.AddSystem<PointerSystem>();
+  world.AddSystem<BackKeySystem>();
   world.AddSystem<UISystem>();
   PhysicsSystem& physics = world.AddSystem<PhysicsSystem>();
   auto startGame = [&] {
@@ -166,6 +169,8 @@ TEST(HostileSwipes, EveryBodyStaysFiniteAndTheGameStillEnds) {
   bot.AddComponent<AutoplayBot>(7);
   const long long limit = frame + 60LL * 60 * 10;
   while (!HasFailure() && gamesOver == overDuringTheStorm && frame < limit && step()) {
+    // The storm may have left the settings fan open, where swipes do nothing: the player folds it.
+    if (InGameSettings::settingsOpen && frame % 60 == 0) BackKey::Press();
   }
   EXPECT_GT(gamesOver, overDuringTheStorm) << "no game ended after the storm, " << frame / 60 << " s in";
   RecordProperty("games_over_during_the_storm", overDuringTheStorm);

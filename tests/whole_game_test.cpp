@@ -71,6 +71,7 @@ Watched Play(const GameCase& c) {
     world.LoadSceneNow(kGameScene);
 
     const GameObject* live = nullptr;
+    LifeRef liveLife;
     int throwsAtSpawn = 0;
     double lastSpawn = -1e9;
     FrameHooks hooks;
@@ -79,13 +80,15 @@ Watched Play(const GameCase& c) {
       w.maxLive = std::max(w.maxLive, static_cast<int>(pieces.size()));
       const int throws = StaticData::totalFruitThrown - thrownBefore;
       for (const GameObject* piece : pieces) {
-        if (piece == live) continue;
+        // By identity, not by address alone: a new piece may be made where the last one was freed.
+        if (piece == live && Alive(liveLife)) continue;
         // A new live piece: the one before it must have been thrown at least once since it appeared.
         if (w.spawned > 0 && throws == throwsAtSpawn) ++w.spawnedUnthrown;
         ++w.spawned;
         w.shortestGap = std::min(w.shortestGap, t - lastSpawn);
         lastSpawn = t;
         live = piece;
+        liveLife = piece->life();
         throwsAtSpawn = throws;
       }
       if (!w.ended && TurnCounter::turns < 0 && StaticData::currentGameType != "endless") {

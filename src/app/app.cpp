@@ -2,20 +2,26 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "app/headless_loop.h"
 #include "app/mode_start.h"
 #include "app/options.h"
 #include "app/platform_setup.h"
+#include "app/press_queue.h"
 #include "app/recording.h"
 #include "app/screenshot.h"
 #include "app/window_loop.h"
 #include "autoplay/autoplay_bot.h"
 #include "core/static_data.h"
+#include "platform/audio/clip_files.h"
+#include "platform/audio/sound_device.h"
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
 #include "platform/engine/world.h"
+#include "platform/input/back_key.h"
 #include "platform/input/pointer.h"
+#include "platform/links/url_opener.h"
 #include "platform/physics/physics_system.h"
 #include "platform/platform_context.h"
 #include "platform/render/backend.h"
@@ -80,6 +86,8 @@ int RunApp(const std::vector<std::string>& args) {
     std::printf("tottertop %s\n", TT_VERSION);
     return 0;
   }
+  if (!opts.headless && !opts.presses.empty())
+    return Fail("--press works in headless runs only (add --headless)");
   if (!opts.headless) {
     if (std::string why = Window::WhyNoDisplay(); !why.empty())
       return Fail(why + " to open a window on; run it with --headless (see --help)");
@@ -139,6 +147,10 @@ int RunApp(const std::vector<std::string>& args) {
 
   int status = 0;
   {
+    // Headless runs use no sound device at all; their plays and mutes are in the trace.
+    std::unique_ptr<AudioOutput> sound = window ? OpenSoundDevice(ClipFolder()) : nullptr;
+    std::optional<ScopedAudioOutput> soundInstalled;
+    if (sound) soundInstalled.emplace(sound.get());
     PlatformServices services(dataDir.folder);
     // Whatever scene opens first, the saved progress is in memory before anything can save over it.
     StaticData::LoadData();
@@ -149,6 +161,7 @@ int RunApp(const std::vector<std::string>& args) {
     // Systems run in the order they are added: the pointer first, then the UI's claim on it, then
     // physics, and drawing last so that it sees where each physics step left things.
     world.AddSystem<PointerSystem>();
+    world.AddSystem<BackKeySystem>();
     world.AddSystem<UISystem>();
     world.AddSystem<PhysicsSystem>();
     world.AddSystem<SaveReports>(services);
@@ -161,12 +174,14 @@ int RunApp(const std::vector<std::string>& args) {
     if (opts.autoplay) {
       GameObject& bot = world.CreateObject("Autoplay Bot");
       world.DontDestroyOnLoad(bot);
-      bot.AddComponent<AutoplayBot>(opts.seed);
+      // With presses still to come (a replay, the menu), the run goes on after the game.
+      bot.AddComponent<AutoplayBot>(opts.seed).quitAfterGame = opts.presses.empty();
     }
     const int scene = opts.scene.value_or(opts.mode.empty() ? kMenuScene : kGameScene);
     if (!world.scenes().Find(scene)) {
       status = Fail("there is no scene " + std::to_string(scene));
     } else if (window) {
+      UrlOpener::SetMode(UrlOpening::Browser);  // a player pressed a link; headless runs only trace it
       world.LoadSceneNow(scene);
       OpenScreenAsked(opts.openScreen);
       // Closing the window or leaving the app saves first, and waits until the save is on disk.
@@ -181,10 +196,15 @@ int RunApp(const std::vector<std::string>& args) {
       world.LoadSceneNow(scene);
       OpenScreenAsked(opts.openScreen);
       FrameHooks hooks;
+      PressQueue presses(opts.presses);
+      hooks.before = [&](double t) {
+        for (const std::string& err : presses.BeforeFrame(world, t)) {
+          std::fprintf(stderr, "tottertop: %s\n", err.c_str());
+          status = 1;
+        }
+        if (render && (video || screenshots.DueBy(t))) render->CaptureNextFrame();
+      };
       if (render) {
-        hooks.before = [&](double t) {
-          if (video || screenshots.DueBy(t)) render->CaptureNextFrame();
-        };
         hooks.after = [&](double t) {
           const std::optional<RgbaImage> frame = render->TakeCapture();
           if (screenshots.DueBy(t)) {
@@ -211,6 +231,10 @@ int RunApp(const std::vector<std::string>& args) {
         status = 1;
       }
       status = ReportMissedScreenshots(screenshots, world.clock().time, status);
+      for (const std::string& err : presses.Missed(world.clock().time)) {
+        std::fprintf(stderr, "tottertop: %s\n", err.c_str());
+        status = status == 0 ? 1 : status;
+      }
     }
   }
   // A trace that did not reach its file is a failed run, not a quiet one.

@@ -53,7 +53,7 @@ const std::vector<OptionRow>& Rows() {
          o.headless = true;
          return std::string();
        }},
-      {"--scene", "N", "open scene N first (0 menu, 1 game)",
+      {"--scene", "N", "open scene N first (0 menu, 1 game, 2 measured game, 3 promotional clip)",
        [](Options& o, const std::string& v) {
          int n = 0;
          if (!ParseNumber(v, n) || n < 0) return "--scene needs a scene number, not '" + v + "'";
@@ -136,6 +136,17 @@ const std::vector<OptionRow>& Rows() {
        [](Options& o, const std::string& v) {
          if (v.empty()) return std::string("--screenshot needs a file name");
          o.screenshots.push_back({v, -1});
+         return std::string();
+       }},
+      {"--press", "TEXT@SECONDS",
+       "headless: at SECONDS press the button showing TEXT in the current language, or named TEXT "
+       "(repeatable)",
+       [](Options& o, const std::string& v) {
+         const std::size_t at = v.rfind('@');
+         double t = 0;
+         if (at == std::string::npos || at == 0 || !ParseNumber(v.substr(at + 1), t) || !(t >= 0) || t > 1e7)
+           return "--press needs TEXT@SECONDS, such as play@3, not '" + v + "'";
+         o.presses.push_back({v.substr(0, at), t});
          return std::string();
        }},
       {"--at", "SECONDS", "the time of the --screenshot just before it",

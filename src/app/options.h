@@ -32,6 +32,12 @@ struct Options {
     double at = 0;
   };
   std::vector<Screenshot> screenshots;
+  // --press TEXT@SECONDS (headless): press the button showing TEXT (or named TEXT) at that time.
+  struct Press {
+    std::string text;
+    double at = 0;
+  };
+  std::vector<Press> presses;
   std::string recordPath;  // a video of every frame; implies headless
 };
 

@@ -4,7 +4,9 @@
 #include <cstdio>
 
 #include "app/screenshot.h"
+#include "platform/audio/audio_output.h"
 #include "platform/engine/world.h"
+#include "platform/input/back_key.h"
 #include "platform/input/pointer.h"
 #include "platform/render/render_system.h"
 #include "platform/render/window.h"
@@ -44,6 +46,7 @@ int RunWindow(World& world, Window& window, RenderSystem& render, std::optional<
       case K::InBackground:
         if (!background) {
           SaveNow();
+          AudioOutput::Current().PauseAll();
           Pointer::Reset();
           window.ResetPointer();
         }
@@ -53,6 +56,7 @@ int RunWindow(World& world, Window& window, RenderSystem& render, std::optional<
       case K::InForeground:
         if (background) {
           background = false;
+          AudioOutput::Current().ResumeAll();
           last = Window::Now();  // the time away is not game time
           Pointer::Reset();
           window.ResetPointer();
@@ -66,6 +70,9 @@ int RunWindow(World& world, Window& window, RenderSystem& render, std::optional<
         break;
       case K::PointerUp:
         Pointer::Release(e.position);
+        break;
+      case K::Back:
+        BackKey::Press();
         break;
       case K::None:
         break;

@@ -5,7 +5,7 @@
 // Progress is never lost to the window closing or the app leaving the screen: on a close request,
 // and on the first sign of going to the background, the save hook runs before anything else. In the
 // background no frame runs; coming back resumes with a fresh frame clock (no huge time step) and a
-// pointer that forgets any press cut off by the switch.
+// pointer that forgets any press cut off by the switch. Sound pauses with the frames and resumes with them.
 #include <functional>
 #include <optional>
 

@@ -1,8 +1,14 @@
 #pragma once
 // Plays the music and every sound effect, and applies the sound switch. A sound is played only by
-// raising AudioControl::OnPlaySound with its value.
+// raising AudioControl::OnPlaySound with its value. One instance lives for the whole run, across scene
+// loads: the first one created keeps itself in audioControlInstance, and a copy that arrives with a
+// later load of its scene removes itself at creation, before it plays or mutes anything.
+#include <vector>
+
 #include "audio/sounds.h"
+#include "platform/audio/audio_source.h"
 #include "platform/engine/component.h"
+#include "platform/engine/scene_ref.h"
 
 namespace tt {
 
@@ -10,6 +16,21 @@ class AudioControl : public Component {
  public:
   static inline Event<Sounds> OnPlaySound{"AudioControl.OnPlaySound"};
   static inline Event<> OnAudioButton{"AudioControl.OnAudioButton"};
+
+  // The instance of the run; empty until the first one is created.
+  static inline SceneRef<AudioControl> audioControlInstance;
+
+  // One source per Sounds value, at the index equal to the value (music first). Set by the scene.
+  std::vector<AudioSource> audioSources;
+
+  AudioControl();
+
+  void Awake() override;
+  void Start() override;
+
+  // Every source's mute flag becomes the opposite of StaticData::audioOn.
+  void UpdateAudio();
+  void PlaySound(Sounds soundToPlay);
 };
 
 }  // namespace tt

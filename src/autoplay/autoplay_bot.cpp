@@ -6,6 +6,7 @@
 #include "autoplay/swipe_planner.h"
 #include "core/turn_counter.h"
 #include "gameplay/move_by_touch.h"
+#include "menus/in_game_settings.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
 #include "platform/input/pointer.h"
@@ -13,6 +14,9 @@
 #include "platform/physics/physics_system.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/render/screen.h"
+#include "platform/ui/button_finder.h"
+#include "scoring/check_height.h"
+#include "scoring/win_state.h"
 
 namespace tt {
 
@@ -31,9 +35,24 @@ constexpr std::uint64_t kBotStream = 0x6a09e667f3bcc908ull;
 
 AutoplayBot::AutoplayBot(std::uint64_t seed) : random_(seed ^ kBotStream) {
   ListenWhileActive<&AutoplayBot::GameOver>(TurnCounter::OnZeroTurns);
+  ListenWhileActive<&AutoplayBot::Won>(WinState::OnWin);
 }
 
 void AutoplayBot::GameOver() {
+  if (!quitAfterGame) return;
+  Invoke(
+      "Quit", [this] { QuitWhenMeasured(); }, kQuitAfterGameOver);
+}
+
+void AutoplayBot::QuitWhenMeasured() {
+  // A measuring bar still rising, or its win still due, ends the run once the win has been shown.
+  if (CheckHeight::measuring) return;
+  world().RequestQuit();
+}
+
+void AutoplayBot::Won() {
+  if (!quitAfterGame) return;
+  CancelInvoke("Quit");
   Invoke(
       "Quit", [this] { world().RequestQuit(); }, kQuitAfterGameOver);
 }
@@ -132,7 +151,27 @@ bool AutoplayBot::PlanSwipe(Vec2* startPixels, Vec2* endPixels) {
   return true;
 }
 
+bool AutoplayBot::FoldFanLeftOpen() {
+  if (!InGameSettings::settingsOpen) {
+    fanOpenSince_ = -1;
+    return false;
+  }
+  if (fanOpenSince_ < 0) fanOpenSince_ = Time();
+  if (Time() - fanOpenSince_ < kFoldFanAfter) return true;
+  fanOpenSince_ = -1;
+  const ButtonPress toggle = FindButtonToPress(world(), "Settings Toggle");
+  if (toggle.button) {
+    Pointer::Press(toggle.screen);
+    Pointer::Release(toggle.screen);
+  }
+  return true;
+}
+
 void AutoplayBot::Update() {
+  if (phase_ != Phase::Dragging && FoldFanLeftOpen()) {
+    phase_ = Phase::Waiting;
+    return;
+  }
   switch (phase_) {
     case Phase::Waiting:
       if (!PieceReady()) return;

@@ -3,7 +3,8 @@
 // rest it thinks a moment, then presses, drags over a few frames and lets go, aiming the arc at the top
 // of the tower (first laying a foot of pieces side by side on the platform), with a little shake in the hand
 // so that it sometimes misses. It has its own random stream, so the game's random numbers are not disturbed,
-// and it ends the run a few seconds after the game is over. It lives on an object that survives scene loads.
+// and it ends the run a few seconds after the game is over (in a measured game, a few seconds after its
+// win, once the measuring bar has done). It lives on an object that survives scene loads.
 #include <cstdint>
 
 #include "platform/engine/component.h"
@@ -16,6 +17,7 @@ class AutoplayBot : public Component {
  public:
   static constexpr double kQuitAfterGameOver = 3.0;
   static constexpr int kDragFrames = 6;
+  static constexpr double kFoldFanAfter = 1.0;  // longer than the fan takes to fold by itself
 
   explicit AutoplayBot(std::uint64_t seed);
 
@@ -25,8 +27,9 @@ class AutoplayBot : public Component {
   // fewer than three pieces, then the top of the tower; nothing without a platform or a tower.
   bool FindTarget(Vec2* target) const;
 
-  float aimShake = 0.06f;    // usual relative error of a swipe
-  float missChance = 0.12f;  // share of throws made with a much shakier hand
+  bool quitAfterGame = true;  // ends the run a few seconds after the game is over
+  float aimShake = 0.06f;     // usual relative error of a swipe
+  float missChance = 0.12f;   // share of throws made with a much shakier hand
   float missShake = 0.3f;
   float clearance = 1.0f;  // how high the arc rises above the higher end, world units
 
@@ -34,6 +37,10 @@ class AutoplayBot : public Component {
   enum class Phase { Waiting, Thinking, Dragging };
 
   void GameOver();
+  void Won();
+  void QuitWhenMeasured();
+  // A fan left open keeps every swipe away: a player folds it again first.
+  bool FoldFanLeftOpen();
   bool PieceReady() const;
   bool PlanSwipe(Vec2* startPixels, Vec2* endPixels);
 
@@ -42,6 +49,7 @@ class AutoplayBot : public Component {
   double thinkUntil_ = 0;
   Vec2 start_, end_;
   int dragFrame_ = 0;
+  double fanOpenSince_ = -1;
 };
 
 }  // namespace tt

@@ -99,6 +99,13 @@ const std::vector<Template>& SharedFoodTemplates() {
   return SharedFoodSet().templates;
 }
 
+std::optional<Sprite> SharedFoodPicture(std::string_view name) {
+  const FoodSet& set = SharedFoodSet();
+  for (int i = 0; set.catalogue && i < set.catalogue->Count(); ++i)
+    if (set.catalogue->Kind(i).name == name) return set.sprites->Get(i);
+  return std::nullopt;
+}
+
 const FoodSprites* SharedFoodSprites() {
   return SharedFoodSet().sprites.get();
 }

@@ -7,6 +7,7 @@
 // A piece's picture and outline both span one unit at scale 1, so a piece's scale is its world size.
 #include <filesystem>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "platform/assets/food_catalogue.h"
@@ -45,6 +46,9 @@ std::vector<Template> LoadFoodTemplates(const std::filesystem::path& assetDir, c
 // The game's templates with their pictures from the food atlas, loaded from the built assets on first
 // use and kept for the whole run (the spawner holds pointers to them).
 const std::vector<Template>& SharedFoodTemplates();
+// The picture of the food named `name` ("red apple"), from the same atlas, for decorations; nothing for
+// an unknown name or without the catalogue.
+std::optional<Sprite> SharedFoodPicture(std::string_view name);
 
 // The pictures of the same atlas (foods and the tutorial's hint pictures), or nullptr without assets.
 const FoodSprites* SharedFoodSprites();

@@ -47,6 +47,17 @@ class Menu_ENGLISH : public MenuLocaliser {
       "tap this button when you are ready to save your height";
   static inline const std::string ENDLESS_MODE_GAME_OVER_MESSAGE = "game ended";
   static inline const std::string SETTINGS_TUTORIAL = "play tutorial";
+  static inline const std::string REPLAY_BUTTON = "replay";
+  static inline const std::string MENU_BUTTON = "menu";
+  static inline const std::string CREDITS_FONTS = "font";
+  static inline const std::string CREDITS_GAME_BY_NAMES = "the Tottertop developers";
+  static inline const std::string CREDITS_FOOD_ART_NAMES =
+      "Noto Color Emoji by Google\nSIL Open Font License 1.1";
+  static inline const std::string CREDITS_FONTS_NAMES =
+      "Comfortaa by Johan Aakerlund\nSIL Open Font License 1.1";
+  static inline const std::string CREDITS_THANKS_TO_NAMES = "SDL, Box2D and Debian";
+  static inline const std::string CREDITS_MUSIC_NAMES =
+      "the Tottertop developers, played on the\nFluidR3 Mono GM soundfont (MIT licence)";
 
   // Every text above, in term order.
   static const std::array<std::string, kTermCount> terms;

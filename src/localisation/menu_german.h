@@ -46,6 +46,17 @@ class Menu_GERMAN : public MenuLocaliser {
       "hier klicken wenn du mit deiner Höhe zufrieden bist";
   static inline const std::string ENDLESS_MODE_GAME_OVER_MESSAGE = "fertig";
   static inline const std::string SETTINGS_TUTORIAL = "Tutorial spielen";
+  static inline const std::string REPLAY_BUTTON = "nochmal";
+  static inline const std::string MENU_BUTTON = "Menü";
+  static inline const std::string CREDITS_FONTS = "Schrift";
+  static inline const std::string CREDITS_GAME_BY_NAMES = "den Tottertop-Entwicklern";
+  static inline const std::string CREDITS_FOOD_ART_NAMES =
+      "Noto Color Emoji von Google\nSIL Open Font License 1.1";
+  static inline const std::string CREDITS_FONTS_NAMES =
+      "Comfortaa von Johan Aakerlund\nSIL Open Font License 1.1";
+  static inline const std::string CREDITS_THANKS_TO_NAMES = "SDL, Box2D und Debian";
+  static inline const std::string CREDITS_MUSIC_NAMES =
+      "den Tottertop-Entwicklern, gespielt mit\nFluidR3 Mono GM (Soundfont, MIT-Lizenz)";
 
   // Every text above, in term order.
   static const std::array<std::string, kTermCount> terms;

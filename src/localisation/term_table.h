@@ -42,7 +42,15 @@ std::array<std::string, kTermCount> TermTable() {
           Language::ENDLESS_MODE_EXPLAINATION_02,
           Language::ENDLESS_MODE_EXPLAINATION_03,
           Language::ENDLESS_MODE_GAME_OVER_MESSAGE,
-          Language::SETTINGS_TUTORIAL};
+          Language::SETTINGS_TUTORIAL,
+          Language::REPLAY_BUTTON,
+          Language::MENU_BUTTON,
+          Language::CREDITS_FONTS,
+          Language::CREDITS_GAME_BY_NAMES,
+          Language::CREDITS_FOOD_ART_NAMES,
+          Language::CREDITS_FONTS_NAMES,
+          Language::CREDITS_THANKS_TO_NAMES,
+          Language::CREDITS_MUSIC_NAMES};
 }
 
 }  // namespace tt

@@ -39,8 +39,17 @@ enum class Terms {
   ENDLESS_MODE_EXPLAINATION_03,
   ENDLESS_MODE_GAME_OVER_MESSAGE,
   SETTINGS_TUTORIAL,
+  // Added after the original table, so the numbers above stay as they are.
+  REPLAY_BUTTON,
+  MENU_BUTTON,
+  CREDITS_FONTS,
+  CREDITS_GAME_BY_NAMES,
+  CREDITS_FOOD_ART_NAMES,
+  CREDITS_FONTS_NAMES,
+  CREDITS_THANKS_TO_NAMES,
+  CREDITS_MUSIC_NAMES,
 };
 
-inline constexpr std::size_t kTermCount = static_cast<std::size_t>(Terms::SETTINGS_TUTORIAL) + 1;
+inline constexpr std::size_t kTermCount = static_cast<std::size_t>(Terms::CREDITS_MUSIC_NAMES) + 1;
 
 }  // namespace tt

@@ -1,6 +1,9 @@
 #pragma once
-// Slides a game element into view when the game scene opens and out of it after the game has ended.
+// Slides a game element into view when the game scene opens and out of it after the game has ended:
+// it starts 5000 units to the right of its place, slides in over 2 s, and on the exit event slides back
+// out to the right, where it stays.
 #include "platform/engine/component.h"
+#include "platform/engine/math.h"
 #include "platform/events/event.h"
 
 namespace tt {
@@ -9,6 +12,21 @@ class GameStartTweenIn : public Component {
  public:
   // Every game element slides out; raised one second after the end of a game.
   static inline Event<> OnExitTween{"GameStartTweenIn.OnExitTween"};
+
+  static constexpr float kOffset = 5000;
+  static constexpr float kSlideSeconds = 2;
+
+  GameStartTweenIn() { ListenWhileActive<&GameStartTweenIn::TweenOut>(OnExitTween); }
+
+  void Start() override;
+  void TweenIn();
+  void TweenOut();
+
+  Vec3 startPos;  // its place in the scene, taken when it starts
+  Vec3 exitPos;   // outside, to the right; at depth 0
+
+ private:
+  void SlideTo(Vec3 target);
 };
 
 }  // namespace tt

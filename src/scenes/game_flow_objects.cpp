@@ -9,7 +9,7 @@
 
 namespace tt {
 
-void AddGameFlow(World& world, const ThrowingObjects& throwing) {
+TextLabel& AddGameFlow(World& world, const ThrowingObjects& throwing) {
   GameObject& managerObject = world.CreateObject("Game Manager");
   GameManager& manager = managerObject.AddComponent<GameManager>();
   manager.assetSpawner = throwing.assetSpawner;
@@ -21,6 +21,7 @@ void AddGameFlow(World& world, const ThrowingObjects& throwing) {
   GameObject& counterObject = world.CreateObject("Food Counter");
   TextLabel& label = counterObject.AddComponent<TextLabel>();
   counterObject.AddComponent<TurnCounter>().turnsText = label;
+  return label;
 }
 
 }  // namespace tt

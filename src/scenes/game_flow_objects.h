@@ -1,10 +1,12 @@
 #pragma once
-// The game scene's flow of one game: the starter, the game manager and the food counter with its label.
+// The game scene's flow of one game: the starter, the game manager and the food counter with its label,
+// which it returns for the HUD to place.
 namespace tt {
 
+class TextLabel;
 class World;
 struct ThrowingObjects;
 
-void AddGameFlow(World& world, const ThrowingObjects& throwing);
+TextLabel& AddGameFlow(World& world, const ThrowingObjects& throwing);
 
 }  // namespace tt

@@ -1,13 +1,14 @@
 #include "scenes/game_over_objects.h"
 
 #include "core/game_over_screen.h"
-#include "core/static_data.h"
+#include "menus/in_game_settings.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_rect.h"
 #include "scenes/look_palette.h"
+#include "scenes/ui_buttons.h"
 #include "scenes/ui_parts.h"
 #include "scoring/load_best_height.h"
 #include "services/google_services_display.h"
@@ -21,56 +22,9 @@ constexpr float kHiddenScale = 0.0001f;
 constexpr Vec2 kPanelSize{456, 600};
 constexpr Vec2 kCentre{0.5f, 0.5f}, kTop{0.5f, 1}, kBottom{0.5f, 0};
 
-// The two words of the replay and menu buttons. Their actions arrive with the in-game settings.
-struct ButtonWords {
-  const char* replay;
-  const char* menu;
-};
-ButtonWords WordsFor(const std::optional<std::string>& language) {
-  if (language == "German") return {"nochmal", "Menü"};
-  return {"replay", "menu"};
-}
-
-GameObject& AddWordButton(World& world, const char* name, GameObject& parent, Vec2 at, Color fill, Color text,
-                          const char* word) {
-  GameObject& b = AddUiObject(world, name, parent, {kBottom, at, {196, 82}, kBottom});
-  AddPanel(b, fill, 41);
-  b.AddComponent<Button>();
-  GameObject& label = AddUiObject(world, std::string(name) + " Text", b, {kCentre, {0, 2}, {190, 70}});
-  StyleText(label, {.size = 32, .color = text}).SetText(word);
-  return b;
-}
-
-// A round white button with a small picture drawn from rectangles.
-GameObject& AddIconButton(World& world, const char* name, GameObject& parent, Vec2 at) {
-  GameObject& b = AddUiObject(world, name, parent, {kBottom, at, {78, 78}, kBottom});
-  AddPanel(b, look::kMint, 39);
-  AddPanel(AddUiObject(world, std::string(name) + " Face", b, {kCentre, {0, 0}, {66, 66}}), look::kWhite, 33);
-  b.AddComponent<Button>();
-  return b;
-}
-
-void DrawPodium(World& world, GameObject& button) {
-  struct Step {
-    float x, height;
-    Color color;
-  };
-  for (const Step& s :
-       {Step{-13, 18, look::kMintDeep}, Step{0, 30, look::kSunny}, Step{13, 12, look::kCoral}})
-    AddPanel(AddUiObject(world, "Podium Step", button, {kCentre, {s.x, -14 + s.height / 2}, {12, s.height}}),
-             s.color, 2);
-}
-
-void DrawMedal(World& world, GameObject& button) {
-  AddPanel(AddUiObject(world, "Medal Ribbon Left", button, {kCentre, {-6, 12}, {9, 22}}), look::kCoral, 2);
-  AddPanel(AddUiObject(world, "Medal Ribbon Right", button, {kCentre, {6, 12}, {9, 22}}), look::kMintDeep, 2);
-  AddPanel(AddUiObject(world, "Medal", button, {kCentre, {0, -6}, {30, 30}}), look::kSunny, 15);
-  AddPanel(AddUiObject(world, "Medal Centre", button, {kCentre, {0, -6}, {14, 14}}), look::kWhite, 7);
-}
-
 }  // namespace
 
-void AddGameOverScreen(World& world) {
+GameOverObjects AddGameOverScreen(World& world, InGameSettings& settings) {
   GameObject& root = AddCanvas(world, "Game Over Screen", 50);
   GameOverScreen& screen = root.AddComponent<GameOverScreen>();
   GoogleServicesDisplay& services = root.AddComponent<GoogleServicesDisplay>();
@@ -101,16 +55,23 @@ void AddGameOverScreen(World& world) {
   StyleText(modeBest, {.size = 30, .color = look::kInkSoft});
   modeBest.AddComponent<LoadBestHeight>().getCurrentGameType = true;
 
-  const ButtonWords words = WordsFor(StaticData::language);
-  AddWordButton(world, "Replay Button", panel, {-104, 128}, look::kSunny, look::kInk, words.replay);
-  AddWordButton(world, "Menu Button", panel, {104, 128}, look::kMintDeep, look::kWhite, words.menu);
+  Button& replay = AddWordButton(world, "Replay Button", panel, {kBottom, {-104, 128}, {196, 82}, kBottom},
+                                 {look::kSunny, look::kInk, 32}, Terms::REPLAY_BUTTON);
+  AddButtonSound(replay, Sounds::menuStartGame);
+  replay.Bind<&InGameSettings::ReplayGame>(&settings);
+  Button& menu = AddWordButton(world, "Menu Button", panel, {kBottom, {104, 128}, {196, 82}, kBottom},
+                               {look::kMintDeep, look::kWhite, 32}, Terms::MENU_BUTTON);
+  AddButtonSound(menu, Sounds::menuBack);
+  menu.Bind<&InGameSettings::ToMain>(&settings);
 
-  GameObject& boards = AddIconButton(world, "Leaderboards Button", panel, {-50, 28});
-  DrawPodium(world, boards);
-  boards.GetComponent<Button>()->Bind<&GoogleServicesDisplay::DisplayHighscores>(&services);
-  GameObject& medals = AddIconButton(world, "Achievements Button", panel, {50, 28});
-  DrawMedal(world, medals);
-  medals.GetComponent<Button>()->Bind<&GoogleServicesDisplay::DisplayAchievements>(&services);
+  Button& boards = AddRoundButton(world, "Leaderboards Button", panel,
+                                  {kBottom, {-50, 28}, {78, 78}, kBottom}, look::kMint);
+  DrawPodium(world, boards.gameObject());
+  boards.Bind<&GoogleServicesDisplay::DisplayHighscores>(&services);
+  Button& medals = AddRoundButton(world, "Achievements Button", panel, {kBottom, {50, 28}, {78, 78}, kBottom},
+                                  look::kMint);
+  DrawMedal(world, medals.gameObject());
+  medals.Bind<&GoogleServicesDisplay::DisplayAchievements>(&services);
 
   // Above every other layer: the scene changes behind it.
   GameObject& curtainLayer = AddCanvas(world, "Curtain Canvas", 1000);
@@ -120,6 +81,7 @@ void AddGameOverScreen(World& world) {
   Image& curtainImage = curtain.AddComponent<Image>(Color::FromBytes(150, 206, 180, 0));
   curtainImage.enabled = false;
   screen.fullScreenCurtain = curtainImage;
+  return {panel, replay, menu};
 }
 
 }  // namespace tt

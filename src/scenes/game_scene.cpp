@@ -1,11 +1,14 @@
 #include "scenes/game_scene.h"
 
+#include "menus/panel_manager.h"
 #include "platform/engine/world.h"
+#include "scenes/audio_objects.h"
 #include "scenes/game_flow_objects.h"
 #include "scenes/game_hud.h"
 #include "scenes/game_over_objects.h"
 #include "scenes/game_play_field.h"
 #include "scenes/game_score_objects.h"
+#include "scenes/game_settings_fan.h"
 #include "scenes/game_throwing_objects.h"
 #include "scenes/game_tutorial_objects.h"
 #include "scenes/game_world_look.h"
@@ -13,19 +16,28 @@
 
 namespace tt {
 
-// Each part of the scene is built by its own function in its own file (scenes/game_*.cpp), so the play
-// field, the throwing machinery, the flow, the labels and their
-// look are added here as one call each.
+// Each part of the scene is built by its own function in its own file (scenes/game_*.cpp), which
+// returns what it made, so the next part gets it by value rather than by looking up names.
 void BuildGameScene(World& world) {
+  AddGameSceneContent(world);
+}
+
+GameSceneParts AddGameSceneContent(World& world) {
+  AddAudioControl(world);  // kept for the run when the game is the first scene loaded
   AddPlayField(world);
   const ThrowingObjects throwing = AddThrowingObjects(world);
-  AddGameFlow(world, throwing);
-  AddScoreObjects(world);
+  TextLabel& foodCounter = AddGameFlow(world, throwing);
+  const ScoreObjects score = AddScoreObjects(world);
   AddWorldLook(world);
-  const HudObjects hud = AddHud(world);
+  const HudObjects hud = AddHud(world, foodCounter, score);
+  const SettingsFan fan = AddSettingsFan(world);
+  MakeSoundSwitch(fan.sound);
   AddTutorial(world, {hud.foodCounterBadge});
-  AddGameOverScreen(world);
+  AddGameOverScreen(world, fan.settings);
+  // Switches the win screen on and off; the win screen's builder sets its panel.
+  PanelManager& panels = world.CreateObject("Panel Manager").AddComponent<PanelManager>();
   AddGamesServiceScreens(world);
+  return {throwing, panels};
 }
 
 }  // namespace tt

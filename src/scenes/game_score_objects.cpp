@@ -18,7 +18,7 @@ TextLabel& AddLabel(World& world, const char* name) {
 }
 }  // namespace
 
-void AddScoreObjects(World& world) {
+ScoreObjects AddScoreObjects(World& world) {
   // The game scene fills its own text table: the game manager asks for a refill when the game starts.
   world.CreateObject("Menu Localiser").AddComponent<MenuLocaliser>();
 
@@ -28,16 +28,20 @@ void AddScoreObjects(World& world) {
   GameObject& marker = world.CreateObject("Best Height Marker");
   marker.transform().localPosition = {0, ConstantHeightCheck::kHeightZero, 0};
   BestHeightTracker& tracker = marker.AddComponent<BestHeightTracker>();
-  tracker.text = AddLabel(world, "Best Height Number");
-  tracker.bestText = AddLabel(world, "Best Height Label");
+  TextLabel& bestNumber = AddLabel(world, "Best Height Number");
+  TextLabel& bestHeight = AddLabel(world, "Best Height Label");
+  tracker.text = bestNumber;
+  tracker.bestText = bestHeight;
 
   TextLabel& modeBest = AddLabel(world, "Mode Best Height");
   modeBest.gameObject().AddComponent<LoadBestHeight>().getCurrentGameType = true;
-  AddLabel(world, "Game Type").gameObject().AddComponent<GameTypeText>();
+  TextLabel& gameType = AddLabel(world, "Game Type");
+  gameType.gameObject().AddComponent<GameTypeText>();
 
   world.CreateObject("Highscore Poster").AddComponent<HighscorePoster>();
   // Signs in once per run; the copy that comes with a later load removes itself.
   world.CreateObject("Games Service").AddComponent<GooglePlayInit>();
+  return {heightLabel, marker, bestNumber, bestHeight, modeBest, gameType};
 }
 
 }  // namespace tt

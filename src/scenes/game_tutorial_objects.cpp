@@ -27,7 +27,12 @@ namespace tt {
 
 namespace {
 
-constexpr Vec2 kCentre{0.5f, 0.5f}, kTopRight{1, 1};
+constexpr Vec2 kCentre{0.5f, 0.5f}, kTop{0.5f, 1}, kTopRight{1, 1};
+// How far below the top of the canvas the middle of the hint text stands (the HUD takes the top 130).
+constexpr float kTextTop = 260;
+constexpr float kWelcomeTop = 420;
+// Where the end-game button opens, from the top-right corner: the fan's fourth item, 85 units apart.
+constexpr Vec2 kEndGameButton{-57 - 4 * 85, -167};
 constexpr float kHandSize = 104;
 // Where the fingertip of the hand picture (a hand pointing up) lies in its square.
 constexpr Vec2 kFingertip{0.33f, 0.97f};
@@ -175,16 +180,21 @@ AnimState CounterHint(World& world, GameObject& canvas, GameObject& foodCounter)
   constexpr float kLength = 1.4f;
   GameObject& root = AddUiObject(world, "Counter Hint", canvas, {kCentre, {0, 0}, {10, 10}});
   root.AddComponent<HintPin>().followUi = foodCounter;
+  // The ring's hole is a little wider than the badge, so the ring circles it rather than covers it.
   GameObject& ring =
-      AddPicture(world, "Counter Ring", root, {kCentre, {0, 0}, {170, 170}}, "ring").gameObject();
+      AddPicture(world, "Counter Ring", root, {kCentre, {0, 0}, {206, 206}}, "ring").gameObject();
+  // Below and to the right of the badge, pointing up at it, clear of the hint text.
   GameObject& hand =
-      AddPicture(world, "Counter Hand", root, {kCentre, {0, -150}, {kHandSize, kHandSize}}, "hand")
+      AddPicture(world, "Counter Hand", root, {kCentre, {118, -118}, {kHandSize, kHandSize}}, "hand")
           .gameObject();
+  hand.transform().localRotation = 35;
   return {"assetNum",
           kLength,
           {root},
-          {Track(ring, anim::Scale, {{0, 1}, {kLength / 2, 1.12f}, {kLength, 1}}),
-           Track(hand, anim::PositionY, {{0, -160}, {kLength / 2, -130}, {kLength, -160}})}};
+          {Track(ring, anim::Scale, {{0, 1}, {kLength / 2, 1.08f}, {kLength, 1}}),
+           Track(ring, anim::Alpha, {{0, 0.95f}, {kLength / 2, 0.6f}, {kLength, 0.95f}}),
+           Track(hand, anim::PositionX, {{0, 128}, {kLength / 2, 108}, {kLength, 128}}),
+           Track(hand, anim::PositionY, {{0, -128}, {kLength / 2, -108}, {kLength, -128}})}};
 }
 
 struct Overlay {
@@ -204,10 +214,12 @@ Overlay AddTutorialOverlay(World& world, GameObject& foodCounter) {
   hints.AddState(HeightHint(world, canvas));
   hints.AddState(CounterHint(world, canvas, foodCounter));
 
-  GameObject& card = AddUiObject(world, "Tutorial Text Card", canvas, {kCentre, {0, 210}, {440, 84}});
+  // Under the HUD at every window shape, over the sky rather than the field. Wide enough for the longest
+  // hint in German on one line; a longer one would wrap rather than be cut.
+  GameObject& card = AddUiObject(world, "Tutorial Text Card", canvas, {kTop, {0, -kTextTop}, {500, 84}});
   AddPanel(card, look::kPaper, 42);
-  GameObject& textObject = AddUiObject(world, "Tutorial Text", canvas, {kCentre, {0, 212}, {420, 80}});
-  TextLabel& text = StyleText(textObject, {.size = 48, .color = look::kCoralDeep});
+  GameObject& textObject = AddUiObject(world, "Tutorial Text", canvas, {kTop, {0, -kTextTop + 2}, {476, 80}});
+  TextLabel& text = StyleText(textObject, {.size = 42, .color = look::kCoralDeep, .wrap = true});
   FadeWith& fade = card.AddComponent<FadeWith>();
   fade.label = text;
   fade.alpha = 0.92f;
@@ -243,22 +255,25 @@ TutorialObjects AddTutorial(World& world, const TutorialPlaces& places) {
 
   GameObject& canvas = AddCanvas(world, "Endless Explain Canvas", 19);
   EndlessModeExplain& explain = canvas.AddComponent<EndlessModeExplain>();
-  explain.text1 = AddExplainCard(world, "Endless Welcome", canvas, {kCentre, {0, 250}, {470, 74}},
-                                 Terms::ENDLESS_MODE_EXPLAINATION_01, {.size = 36, .color = look::kInk},
+  // The welcome texts stand below the pointer, which hangs from the fan under the HUD's right card.
+  explain.text1 = AddExplainCard(world, "Endless Welcome", canvas, {kTop, {0, -kWelcomeTop}, {490, 66}},
+                                 Terms::ENDLESS_MODE_EXPLAINATION_01, {.size = 29, .color = look::kInk},
                                  "EndlessModeStuff");
-  explain.text2 = AddExplainCard(world, "Endless Food", canvas, {kCentre, {0, 164}, {470, 66}},
-                                 Terms::ENDLESS_MODE_EXPLAINATION_02, {.size = 32, .color = explain.alphaOn},
+  explain.text2 = AddExplainCard(world, "Endless Food", canvas, {kTop, {0, -kWelcomeTop - 76}, {490, 60}},
+                                 Terms::ENDLESS_MODE_EXPLAINATION_02, {.size = 27, .color = explain.alphaOn},
                                  "EndlessModeStuff");
 
-  // The pointer at the end-game button: an arrow under it and the text under the arrow.
-  GameObject& pointer = AddUiObject(world, "End Game Pointer", canvas, {kTopRight, {-250, -200}, {10, 10}});
-  Image& arrow = AddPicture(world, "End Game Arrow", pointer, {kCentre, {0, -78}, {84, 84}}, "hand");
+  // The pointer at the end-game button: an arrow under it and the text under the arrow. It stands where
+  // the fan's last item opens, and is kept far enough from the sides for its card to stay on screen.
+  GameObject& pointer = AddUiObject(world, "End Game Pointer", canvas, {kTopRight, kEndGameButton, {10, 10}});
+  pointer.AddComponent<HintPin>().margin = {175, 40};
+  Image& arrow = AddPicture(world, "End Game Arrow", pointer, {kCentre, {0, -74}, {76, 76}}, "hand");
   arrow.gameObject().SetTag("EndlessModeStuff2");
   arrow.color = explain.alphaOn;  // the explanation's start makes it transparent where it must be
   explain.arrowIcon = arrow;
-  explain.text3 = AddExplainCard(world, "End Game Explain", pointer, {kCentre, {0, -190}, {300, 120}},
+  explain.text3 = AddExplainCard(world, "End Game Explain", pointer, {kCentre, {0, -170}, {340, 110}},
                                  Terms::ENDLESS_MODE_EXPLAINATION_03,
-                                 {.size = 27, .color = explain.alphaOn, .wrap = true}, "EndlessModeStuff2");
+                                 {.size = 24, .color = explain.alphaOn, .wrap = true}, "EndlessModeStuff2");
   return {overlay.tutorial, overlay.hints, overlay.text, explain, pointer};
 }
 

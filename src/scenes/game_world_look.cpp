@@ -71,6 +71,7 @@ void AddSky(World& world) {
   sky.transform().localScale = {kSkyHalfWidth, (kSkyTop - kSkyBottom) / kSkyRows, 1};
   SpriteRenderer& s = sky.AddComponent<SpriteRenderer>(Sprite::FromTexture(SkyTexture(), 1));
   s.sortingOrder = kSkyOrder;
+  s.backdrop = true;  // with the hills and clouds, drawn once while the camera stands still
   s.interpolate = false;
 }
 

@@ -37,12 +37,15 @@ Parallax& AddLayer(World& world, GameObject& camera, const LayerLook& look) {
   layer.transform().localPosition = {0, look.bottom + look.picture.height / 2, look.depth};
   SpriteRenderer& middle = layer.AddComponent<SpriteRenderer>(sprite);
   middle.sortingOrder = look.order;
+  middle.backdrop = true;
   for (int i = -kCopiesPerSide; i <= kCopiesPerSide; ++i) {
     if (i == 0) continue;
     GameObject& copy = world.CreateObject(std::string(look.name) + " Copy");
     copy.SetParent(&layer);
     copy.transform().localPosition = {static_cast<float>(i) * look.picture.width, 0, 0};
-    copy.AddComponent<SpriteRenderer>(sprite).sortingOrder = look.order;
+    SpriteRenderer& s = copy.AddComponent<SpriteRenderer>(sprite);
+    s.sortingOrder = look.order;
+    s.backdrop = true;
   }
   if (look.filledBelow) {
     // One solid band under all the copies; being one colour, it needs no copies of its own.
@@ -54,6 +57,7 @@ Parallax& AddLayer(World& world, GameObject& camera, const LayerLook& look) {
     s.size = {look.picture.width * (2 * kCopiesPerSide + 1), height};
     s.color = look.fill;
     s.sortingOrder = look.order;
+    s.backdrop = true;
   }
   Parallax& parallax = layer.AddComponent<Parallax>();
   parallax.camera = camera;

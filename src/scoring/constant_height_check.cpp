@@ -26,20 +26,25 @@ void ConstantHeightCheck::Start() {
 }
 
 Sequence ConstantHeightCheck::CheckHeights() {
-  co_await WaitSeconds(0.25);
-  float best = 0;
-  for (const GameObject* piece : world().FindAllWithTag("StuckAsset")) {
-    const float h = piece->transform().position().y - kHeightZero;
-    if (h > best) best = h;
+  // One pass every 0.25 s for as long as the sequence runs (a loop rather than a sequence that starts
+  // its successor, which clang takes for endless recursion).
+  for (;;) {
+    co_await WaitSeconds(0.25);
+    float best = 0;
+    world().FindAllWithTag("StuckAsset", tower_);
+    for (const GameObject* piece : tower_) {
+      const float h = piece->transform().position().y - kHeightZero;
+      if (h > best) best = h;
+    }
+    height = RoundHeight(best);
+    viewHeight = height;
+    if (TextLabel* t = text.get())
+      t->SetText(MenuLocaliser::GetText(Terms::HEIGHT) + " " + NumberText(height));
+    if (height > BestHeightTracker::highestY) {
+      BestHeightTracker::highestY = height;
+      BestHeightTracker::OnUpdateHeightTracker.Raise();
+    }
   }
-  height = RoundHeight(best);
-  viewHeight = height;
-  if (TextLabel* t = text.get()) t->SetText(MenuLocaliser::GetText(Terms::HEIGHT) + " " + NumberText(height));
-  if (height > BestHeightTracker::highestY) {
-    BestHeightTracker::highestY = height;
-    BestHeightTracker::OnUpdateHeightTracker.Raise();
-  }
-  StartSequence("CheckHeights", CheckHeights());  // the next pass; this one ends here
 }
 
 void ConstantHeightCheck::SaveHeight() {

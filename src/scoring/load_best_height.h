@@ -3,6 +3,7 @@
 // posted result.
 #include <string>
 
+#include "localisation/menu_localiser.h"
 #include "platform/engine/component.h"
 #include "services/highscore_poster.h"
 
@@ -12,6 +13,8 @@ class LoadBestHeight : public Component {
  public:
   LoadBestHeight() {
     ListenWhileActive<&LoadBestHeight::UpdateHeightText>(HighscorePoster::OnHighscoreUpdated);
+    // Its words ("best: ") follow the language too, like every other label of the menus.
+    ListenWhileActive<&LoadBestHeight::UpdateHeightText>(MenuLocaliser::OnLanguageChange);
   }
 
   void Start() override { UpdateHeightText(); }

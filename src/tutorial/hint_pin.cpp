@@ -32,19 +32,20 @@ bool HintPin::WorldPlace(const Canvas& canvas, Vec2* at) const {
 void HintPin::Follow() {
   const Canvas* canvas = Canvas::Of(gameObject());
   if (!canvas) return;
-  Vec2 at;
+  // Without anything to follow it keeps its own place, still kept inside the canvas.
+  Vec2 at = transform().localPosition.xy() - canvasOffset;
   if (const GameObject* ui = followUi.get()) {
     // Canvases share one space (centre origin, canvas units), so a UI object's world position is its
     // place on this canvas too.
     const UIRect* rect = ui->GetComponent<UIRect>();
     const Vec2 centre = rect ? (rect->localMin() + rect->localMax()) * 0.5f : Vec2{0, 0};
     at = ui->transform().TransformPoint(Vec3(centre.x, centre.y, 0)).xy();
-  } else if (!WorldPlace(*canvas, &at)) {
-    return;
+  } else {
+    WorldPlace(*canvas, &at);
   }
   at = at + canvasOffset;
   const Vec2 half = canvas->size() * 0.5f;
-  const Vec2 room{std::max(half.x - margin, 0.0f), std::max(half.y - margin, 0.0f)};
+  const Vec2 room{std::max(half.x - margin.x, 0.0f), std::max(half.y - margin.y, 0.0f)};
   at = {std::clamp(at.x, -room.x, room.x), std::clamp(at.y, -room.y, room.y)};
   transform().localPosition = {at.x, at.y, 0};
 }

@@ -3,7 +3,8 @@
 // the centre of a UI object (`followUi`, on any canvas), or to the canvas point over an object of the
 // world found by tag, shifted by `worldOffset` (world units) and
 // then by `canvasOffset` (canvas units), and kept `margin` units inside the canvas so that a hint
-// never leaves the screen. Without the object it follows `fallbackTag`'s; without either it stays put.
+// never leaves the screen. Without the object it follows `fallbackTag`'s; without either it keeps its place
+// (inside the margin).
 //
 // The world moves under the hints (the camera slides in, pieces wait in different places), and a window
 // of another shape puts the same world point elsewhere on the canvas, so hints cannot be laid out once.
@@ -25,7 +26,7 @@ class HintPin : public Component {
   bool highest = false;  // of all objects with the tag, the one standing highest (the top of the tower)
   Vec2 worldOffset{0, 0};
   Vec2 canvasOffset{0, 0};
-  float margin = 40;
+  Vec2 margin{40, 40};
 
   void Start() override { Follow(); }
   void Update() override { Follow(); }

@@ -12,6 +12,7 @@
 // engine owns the coroutine once started: it dies with its component (or when stopped by name, or when
 // its object becomes inactive) and is never resumed afterwards.
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <utility>
 
@@ -27,6 +28,11 @@ class Sequence {
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { std::terminate(); }
+
+    // Frames come from a free list, so the sequences that restart themselves every few frames (the
+    // height check four times a second) allocate nothing once running.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* frame, std::size_t size) noexcept;
   };
   using Handle = std::coroutine_handle<promise_type>;
 
@@ -56,6 +62,8 @@ class Sequence {
 
 // `co_await WaitSeconds(s)` inside a Sequence: resume once `s` seconds of game time have passed.
 struct WaitSeconds {
+  // A constructor, not an aggregate: clang 14 cannot build `WaitSeconds(0.1)` from an aggregate.
+  constexpr WaitSeconds(double s) : seconds(s) {}  // NOLINT(google-explicit-constructor)
   double seconds;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Sequence::Handle h) const noexcept { h.promise().waitSeconds = seconds; }

@@ -200,9 +200,14 @@ GameObject* World::FindWithTag(std::string_view tag) const {
 
 std::vector<GameObject*> World::FindAllWithTag(std::string_view tag) const {
   std::vector<GameObject*> found;
-  for (const auto& o : objects_)
-    if (!o->removed_ && o->tag_ == tag && o->activeInHierarchy()) found.push_back(o.get());
+  FindAllWithTag(tag, found);
   return found;
+}
+
+void World::FindAllWithTag(std::string_view tag, std::vector<GameObject*>& out) const {
+  out.clear();
+  for (const auto& o : objects_)
+    if (!o->removed_ && o->tag_ == tag && o->activeInHierarchy()) out.push_back(o.get());
 }
 
 GameObject* World::FindByName(std::string_view name) const {
@@ -319,7 +324,8 @@ void World::RunDueCalls() {
   for (const auto& d : calls_)
     if (!d.cancelled && clock_.time + kTimeEpsilon >= d.due) due.emplace_back(d.due, d.order);
   std::sort(due.begin(), due.end());
-  for (const auto& [when, order] : due) {
+  for (const auto& entry : due) {
+    const std::uint64_t order = entry.second;  // a lambda cannot capture a structured binding in clang 14
     auto it =
         std::find_if(calls_.begin(), calls_.end(), [&](const DelayedCall& d) { return d.order == order; });
     if (it == calls_.end() || it->cancelled || it->life.expired()) continue;

@@ -87,6 +87,8 @@ class World {
   // Look-ups see only active objects that have not been removed, in creation order.
   GameObject* FindWithTag(std::string_view tag) const;
   std::vector<GameObject*> FindAllWithTag(std::string_view tag) const;
+  // The same into `out` (cleared first), for callers that look every frame and keep the vector.
+  void FindAllWithTag(std::string_view tag, std::vector<GameObject*>& out) const;
   GameObject* FindByName(std::string_view name) const;  // active or not; for tests and tools
   std::size_t ObjectCount() const { return objects_.size(); }
 

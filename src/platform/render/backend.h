@@ -25,6 +25,8 @@ class RenderBackend {
   virtual RgbaImage ReadPixels() = 0;
   virtual void Present() = 0;
   virtual std::string Describe() const = 0;
+  // How often the list's backdrop was drawn rather than reused from an earlier frame.
+  virtual int BackdropsDrawn() const { return 0; }
 };
 
 // A software renderer on a width x height picture; nullptr and a one-line error when it cannot start.

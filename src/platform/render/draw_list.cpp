@@ -6,10 +6,12 @@ void DrawList::Clear() {
   vertices.clear();
   indices.clear();
   batches.clear();
+  backdrop = {};
 }
 
 std::uint32_t DrawList::Begin(TextureId texture) {
-  if (batches.empty() || batches.back().texture != texture) {
+  // Nothing drawn after the backdrop joins its last batch.
+  if (batches.empty() || batches.back().texture != texture || batches.size() == backdrop.batches) {
     batches.push_back({texture, static_cast<std::uint32_t>(vertices.size()),
                        static_cast<std::uint32_t>(indices.size()), 0});
   }

@@ -23,9 +23,18 @@ struct DrawBatch {
   std::uint32_t indexCount = 0;  // indices count from firstVertex
 };
 
+// The first `batches` batches of a list are the backdrop: the still background, the same picture as
+// long as `key` stays the same. A back-end may keep it from an earlier frame with the same key and
+// screen size instead of drawing those batches again.
+struct Backdrop {
+  std::uint32_t batches = 0;
+  std::uint64_t key = 0;
+};
+
 class DrawList {
  public:
   Color clearColor{0, 0, 0, 1};
+  Backdrop backdrop;
   std::vector<DrawVertex> vertices;
   std::vector<std::uint32_t> indices;
   std::vector<DrawBatch> batches;

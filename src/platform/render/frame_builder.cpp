@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
@@ -65,6 +66,33 @@ int RasterSize(float pixels) {
   return std::clamp(static_cast<int>(std::lround(pixels)), Font::kMinPixelSize, Font::kMaxPixelSize);
 }
 
+// What the backdrop's batches show, as one number: their triangles, colours, textures and the textures'
+// versions, and the background colour under them. Equal keys draw equal pictures.
+std::uint64_t BackdropKey(const DrawList& list) {
+  std::uint64_t h = 0xcbf29ce484222325ull;
+  auto mix = [&h](const void* data, std::size_t bytes) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (; bytes >= 8; bytes -= 8, p += 8) {
+      std::uint64_t w;
+      std::memcpy(&w, p, 8);
+      h = (h ^ w) * 0x100000001b3ull;
+      h ^= h >> 29;
+    }
+    for (; bytes > 0; --bytes, ++p)
+      h = (h ^ *p) * 0x100000001b3ull;
+  };
+  mix(&list.clearColor, sizeof list.clearColor);
+  mix(list.vertices.data(), list.vertices.size() * sizeof(DrawVertex));
+  mix(list.indices.data(), list.indices.size() * sizeof(std::uint32_t));
+  for (const DrawBatch& b : list.batches) {
+    const std::uint64_t fields[] = {static_cast<std::uint64_t>(b.texture),
+                                    b.texture == kNoTexture ? 0 : Textures::Version(b.texture), b.firstVertex,
+                                    b.firstIndex, b.indexCount};
+    mix(fields, sizeof fields);
+  }
+  return h;
+}
+
 }  // namespace
 
 SpriteRenderer::Pose DrawnPose(SpriteRenderer& sprite, std::int64_t fixedSteps, double alpha) {
@@ -88,15 +116,8 @@ void FrameBuilder::Build(const World& world, double alpha, DrawList& out) {
   std::erase_if(layouts_, [](const auto& kv) { return !Alive(kv.second.life); });
 
   if (cam) {
-    struct Item {
-      int order;
-      float z;
-      std::uint64_t serial;
-      SpriteRenderer* sprite;
-      const LineRenderer* line;
-      const TextLabel* label;
-    };
-    std::vector<Item> items;
+    std::vector<Item>& items = items_;
+    items.clear();
     for (SpriteRenderer* s : SpriteRenderer::All())
       if (s->enabled && SameWorld(*s, world))
         items.push_back({s->sortingOrder, s->transform().position().z, s->serial(), s, nullptr, nullptr});
@@ -106,13 +127,19 @@ void FrameBuilder::Build(const World& world, double alpha, DrawList& out) {
     for (const TextLabel* t : TextLabel::All())
       if (t->enabled && SameWorld(*t, world) && !Canvas::Of(t->gameObject()))
         items.push_back({t->sortingOrder, t->transform().position().z, t->serial(), nullptr, nullptr, t});
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    // Serials are unique, so a plain sort (which needs no buffer) is stable.
+    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
       if (a.order != b.order) return a.order < b.order;
       if (a.z != b.z) return a.z > b.z;  // further back first
       return a.serial < b.serial;
     });
     const std::int64_t steps = world.clock().fixedSteps;
-    for (const Item& it : items) {
+    std::size_t first = 0;
+    for (; first < items.size() && items[first].sprite && items[first].sprite->backdrop; ++first)
+      DrawSprite(*items[first].sprite, *cam, steps, alpha, out);
+    if (first > 0) out.backdrop = {static_cast<std::uint32_t>(out.batches.size()), BackdropKey(out)};
+    for (std::size_t i = first; i < items.size(); ++i) {
+      const Item& it = items[i];
       if (it.sprite) DrawSprite(*it.sprite, *cam, steps, alpha, out);
       if (it.line) DrawLine(*it.line, *cam, out);
       if (it.label) DrawWorldLabel(*it.label, *cam, out);
@@ -144,9 +171,9 @@ void FrameBuilder::DrawSprite(SpriteRenderer& s, const Camera& cam, std::int64_t
   }
   const float radiusPx =
       s.cornerRadius * cam.PixelsPerUnit() * std::min(std::abs(scale.x), std::abs(scale.y));
-  std::vector<Vec2> outline =
-      RoundedRectOutline({-s.size.x * 0.5f, -s.size.y * 0.5f}, {s.size.x * 0.5f, s.size.y * 0.5f},
-                         s.cornerRadius, CornerSegmentsFor(radiusPx));
+  std::vector<Vec2>& outline = outline_;
+  RoundedRectOutline({-s.size.x * 0.5f, -s.size.y * 0.5f}, {s.size.x * 0.5f, s.size.y * 0.5f}, s.cornerRadius,
+                     CornerSegmentsFor(radiusPx), outline);
   for (Vec2& p : outline)
     p = toScreen(p);
   FillConvex(out, outline, s.color);
@@ -156,10 +183,11 @@ void FrameBuilder::DrawLine(const LineRenderer& l, const Camera& cam, DrawList& 
   const float ppu = cam.PixelsPerUnit();
   const Vec2 a = cam.WorldToScreenPoint(l.GetPosition(0)).xy();
   const Vec2 b = cam.WorldToScreenPoint(l.GetPosition(1)).xy();
-  const LineOutline shape = WedgeOutline(a, b, l.startWidth * ppu, l.endWidth * ppu, l.numCapVertices);
+  LineOutline& shape = wedge_;
+  WedgeOutline(a, b, l.startWidth * ppu, l.endWidth * ppu, l.numCapVertices, shape);
   if (shape.points.empty()) return;
-  std::vector<Color> colors;
-  colors.reserve(shape.along.size());
+  std::vector<Color>& colors = colors_;
+  colors.clear();
   for (float t : shape.along)
     colors.push_back(Color::Lerp(l.startColor, l.endColor, t));
   FillConvex(out, shape.points, colors);
@@ -267,7 +295,8 @@ void FrameBuilder::DrawImage(const Image& img, GameObject& o, Canvas& canvas, Dr
   }
   const Vec3 s = t.lossyScale();
   const float radiusPx = img.cornerRadius * canvas.ScaleFactor() * std::min(std::abs(s.x), std::abs(s.y));
-  std::vector<Vec2> outline = RoundedRectOutline(lo, hi, img.cornerRadius, CornerSegmentsFor(radiusPx));
+  std::vector<Vec2>& outline = outline_;
+  RoundedRectOutline(lo, hi, img.cornerRadius, CornerSegmentsFor(radiusPx), outline);
   for (Vec2& p : outline)
     p = toScreen(p);
   FillConvex(out, outline, color);

@@ -7,6 +7,7 @@
 
 #include "platform/engine/lifetime.h"
 #include "platform/render/draw_list.h"
+#include "platform/render/geometry.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/text_layout.h"
 
@@ -59,7 +60,21 @@ class FrameBuilder {
   void EmitGlyphs(const TextLabel& label, const TextLayoutResult& layout, int pixelSize,
                   float labelUnitsPerPixel, Place&& place, DrawList& out);
 
+  struct Item {
+    int order;
+    float z;
+    std::uint64_t serial;
+    SpriteRenderer* sprite;
+    const LineRenderer* line;
+    const TextLabel* label;
+  };
+
   Font* font_;
+  // Kept from frame to frame, so that a steady frame allocates nothing.
+  std::vector<Item> items_;
+  std::vector<Vec2> outline_;
+  LineOutline wedge_;
+  std::vector<Color> colors_;
   std::unordered_map<const TextLabel*, CachedLayout> layouts_;
   Stats stats_;
 };

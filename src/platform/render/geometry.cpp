@@ -25,17 +25,32 @@ float SignedArea(const std::vector<Vec2>& p) {
   return a * 0.5f;
 }
 
+// Working space of the fills, kept from call to call so that drawing a frame allocates nothing once
+// the buffers have grown to the largest shape.
+struct FillScratch {
+  std::vector<Vec2> points, outward;
+  std::vector<Color> colors, single;
+};
+FillScratch& Scratch() {
+  static thread_local FillScratch scratch;
+  return scratch;
+}
+
 }  // namespace
 
 void FillConvex(DrawList& list, std::span<const Vec2> points, Color color, float feather) {
-  const std::vector<Color> colors(points.size(), color);
+  std::vector<Color>& colors = Scratch().single;
+  colors.assign(points.size(), color);
   FillConvex(list, points, colors, feather);
 }
 
 void FillConvex(DrawList& list, std::span<const Vec2> points, std::span<const Color> colors, float feather) {
   // Drop repeated points (a wedge's pointed end, a zero-radius corner): they have no edge direction.
-  std::vector<Vec2> p;
-  std::vector<Color> c;
+  FillScratch& scratch = Scratch();
+  std::vector<Vec2>& p = scratch.points;
+  std::vector<Color>& c = scratch.colors;
+  p.clear();
+  c.clear();
   for (std::size_t i = 0; i < points.size(); ++i) {
     if (!p.empty() && (points[i] - p.back()).SqrMagnitude() < 1e-4f) continue;
     p.push_back(points[i]);
@@ -54,7 +69,8 @@ void FillConvex(DrawList& list, std::span<const Vec2> points, std::span<const Co
   }
   const std::size_t n = p.size();
   // Outward direction at each point, from the normals of its two edges.
-  std::vector<Vec2> out(n);
+  std::vector<Vec2>& out = scratch.outward;
+  out.resize(n);
   for (std::size_t i = 0; i < n; ++i) {
     const Vec2 prev = p[(i + n - 1) % n], cur = p[i], next = p[(i + 1) % n];
     const Vec2 e1 = Normalised(cur - prev), e2 = Normalised(next - cur);
@@ -94,11 +110,19 @@ int CornerSegmentsFor(float radiusPixels) {
 }
 
 std::vector<Vec2> RoundedRectOutline(Vec2 min, Vec2 max, float radius, int cornerSegments) {
+  std::vector<Vec2> out;
+  RoundedRectOutline(min, max, radius, cornerSegments, out);
+  return out;
+}
+
+void RoundedRectOutline(Vec2 min, Vec2 max, float radius, int cornerSegments, std::vector<Vec2>& out) {
+  out.clear();
   const float w = max.x - min.x, h = max.y - min.y;
   radius = std::clamp(std::isfinite(radius) ? radius : 0.0f, 0.0f, std::min(std::abs(w), std::abs(h)) * 0.5f);
-  if (radius <= 0 || cornerSegments <= 0) return {min, {max.x, min.y}, max, {min.x, max.y}};
-  std::vector<Vec2> out;
-  out.reserve(static_cast<std::size_t>(cornerSegments + 1) * 4);
+  if (radius <= 0 || cornerSegments <= 0) {
+    out.insert(out.end(), {min, {max.x, min.y}, max, {min.x, max.y}});
+    return;
+  }
   const Vec2 centres[4] = {{max.x - radius, min.y + radius},
                            {max.x - radius, max.y - radius},
                            {min.x + radius, max.y - radius},
@@ -110,13 +134,19 @@ std::vector<Vec2> RoundedRectOutline(Vec2 min, Vec2 max, float radius, int corne
       out.push_back({centres[corner].x + std::cos(a) * radius, centres[corner].y + std::sin(a) * radius});
     }
   }
-  return out;
 }
 
 LineOutline WedgeOutline(Vec2 a, Vec2 b, float widthA, float widthB, int capVertices) {
   LineOutline out;
+  WedgeOutline(a, b, widthA, widthB, capVertices, out);
+  return out;
+}
+
+void WedgeOutline(Vec2 a, Vec2 b, float widthA, float widthB, int capVertices, LineOutline& out) {
+  out.points.clear();
+  out.along.clear();
   const Vec2 d = Normalised(b - a);
-  if (d.x == 0 && d.y == 0) return out;  // both points in one place: nothing to draw
+  if (d.x == 0 && d.y == 0) return;  // both points in one place: nothing to draw
   const Vec2 n{-d.y, d.x};
   const float ra = std::max(widthA, 0.0f) * 0.5f, rb = std::max(widthB, 0.0f) * 0.5f;
   const int caps = std::max(capVertices, 0);
@@ -138,7 +168,6 @@ LineOutline WedgeOutline(Vec2 a, Vec2 b, float widthA, float widthB, int capVert
     const float ang = angleOfD + kPi / 2 + kPi * static_cast<float>(i) / static_cast<float>(caps + 1);
     add({a.x + std::cos(ang) * ra, a.y + std::sin(ang) * ra}, 0);
   }
-  return out;
 }
 
 void TexturedQuad(DrawList& list, TextureId texture, const std::array<Vec2, 4>& corners, PixelRect source,

@@ -22,6 +22,8 @@ void FillConvex(DrawList& list, std::span<const Vec2> points, Color color, float
 // The outline of a rectangle with rounded corners, counter-clockwise; the radius is clamped to half the
 // shorter side, and each corner gets `cornerSegments` straight pieces.
 std::vector<Vec2> RoundedRectOutline(Vec2 min, Vec2 max, float radius, int cornerSegments);
+// The same into `out` (cleared first), which keeps its memory from call to call.
+void RoundedRectOutline(Vec2 min, Vec2 max, float radius, int cornerSegments, std::vector<Vec2>& out);
 
 // Straight pieces per rounded corner for a radius in pixels: fine enough to look round, no more.
 int CornerSegmentsFor(float radiusPixels);
@@ -34,6 +36,7 @@ struct LineOutline {
   std::vector<float> along;
 };
 LineOutline WedgeOutline(Vec2 a, Vec2 b, float widthA, float widthB, int capVertices);
+void WedgeOutline(Vec2 a, Vec2 b, float widthA, float widthB, int capVertices, LineOutline& out);
 
 // A textured quad: corners bottom-left, bottom-right, top-right, top-left (screen pixels), showing the
 // `source` rectangle of a texture of the given size.

@@ -16,9 +16,11 @@ Uint8 Byte(float v) {
 SdlRendererBackend::SdlRendererBackend(SDL_Renderer* renderer, SDL_Surface* surface, std::string description)
     : renderer_(renderer), surface_(surface), description_(std::move(description)) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  backdropSupported_ = SDL_RenderTargetSupported(renderer_) == SDL_TRUE;
 }
 
 SdlRendererBackend::~SdlRendererBackend() {
+  if (backdrop_) SDL_DestroyTexture(backdrop_);
   for (auto& [id, up] : textures_)
     if (up.texture) SDL_DestroyTexture(up.texture);
   SDL_DestroyRenderer(renderer_);
@@ -59,9 +61,6 @@ SDL_Texture* SdlRendererBackend::TextureFor(TextureId id) {
 void SdlRendererBackend::Draw(const DrawList& list) {
   const PixelSize size = OutputSize();
   const float height = static_cast<float>(size.height);
-  SDL_SetRenderDrawColor(renderer_, Byte(list.clearColor.r), Byte(list.clearColor.g), Byte(list.clearColor.b),
-                         255);
-  SDL_RenderClear(renderer_);
   vertices_.resize(list.vertices.size());
   for (std::size_t i = 0; i < list.vertices.size(); ++i) {
     const DrawVertex& v = list.vertices[i];
@@ -71,17 +70,64 @@ void SdlRendererBackend::Draw(const DrawList& list) {
                               {v.uv.x, v.uv.y}};
   }
   indices_.assign(list.indices.begin(), list.indices.end());
-  for (std::size_t b = 0; b < list.batches.size(); ++b) {
-    const DrawBatch& batch = list.batches[b];
-    if (batch.indexCount == 0) continue;
-    const std::uint32_t end = b + 1 < list.batches.size() ? list.batches[b + 1].firstVertex
-                                                          : static_cast<std::uint32_t>(vertices_.size());
-    SDL_Texture* tex = batch.texture == kNoTexture ? nullptr : TextureFor(batch.texture);
-    if (batch.texture != kNoTexture && !tex) continue;  // a removed picture draws nothing
-    SDL_RenderGeometry(renderer_, tex, vertices_.data() + batch.firstVertex,
-                       static_cast<int>(end - batch.firstVertex), indices_.data() + batch.firstIndex,
-                       static_cast<int>(batch.indexCount));
+  std::size_t b = 0;
+  if (list.backdrop.batches > 0 && DrawBackdrop(list, size)) {
+    b = list.backdrop.batches;
+  } else {
+    Clear(list.clearColor);
   }
+  for (; b < list.batches.size(); ++b)
+    DrawBatchAt(list, b);
+}
+
+void SdlRendererBackend::Clear(Color color) {
+  SDL_SetRenderDrawColor(renderer_, Byte(color.r), Byte(color.g), Byte(color.b), 255);
+  SDL_RenderClear(renderer_);
+}
+
+bool SdlRendererBackend::DrawBackdrop(const DrawList& list, PixelSize size) {
+  if (!backdropSupported_) return false;
+  int w = 0, h = 0;
+  if (backdrop_) SDL_QueryTexture(backdrop_, nullptr, nullptr, &w, &h);
+  if (!backdrop_ || w != size.width || h != size.height) {
+    if (backdrop_) SDL_DestroyTexture(backdrop_);
+    backdrop_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.width,
+                                  size.height);
+    if (!backdrop_) {
+      backdropSupported_ = false;  // drawn every frame from now on, as without a cache
+      return false;
+    }
+    // Copied one to one and opaque: the frame gets exactly the pixels drawn into it.
+    SDL_SetTextureBlendMode(backdrop_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(backdrop_, SDL_ScaleModeNearest);
+    backdropKey_.reset();
+  }
+  if (backdropKey_ != list.backdrop.key) {
+    if (SDL_SetRenderTarget(renderer_, backdrop_) != 0) {
+      backdropSupported_ = false;
+      return false;
+    }
+    Clear(list.clearColor);
+    for (std::size_t b = 0; b < list.backdrop.batches; ++b)
+      DrawBatchAt(list, b);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    backdropKey_ = list.backdrop.key;
+    ++backdropsDrawn_;
+  }
+  SDL_RenderCopy(renderer_, backdrop_, nullptr, nullptr);
+  return true;
+}
+
+void SdlRendererBackend::DrawBatchAt(const DrawList& list, std::size_t b) {
+  const DrawBatch& batch = list.batches[b];
+  if (batch.indexCount == 0) return;
+  const std::uint32_t end = b + 1 < list.batches.size() ? list.batches[b + 1].firstVertex
+                                                        : static_cast<std::uint32_t>(vertices_.size());
+  SDL_Texture* tex = batch.texture == kNoTexture ? nullptr : TextureFor(batch.texture);
+  if (batch.texture != kNoTexture && !tex) return;  // a removed picture draws nothing
+  SDL_RenderGeometry(renderer_, tex, vertices_.data() + batch.firstVertex,
+                     static_cast<int>(end - batch.firstVertex), indices_.data() + batch.firstIndex,
+                     static_cast<int>(batch.indexCount));
 }
 
 RgbaImage SdlRendererBackend::ReadPixels() {

@@ -2,6 +2,7 @@
 // The SDL renderer under both back-ends: textures from the texture store, triangles from the draw list.
 #include <SDL.h>
 
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -22,6 +23,7 @@ class SdlRendererBackend : public RenderBackend {
   RgbaImage ReadPixels() override;
   void Present() override;
   std::string Describe() const override { return description_; }
+  int BackdropsDrawn() const override { return backdropsDrawn_; }
 
  private:
   struct Uploaded {
@@ -29,6 +31,11 @@ class SdlRendererBackend : public RenderBackend {
     std::uint64_t version = 0;
   };
   SDL_Texture* TextureFor(TextureId id);
+  void Clear(Color color);
+  void DrawBatchAt(const DrawList& list, std::size_t batch);
+  // Puts the list's backdrop on the frame, drawing it into its texture only when its key changed;
+  // false when this renderer cannot keep one (then the caller draws it like the rest).
+  bool DrawBackdrop(const DrawList& list, PixelSize size);
 
   SDL_Renderer* renderer_;
   SDL_Surface* surface_;
@@ -36,6 +43,10 @@ class SdlRendererBackend : public RenderBackend {
   std::unordered_map<TextureId, Uploaded> textures_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
+  SDL_Texture* backdrop_ = nullptr;
+  std::optional<std::uint64_t> backdropKey_;
+  bool backdropSupported_ = false;
+  int backdropsDrawn_ = 0;
 };
 
 }  // namespace tt

@@ -35,6 +35,10 @@ class SpriteRenderer : public Component {
   Vec2 size{1, 1};          // world units, when there is no picture
   float cornerRadius = 0;   // world units, when there is no picture
   bool interpolate = true;  // smooth physics motion between steps
+  // Part of the still background (sky, hills, clouds): the run of such pictures at the back of the world
+  // is drawn once into a picture of the screen's size and reused until the camera, the screen or one of
+  // them changes.
+  bool backdrop = false;
 
   // The axis-aligned box the drawn picture (or shape) covers in world space, with rotation and scale.
   WorldBounds bounds() const;

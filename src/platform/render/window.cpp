@@ -64,6 +64,9 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
+  // A phone's back button arrives as a key, so the game steps back through its menus instead of the
+  // system closing it.
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   // On a phone the frame loop keeps running into the background, so that it sees the background events
   // in order (and saves first) and then pauses itself, instead of being frozen before it could save.
   SDL_SetHint(SDL_HINT_ANDROID_BLOCK_ON_PAUSE, "0");
@@ -123,6 +126,24 @@ bool Window::Translate(const void* raw, WindowEvent& out) {
       return true;
     case SDL_APP_DIDENTERFOREGROUND:
       out.kind = K::InForeground;
+      return true;
+    case SDL_WINDOWEVENT:
+      // A minimised window is out of sight as an app in the background is: it pauses until restored.
+      if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+        out.kind = K::InBackground;
+        return true;
+      }
+      if (e.window.event == SDL_WINDOWEVENT_RESTORED) {
+        out.kind = K::InForeground;
+        return true;
+      }
+      return false;
+    case SDL_KEYDOWN:
+      // Held keys repeat; one press is one step back.
+      if (e.key.repeat) return false;
+      if (e.key.keysym.scancode != SDL_SCANCODE_ESCAPE && e.key.keysym.scancode != SDL_SCANCODE_AC_BACK)
+        return false;
+      out.kind = K::Back;
       return true;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:

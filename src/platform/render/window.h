@@ -17,12 +17,13 @@ struct WindowEvent {
     None,
     Quit,                // the window was closed (or the system asks the app to end)
     EnteringBackground,  // the app is about to stop being shown (a phone's home button)
-    InBackground,        // the app is no longer shown
+    InBackground,        // the app is no longer shown (or its window was minimised)
     EnteringForeground,
-    InForeground,  // shown again
+    InForeground,  // shown again (or the window restored)
     PointerDown,
     PointerMove,
     PointerUp,
+    Back,  // Escape, or a phone's back button
   };
   Kind kind = Kind::None;
   Vec2 position;  // pointer events: screen pixels, y up

@@ -60,10 +60,13 @@ void Visit(GameObject& o, Canvas& canvas, const std::function<void(GameObject&, 
 }  // namespace
 
 void Canvas::ForEachInDrawOrder(const World& world, const std::function<void(GameObject&, Canvas&)>& fn) {
-  std::vector<Canvas*> canvases;
+  // Kept from frame to frame, so drawing allocates nothing once it has grown; serials are unique, so a
+  // plain sort is stable.
+  static thread_local std::vector<Canvas*> canvases;
+  canvases.clear();
   for (Canvas* c : active_)
     if (&c->world() == &world) canvases.push_back(c);
-  std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+  std::sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
     return a->sortingOrder != b->sortingOrder ? a->sortingOrder < b->sortingOrder : a->serial_ < b->serial_;
   });
   for (Canvas* c : canvases)

@@ -14,6 +14,7 @@ constexpr int kMaxSlots = 4096;
 
 void TextLabel::SetText(std::string text) {
   if (trace::Enabled()) trace::Line("text").Str("object", gameObject().name()).Str("text", text);
+  if (text == text_) return;  // the same text keeps its layout
   text_ = std::move(text);
   ++version_;
 }

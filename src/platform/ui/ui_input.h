@@ -27,6 +27,9 @@ class UIInput {
   static Button* Pressed();
   static void Reset();
 
+  // The interactable button a press at `screen` would reach (the topmost there), or nullptr.
+  static Button* TopButtonAt(const World& world, Vec2 screen) { return ButtonAt(world, screen); }
+
   // Once per frame, after Pointer::BeginFrame.
   static void Update(const World& world);
   // A button that becomes inactive while held lets go of the press (the capture stays to the release).

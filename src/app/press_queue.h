@@ -1,0 +1,30 @@
+#pragma once
+// --press TEXT@SECONDS: at that simulated time, the button that shows TEXT (in the current language) or
+// is named TEXT is pressed and released through the pointer at its middle, as a finger would, so the
+// press goes through the same hit test as a player's. A press that finds no button it can reach is
+// reported in one line; the run then ends with status 1.
+#include <string>
+#include <vector>
+
+#include "app/options.h"
+
+namespace tt {
+
+class World;
+
+class PressQueue {
+ public:
+  explicit PressQueue(std::vector<Options::Press> presses);
+
+  bool empty() const { return next_ >= presses_.size(); }
+  // Before the frame stamped `frameTime`: makes every press due by then. Returns the errors.
+  std::vector<std::string> BeforeFrame(const World& world, double frameTime);
+  // One line for every press the run ended before.
+  std::vector<std::string> Missed(double endTime) const;
+
+ private:
+  std::vector<Options::Press> presses_;  // sorted by time
+  std::size_t next_ = 0;
+};
+
+}  // namespace tt

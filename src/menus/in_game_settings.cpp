@@ -1,0 +1,105 @@
+#include "menus/in_game_settings.h"
+
+#include "core/game_over_screen.h"
+#include "core/static_data.h"
+#include "core/turn_counter.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/world.h"
+#include "platform/input/back_key.h"
+#include "platform/tween/tweener.h"
+
+namespace tt {
+
+InGameSettings::InGameSettings() {
+  ListenWhileActive<&InGameSettings::GameOver>(GameOverScreen::OnGameOver);
+}
+
+void InGameSettings::Start() {
+  // The flag is process-wide: whatever the last game scene left, a new one begins folded.
+  settingsOpen = false;
+}
+
+void InGameSettings::Update() {
+  if (BackKey::WentDown()) Back();
+}
+
+void InGameSettings::SettingsToggle() {
+  if (!settingsOpen) {
+    settingsOpen = true;
+    open_ = true;
+    TweenItemsTo(true);
+    return;
+  }
+  open_ = false;
+  TweenItemsTo(false);
+  Invoke(
+      "DelayedSettingsClosed", [this] { DelayedSettingsClosed(); }, kFanSeconds);
+}
+
+void InGameSettings::TweenItemsTo(bool out) {
+  for (std::size_t i = 0; i < menuItems.size(); ++i) {
+    UIRect* item = menuItems[i].get();
+    if (!item) continue;  // a missing item is skipped
+    Transform& t = item->transform();
+    const float x = out ? static_cast<float>(i + 1) * -kItemSpacing : 0.0f;
+    tweens().To(
+        item->life(), [&t] { return t.localPosition.x; }, [&t](float v) { t.localPosition.x = v; }, x,
+        kFanSeconds);
+  }
+}
+
+void InGameSettings::DelayedSettingsClosed() {
+  settingsOpen = false;
+}
+
+void InGameSettings::ToMain() {
+  leaving_ = true;
+  // Leaving a game for the menu counts as having seen the tutorial; the exit's save stores it.
+  if (!StaticData::tutorialShown) StaticData::tutorialShown = true;
+  GameOverScreen::OnTweenOut.Raise();
+  stage = 0;
+  Invoke(
+      "LoadMainDelay", [this] { LoadMainDelay(); }, kLoadDelay);
+}
+
+void InGameSettings::ReplayGame() {
+  leaving_ = true;
+  GameOverScreen::OnTweenOut.Raise();
+  // A replayed tutorial is a short game with the tutorial's 20 foods.
+  if (StaticData::currentGameType == "tutorial") StaticData::currentGameType = "short";
+  stage = 1;
+  Invoke(
+      "ReplayDelay", [this] { ReplayDelay(); }, kLoadDelay);
+}
+
+void InGameSettings::EndEndlessMode() {
+  TurnCounter::OnZeroTurns.Raise();
+}
+
+void InGameSettings::LoadMainDelay() {
+  StartSequence("LoadAsynchronously", LoadAsynchronously());
+}
+
+void InGameSettings::ReplayDelay() {
+  StartSequence("LoadAsynchronously", LoadAsynchronously());
+}
+
+Sequence InGameSettings::LoadAsynchronously() {
+  world().LoadSceneAsync(stage);
+  co_return;
+}
+
+void InGameSettings::Back() {
+  if (leaving_) return;
+  if (gameOver_) {
+    ToMain();
+    return;
+  }
+  if (open_) {
+    SettingsToggle();  // folds
+    return;
+  }
+  if (!settingsOpen) SettingsToggle();  // opens; a fan still folding back is left to finish
+}
+
+}  // namespace tt

@@ -1,0 +1,15 @@
+#include "platform/audio/sound_device.h"
+
+#include "platform/audio/mixer_audio_output.h"
+#include "platform/engine/log.h"
+
+namespace tt {
+
+std::unique_ptr<AudioOutput> OpenSoundDevice(const std::filesystem::path& clipFolder) {
+  std::string why;
+  if (std::unique_ptr<MixerAudioOutput> mixer = MixerAudioOutput::Open(clipFolder, &why)) return mixer;
+  Log("No sound: " + why + "; the game plays silent");
+  return std::make_unique<SilentAudioOutput>();
+}
+
+}  // namespace tt

@@ -1,0 +1,37 @@
+#pragma once
+// Recolours the menu's background images whenever the menu changes panel, and fades them out when a
+// game is about to load.
+#include <string>
+#include <vector>
+
+#include "platform/engine/component.h"
+#include "platform/engine/math.h"
+#include "platform/engine/scene_ref.h"
+#include "platform/events/event.h"
+#include "platform/ui/image.h"
+
+namespace tt {
+
+class BGFlairControl : public Component {
+ public:
+  // "main", "settings", "credits", "play" or "fadeOut"; raised by the menu's loader.
+  static inline Event<std::string> OnChangeFlairColor{"BGFlairControl.OnChangeFlairColor"};
+
+  static constexpr float kFadeSeconds = 0.75f;
+
+  BGFlairControl() { ListenWhileActive<&BGFlairControl::ChangeFlairColor>(OnChangeFlairColor); }
+
+  // Set by the scene: one colour per panel and the images to recolour.
+  Color main;
+  Color settings;
+  Color credits;
+  Color play;
+  std::vector<SceneRef<Image>> bgs;
+
+  Color newColor;  // the colour chosen last
+
+  void Start() override { ChangeFlairColor("main"); }
+  void ChangeFlairColor(std::string toMenu);
+};
+
+}  // namespace tt
