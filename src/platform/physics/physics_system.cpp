@@ -82,7 +82,6 @@ PhysicsSystem::PhysicsSystem(Vec2 gravity)
   world_->SetContactListener(callbacks_.get());
   world_->SetContactFilter(callbacks_.get());
   world_->SetDestructionListener(callbacks_.get());
-  world_->SetAutoClearForces(false);
 }
 
 PhysicsSystem::~PhysicsSystem() {
@@ -105,10 +104,6 @@ void PhysicsSystem::SetGravity(Vec2 gravity) {
 void PhysicsSystem::SetIterations(int velocityIterations, int positionIterations) {
   velocityIterations_ = std::max(1, velocityIterations);
   positionIterations_ = std::max(1, positionIterations);
-}
-
-void PhysicsSystem::SetSubsteps(int substeps) {
-  substeps_ = std::clamp(substeps, 1, 16);
 }
 
 void PhysicsSystem::SetLayersCollide(int a, int b, bool collide) {
@@ -179,10 +174,7 @@ void PhysicsSystem::FixedStep(World&, double dt) {
     c->RefreshFilterIfStale();
   for (FixedJoint2D* j : joints_)
     j->HoldIfReady();
-  for (int i = 0; i < substeps_; ++i)
-    world_->Step(static_cast<float>(dt) / static_cast<float>(substeps_), velocityIterations_,
-                 positionIterations_);
-  world_->ClearForces();  // a torque added for this step has acted over all of it
+  world_->Step(static_cast<float>(dt), velocityIterations_, positionIterations_);
   for (BodyLink* b : bodies_) {
     b->Pull();
     b->Settle(static_cast<float>(dt));

@@ -51,11 +51,6 @@ class PhysicsSystem : public System {
   Vec2 gravity() const;
   void SetGravity(Vec2 gravity);
   void SetIterations(int velocityIterations, int positionIterations);
-  // Each physics step is solved as this many Box2D steps of an equal share of its time (1 by default).
-  // Smaller steps keep long chains of welded bodies stiff, which more iterations alone do not. Forces
-  // and torques still act over the whole step.
-  void SetSubsteps(int substeps);
-  int substeps() const { return substeps_; }
 
   // Symmetric; a layer outside 0..31 is logged and ignored.
   void SetLayersCollide(int a, int b, bool collide);
@@ -124,7 +119,6 @@ class PhysicsSystem : public System {
   std::int64_t steps_ = 0;
   int velocityIterations_ = 8;
   int positionIterations_ = 3;
-  int substeps_ = 1;
   Lifetime lifetime_;
 };
 
