@@ -34,7 +34,7 @@ const PlayFieldLayout& GamePlayField() {
   return layout;
 }
 
-void AddPlayField(World& world) {
+PlayFieldObjects AddPlayField(World& world) {
   const PlayFieldLayout& field = GamePlayField();
   if (PhysicsSystem* physics = PhysicsSystem::Of(world)) {
     ApplyCollisionRules(*physics);
@@ -82,6 +82,7 @@ void AddPlayField(World& world) {
   GameObject& spawn = world.CreateObject("Spawn Point");
   spawn.SetTag("SpawnPoint");
   spawn.transform().localPosition = field.spawnPoint;
+  return {camera, platform, pad};
 }
 
 }  // namespace tt

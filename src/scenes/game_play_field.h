@@ -6,6 +6,7 @@
 
 namespace tt {
 
+class GameObject;
 class World;
 
 struct PlayFieldLayout {
@@ -28,6 +29,12 @@ struct PlayFieldLayout {
 
 const PlayFieldLayout& GamePlayField();
 
-void AddPlayField(World& world);
+struct PlayFieldObjects {
+  GameObject& camera;
+  GameObject& platform;
+  GameObject& pad;
+};
+
+PlayFieldObjects AddPlayField(World& world);
 
 }  // namespace tt
