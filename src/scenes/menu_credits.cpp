@@ -64,6 +64,7 @@ const std::vector<Credit>& Credits() {
       {Terms::CREDITS_FONTS,
        Terms::CREDITS_FONTS_NAMES,
        {{"Comfortaa", "https://fonts.google.com/specimen/Comfortaa"}}},
+      {Terms::CREDITS_MUSIC_BY, Terms::CREDITS_MUSIC_NAMES, {}},
       {Terms::CREDITS_THANKS_TO,
        Terms::CREDITS_THANKS_TO_NAMES,
        {{"libsdl.org", "https://www.libsdl.org"},

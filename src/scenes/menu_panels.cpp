@@ -196,7 +196,6 @@ SettingsMenu AddSettingsMenu(World& world, GameObject& canvas, GameLoader& loade
 
   AddHeading(world, "Sound Heading", panel, 190, 30, look::kInkSoft, Terms::SETTINGS_SOUND);
   Button& sound = AddRoundButton(world, "Sound Button", panel, {kCentre, {0, 120}, {96, 96}}, look::kMint);
-  DrawSpeaker(world, sound.gameObject());
 
   AddHeading(world, "Language Heading", panel, 20, 30, look::kInkSoft, Terms::SETTINGS_LANGUAGES);
   AddLanguageButton(world, panel, localiser, "English Button", {-102, -46},
