@@ -188,12 +188,12 @@ BENCHMARK_CAPTURE(PeakRss, endless, std::string("endless"), 1800.0, 60.0)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
-// What the build puts in the asset folder, the folder the game reads its files from.
+// What the build puts in share/tottertop (assets, font, licences): what is installed for the game to read.
 void ShippedAssets(benchmark::State& state) {
   double bytes = 0, files = 0;
   for (auto _ : state) {
     bytes = files = 0;
-    for (const auto& e : std::filesystem::recursive_directory_iterator(TT_ASSET_DIR))
+    for (const auto& e : std::filesystem::recursive_directory_iterator(TT_SHARE_DIR))
       if (e.is_regular_file()) {
         bytes += static_cast<double>(e.file_size());
         ++files;

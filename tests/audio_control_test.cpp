@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +18,7 @@
 #include "platform/ui/image.h"
 #include "scenes/audio_objects.h"
 #include "scenes/sound_switch_pictures.h"
+#include "scenes/ui_buttons.h"
 #include "support/recording_audio_output.h"
 #include "support/shared_state.h"
 #include "support/trace_capture.h"
@@ -42,11 +42,9 @@ class Audio : public ::testing::Test {
   void BuildSwitchScene() {
     world.Build([this](World& w) {
       AddAudioControl(w);
-      GameObject& button = w.CreateObject("Sound Switch");
-      image = &button.AddComponent<Image>();
-      button.AddComponent<Button>();
-      MakeSoundSwitch(button);
-      soundSwitch = button.GetComponent<Button>();
+      soundSwitch = &w.CreateObject("Sound Switch").AddComponent<Button>();
+      MakeSoundSwitch(*soundSwitch);
+      image = soundSwitch->gameObject().GetComponent<AudioButton>()->buttonImg.get();
     });
   }
   std::string ShownPicture() const {
@@ -87,8 +85,11 @@ TEST_F(Audio, AFirstRunStartsTheMusicMutedWithTheOffPictureAndOnePressTurnsSound
   EXPECT_EQ(ShownPicture(), "on");
   EXPECT_EQ(SavedSetting(), 1);
   EXPECT_EQ(store.FlushCount(), 1);
-  // The music goes on from where it is: it is unmuted, not started again.
-  EXPECT_EQ(output.calls, MuteAll(false));
+  // The music goes on from where it is: it is unmuted, not started again. Then the switch's click, the
+  // first sound heard.
+  std::vector<std::string> unmuted = MuteAll(false);
+  unmuted.push_back("play 1");
+  EXPECT_EQ(output.calls, unmuted);
 }
 
 TEST_F(Audio, TwoPressesPutTheSettingBackWithTwoSavesAndTwoLogLines) {
@@ -100,10 +101,9 @@ TEST_F(Audio, TwoPressesPutTheSettingBackWithTwoSavesAndTwoLogLines) {
     Button* button = nullptr;
     scene.Build([&](World& w) {
       AddAudioControl(w);
-      GameObject& b = w.CreateObject("Sound Switch");
-      img = &b.AddComponent<Image>();
-      button = &b.AddComponent<Button>();
-      MakeSoundSwitch(b);
+      button = &w.CreateObject("Sound Switch").AddComponent<Button>();
+      MakeSoundSwitch(*button);
+      img = button->gameObject().GetComponent<AudioButton>()->buttonImg.get();
     });
     scene.RunFrame(1.0 / 60);
     const int flushesBefore = store.FlushCount();
@@ -118,9 +118,12 @@ TEST_F(Audio, TwoPressesPutTheSettingBackWithTwoSavesAndTwoLogLines) {
         startsOn ? std::vector<std::string>{"Musc is : Muted", "Musc is : Unmuted"}
                  : std::vector<std::string>{"Musc is : Unmuted", "Musc is : Muted"};
     EXPECT_EQ(trace.Logs(), lines);
+    // Each press applies the setting to all eight sources, then clicks.
     std::vector<std::string> mutes = MuteAll(startsOn);
+    mutes.push_back("play 1");
     const std::vector<std::string> back = MuteAll(!startsOn);
     mutes.insert(mutes.end(), back.begin(), back.end());
+    mutes.push_back("play 1");
     EXPECT_EQ(output.calls, mutes);
     EXPECT_EQ(img->sprite, startsOn ? GetSoundSwitchPictures().on : GetSoundSwitchPictures().off);
   }
@@ -144,35 +147,27 @@ TEST_F(Audio, ARepeatedHitPlaysItsOwnSourceAgainAndEveryPlayIsTraced) {
   EXPECT_EQ(traced, (std::vector<int>{3, 3, 5}));
 }
 
-TEST_F(Audio, TheButtonsPlayTheirSounds) {
+TEST_F(Audio, TheButtonsPlayTheirSoundsThroughTheSoundComponents) {
   struct Case {
-    const char* button;
-    std::function<void(GameObject&)> dress;
+    Sounds sound;
     const char* played;
-  };
-  auto trigger = [](Sounds s) {
-    return [s](GameObject& b) {
-      AudioButtonTrigger& t = b.AddComponent<AudioButtonTrigger>();
-      t.sound = s;
-      b.GetComponent<Button>()->Bind<&AudioButtonTrigger::PlaySound>(&t);
-    };
+    bool caller;  // the menu sounds go through AudioCaller, the others through a trigger
   };
   const Case cases[] = {
-      {"a menu button", PlayMenuButtonSound, "play 1"},
-      {"start game", PlayStartGameSound, "play 2"},
-      {"back", PlayMenuBackSound, "play 7"},
-      {"a trigger set to the glass hit", trigger(Sounds::foodHitGlass), "play 4"},
-      {"a trigger set to game over", trigger(Sounds::gameOver), "play 6"},
+      {Sounds::menuButton, "play 1", true}, {Sounds::menuStartGame, "play 2", true},
+      {Sounds::menuBack, "play 7", true},   {Sounds::foodHitGlass, "play 4", false},
+      {Sounds::gameOver, "play 6", false},
   };
   BuildSwitchScene();
   world.RunFrame(1.0 / 60);
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.button);
-    GameObject& b = world.CreateObject(c.button);
-    b.AddComponent<Button>();
-    c.dress(b);
+    SCOPED_TRACE(c.played);
+    Button& b = world.CreateObject("A Button").AddComponent<Button>();
+    AddButtonSound(b, c.sound);
+    EXPECT_EQ(b.gameObject().GetComponent<AudioCaller>() != nullptr, c.caller);
+    EXPECT_EQ(b.gameObject().GetComponent<AudioButtonTrigger>() != nullptr, !c.caller);
     output.calls.clear();
-    b.GetComponent<Button>()->Click();
+    b.Click();
     EXPECT_EQ(output.calls, std::vector<std::string>{c.played});
   }
 }

@@ -56,6 +56,8 @@ class Menu_ENGLISH : public MenuLocaliser {
   static inline const std::string CREDITS_FONTS_NAMES =
       "Comfortaa by Johan Aakerlund\nSIL Open Font License 1.1";
   static inline const std::string CREDITS_THANKS_TO_NAMES = "SDL, Box2D and Debian";
+  static inline const std::string CREDITS_MUSIC_NAMES =
+      "the Tottertop developers, played on the\nFluidR3 Mono GM soundfont (MIT licence)";
 
   // Every text above, in term order.
   static const std::array<std::string, kTermCount> terms;

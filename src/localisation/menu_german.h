@@ -55,6 +55,8 @@ class Menu_GERMAN : public MenuLocaliser {
   static inline const std::string CREDITS_FONTS_NAMES =
       "Comfortaa von Johan Aakerlund\nSIL Open Font License 1.1";
   static inline const std::string CREDITS_THANKS_TO_NAMES = "SDL, Box2D und Debian";
+  static inline const std::string CREDITS_MUSIC_NAMES =
+      "den Tottertop-Entwicklern, gespielt mit\nFluidR3 Mono GM (Soundfont, MIT-Lizenz)";
 
   // Every text above, in term order.
   static const std::array<std::string, kTermCount> terms;

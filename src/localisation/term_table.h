@@ -49,7 +49,8 @@ std::array<std::string, kTermCount> TermTable() {
           Language::CREDITS_GAME_BY_NAMES,
           Language::CREDITS_FOOD_ART_NAMES,
           Language::CREDITS_FONTS_NAMES,
-          Language::CREDITS_THANKS_TO_NAMES};
+          Language::CREDITS_THANKS_TO_NAMES,
+          Language::CREDITS_MUSIC_NAMES};
 }
 
 }  // namespace tt

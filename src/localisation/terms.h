@@ -47,8 +47,9 @@ enum class Terms {
   CREDITS_FOOD_ART_NAMES,
   CREDITS_FONTS_NAMES,
   CREDITS_THANKS_TO_NAMES,
+  CREDITS_MUSIC_NAMES,
 };
 
-inline constexpr std::size_t kTermCount = static_cast<std::size_t>(Terms::CREDITS_THANKS_TO_NAMES) + 1;
+inline constexpr std::size_t kTermCount = static_cast<std::size_t>(Terms::CREDITS_MUSIC_NAMES) + 1;
 
 }  // namespace tt

@@ -1,17 +1,23 @@
 #include "scenes/audio_objects.h"
 
 #include "audio/audio_button.h"
-#include "audio/audio_caller.h"
 #include "audio/audio_control.h"
 #include "platform/audio/clip_files.h"
 #include "platform/engine/game_object.h"
-#include "platform/engine/log.h"
 #include "platform/engine/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/ui_rect.h"
 #include "scenes/sound_switch_pictures.h"
+#include "scenes/ui_buttons.h"
+#include "scenes/ui_parts.h"
 
 namespace tt {
+
+namespace {
+// The picture covers this much of the button, inside its white face.
+constexpr float kPictureShare = 0.7f;
+}  // namespace
 
 GameObject& AddAudioControl(World& world) {
   GameObject& object = world.CreateObject("Audio Control");
@@ -27,42 +33,21 @@ GameObject& AddAudioControl(World& world) {
   return object;
 }
 
-void MakeSoundSwitch(GameObject& button) {
-  Button* b = button.GetComponent<Button>();
-  Image* image = button.GetComponent<Image>();
-  if (!b || !image) {
-    Log("Sound switch: '" + button.name() + "' is not a button with an image; left as it is");
-    return;
-  }
-  AudioButton& audio = button.AddComponent<AudioButton>();
-  audio.buttonImg = *image;
+void MakeSoundSwitch(Button& button) {
+  GameObject& object = button.gameObject();
+  const UIRect* rect = object.GetComponent<UIRect>();
+  const Vec2 size = rect ? rect->sizeDelta * kPictureShare : Vec2{48, 48};
+  GameObject& picture =
+      AddUiObject(button.world(), object.name() + " Picture", object, {{0.5f, 0.5f}, {0, 0}, size});
+  Image& image = picture.AddComponent<Image>();
+  image.preserveAspect = true;
+  AudioButton& audio = object.AddComponent<AudioButton>();
+  audio.buttonImg = image;
   audio.audioOnSprite = GetSoundSwitchPictures().on;
   audio.audioOffSprite = GetSoundSwitchPictures().off;
-  b->Bind<&AudioButton::ToggleButton>(&audio);
-}
-
-namespace {
-template <auto Op>
-void CallOnPress(GameObject& button) {
-  Button* b = button.GetComponent<Button>();
-  if (!b) {
-    Log("Menu sound: '" + button.name() + "' is not a button; it stays silent");
-    return;
-  }
-  AudioCaller* caller = button.GetComponent<AudioCaller>();
-  if (!caller) caller = &button.AddComponent<AudioCaller>();
-  b->Bind<Op>(caller);
-}
-}  // namespace
-
-void PlayMenuButtonSound(GameObject& button) {
-  CallOnPress<&AudioCaller::OnMenuButton>(button);
-}
-void PlayMenuBackSound(GameObject& button) {
-  CallOnPress<&AudioCaller::OnMenuBack>(button);
-}
-void PlayStartGameSound(GameObject& button) {
-  CallOnPress<&AudioCaller::OnMenuStartGame>(button);
+  button.Bind<&AudioButton::ToggleButton>(&audio);
+  // After the switch, so that turning sound on is heard at once.
+  AddButtonSound(button, Sounds::menuButton);
 }
 
 }  // namespace tt

@@ -1,21 +1,17 @@
 #pragma once
 // The sound of a scene: the run-long audio controller with its eight sources (the first scene loaded
-// keeps it; later copies remove themselves), and the sound components of buttons that other builders
-// made.
+// keeps it; later copies remove themselves), and the sound switch made of a button another builder made.
 namespace tt {
 
+class Button;
 class GameObject;
 class World;
 
 // The audio controller with one source per sound, music first.
 GameObject& AddAudioControl(World& world);
 
-// Makes `button` (a Button with an Image) the sound switch: it shows and flips the sound setting.
-void MakeSoundSwitch(GameObject& button);
-
-// Menu buttons that play their menu sound when pressed.
-void PlayMenuButtonSound(GameObject& button);
-void PlayMenuBackSound(GameObject& button);
-void PlayStartGameSound(GameObject& button);
+// Makes a round button the sound switch: a loudspeaker picture on its face that shows whether sound is
+// on, and a press that flips, stores and applies the setting.
+void MakeSoundSwitch(Button& button);
 
 }  // namespace tt

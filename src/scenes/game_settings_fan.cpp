@@ -79,7 +79,6 @@ SettingsFan AddSettingsFan(World& world) {
   replay.Bind<&InGameSettings::ReplayGame>(&settings);
 
   Button& sound = AddItem(world, "Sound Item Button", fan, settings, look::kMint);
-  DrawSpeaker(world, sound.gameObject());
 
   Button& endGame = AddItem(world, "End Game Button", fan, settings, look::kCoral);
   DrawTick(world, endGame.gameObject());

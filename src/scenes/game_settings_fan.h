@@ -16,7 +16,7 @@ struct SettingsFan {
   Button& toggle;
   Button& menu;
   Button& replay;
-  // A button with a speaker picture and no sound component yet.
+  // A plain round button; MakeSoundSwitch makes it the sound switch, with its pictures.
   Button& sound;
   // Ends the game now; shown in endless games only (the endless explanation points at it).
   Button& endGame;

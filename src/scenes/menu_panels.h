@@ -18,7 +18,7 @@ struct MenuPanels {
   Button& playBack;
   Button& settingsBack;
   Button& creditsBack;
-  // The settings' sound switch: a button with a speaker picture; its sound component comes separately.
+  // The settings' sound switch: a plain round button; MakeSoundSwitch makes it the switch, with its pictures.
   Button& soundButton;
   Button& playButton;  // the main menu's play button
 };

@@ -5,6 +5,7 @@
 #include "menus/scene_curtain.h"
 #include "platform/engine/world.h"
 #include "platform/ui/image.h"
+#include "scenes/audio_objects.h"
 #include "scenes/games_service_screen_objects.h"
 #include "scenes/menu_background.h"
 #include "scenes/menu_panels.h"
@@ -31,6 +32,9 @@ void BuildMenuScene(World& world) {
   camera.transform().localPosition = {0, 0, -10};
 
   MenuLocaliser& localiser = world.CreateObject("Menu Localiser").AddComponent<MenuLocaliser>();
+  // Plays the music and the sounds for the whole run, whichever scene opens first; a later copy removes
+  // itself.
+  AddAudioControl(world);
   // Signs in once per run, whichever scene opens first; a later copy removes itself.
   world.CreateObject("Games Service").AddComponent<GooglePlayInit>();
 
@@ -45,6 +49,7 @@ void BuildMenuScene(World& world) {
   loader.playBack = panels.playBack;
   loader.settingsBack = panels.settingsBack;
   loader.creditsBack = panels.creditsBack;
+  MakeSoundSwitch(panels.soundButton);
 
   AddGamesServiceScreens(world);
   AddCurtain(world);

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "audio/audio_control.h"
+#include "audio/audio_button_trigger.h"
+#include "audio/audio_caller.h"
 #include "localisation/localise_text.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
@@ -37,19 +38,6 @@ Button& AddRoundButton(World& world, const std::string& name, GameObject& parent
   return b.AddComponent<Button>();
 }
 
-void DrawSpeaker(World& world, GameObject& button) {
-  // The cone is the left half of a square turned on its corner, widening to the right; its right half
-  // is hidden under a strip of the button's face. Then the box behind the cone, and two sound waves.
-  AddPanel(AddUiObject(world, "Speaker Cone", button, {kCentre, {2, 0}, {22, 22}}), look::kInk, 2)
-      .gameObject()
-      .transform()
-      .localRotation = 45;
-  AddPanel(AddUiObject(world, "Speaker Cone Cut", button, {kCentre, {12, 0}, {20, 34}}), look::kWhite, 0);
-  AddPanel(AddUiObject(world, "Speaker Box", button, {kCentre, {-11, 0}, {10, 12}}), look::kInk, 2);
-  AddPanel(AddUiObject(world, "Speaker Wave Near", button, {kCentre, {8, 0}, {4, 12}}), look::kInk, 2);
-  AddPanel(AddUiObject(world, "Speaker Wave Far", button, {kCentre, {15, 0}, {4, 22}}), look::kInk, 2);
-}
-
 void DrawPodium(World& world, GameObject& button) {
   struct Step {
     float x, height;
@@ -69,7 +57,19 @@ void DrawMedal(World& world, GameObject& button) {
 }
 
 void AddButtonSound(Button& button, Sounds sound) {
-  button.AddListener(button.life(), [sound] { AudioControl::OnPlaySound.Raise(sound); });
+  GameObject& object = button.gameObject();
+  // The three menu sounds have their own actions; any other sound is a trigger set to it.
+  if (sound == Sounds::menuButton || sound == Sounds::menuBack || sound == Sounds::menuStartGame) {
+    AudioCaller* caller = object.GetComponent<AudioCaller>();
+    if (!caller) caller = &object.AddComponent<AudioCaller>();
+    if (sound == Sounds::menuButton) button.Bind<&AudioCaller::OnMenuButton>(caller);
+    if (sound == Sounds::menuBack) button.Bind<&AudioCaller::OnMenuBack>(caller);
+    if (sound == Sounds::menuStartGame) button.Bind<&AudioCaller::OnMenuStartGame>(caller);
+    return;
+  }
+  AudioButtonTrigger& trigger = object.AddComponent<AudioButtonTrigger>();
+  trigger.sound = sound;
+  button.Bind<&AudioButtonTrigger::PlaySound>(&trigger);
 }
 
 }  // namespace tt

@@ -29,14 +29,12 @@ Button& AddWordButton(World& world, const std::string& name, GameObject& parent,
 Button& AddRoundButton(World& world, const std::string& name, GameObject& parent, const UiPlace& place,
                        Color ring);
 
-// A loudspeaker drawn from rectangles on a round button (the sound switch).
-void DrawSpeaker(World& world, GameObject& button);
-
 // The games-service pictures: a podium (leaderboards) and a medal (achievements).
 void DrawPodium(World& world, GameObject& button);
 void DrawMedal(World& world, GameObject& button);
 
-// Plays `sound` whenever the button is pressed.
+// Plays `sound` whenever the button is pressed (through AudioCaller for the menu sounds, else through an
+// AudioButtonTrigger).
 void AddButtonSound(Button& button, Sounds sound);
 
 }  // namespace tt

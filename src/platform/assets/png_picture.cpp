@@ -45,17 +45,27 @@ bool WritePngPicture(const std::filesystem::path& path, const RgbaImage& image, 
 }
 
 std::optional<RgbaImage> ReadPngPicture(const std::filesystem::path& path, std::string* error) {
-  auto fail = [&](const std::string& why) -> std::optional<RgbaImage> {
-    if (error) *error = path.string() + ": " + why;
-    return std::nullopt;
-  };
   std::error_code ec;
   const std::uintmax_t fileSize = std::filesystem::file_size(path, ec);
-  if (ec) return fail("cannot open");
-  if (fileSize > kMaxFileBytes) return fail("too big for a picture");
   std::ifstream in(path, std::ios::binary);
-  if (!in) return fail("cannot open");
-  const std::vector<char> bytes{std::istreambuf_iterator<char>(in), {}};
+  if (ec || !in) {
+    if (error) *error = path.string() + ": cannot open";
+    return std::nullopt;
+  }
+  if (fileSize > kMaxFileBytes) {
+    if (error) *error = path.string() + ": too big for a picture";
+    return std::nullopt;
+  }
+  const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+  return ParsePngPicture(bytes, path.string(), error);
+}
+
+std::optional<RgbaImage> ParsePngPicture(std::string_view bytes, const std::string& name,
+                                         std::string* error) {
+  auto fail = [&](const std::string& why) -> std::optional<RgbaImage> {
+    if (error) *error = name + ": " + why;
+    return std::nullopt;
+  };
   png_image png{};
   png.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()))

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/assets/rgba_image.h"
 
@@ -12,5 +13,7 @@ namespace tt {
 // Written crash-safely (a temporary beside the file, renamed over it).
 bool WritePngPicture(const std::filesystem::path& path, const RgbaImage& image, std::string* error);
 std::optional<RgbaImage> ReadPngPicture(const std::filesystem::path& path, std::string* error);
+// The same from the file's bytes; `name` starts the error line.
+std::optional<RgbaImage> ParsePngPicture(std::string_view bytes, const std::string& name, std::string* error);
 
 }  // namespace tt
