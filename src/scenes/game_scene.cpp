@@ -24,11 +24,11 @@ void BuildGameScene(World& world) {
 
 GameSceneParts AddGameSceneContent(World& world) {
   AddAudioControl(world);  // kept for the run when the game is the first scene loaded
-  AddPlayField(world);
+  const PlayFieldObjects field = AddPlayField(world);
   const ThrowingObjects throwing = AddThrowingObjects(world);
   TextLabel& foodCounter = AddGameFlow(world, throwing);
   const ScoreObjects score = AddScoreObjects(world);
-  AddWorldLook(world);
+  AddWorldLook(world, {field.camera, field.platform, &field.pad, &score.marker, &score.bestNumber});
   const HudObjects hud = AddHud(world, foodCounter, score);
   const SettingsFan fan = AddSettingsFan(world);
   MakeSoundSwitch(fan.sound);
