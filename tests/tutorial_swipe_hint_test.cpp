@@ -84,6 +84,10 @@ TEST_P(SwipeHint, CopyingTheHandLandsTheWaitingPieceOnThePlatform) {
   }
   Pointer::Release(release);
   const double thrownAt = world.clock().time;
+  world.RunFrame(1.0 / 60);
+  world.RunFrame(1.0 / 60);
+  EXPECT_EQ(world.FindByName("Swipe Hint")->transform().localScale.x, 0)
+      << "the hint never chases a piece in flight";
   while (world.clock().time < thrownAt + 4 && world.FindAllWithTag("StuckAsset").empty())
     world.RunFrame(1.0 / 60);
   EXPECT_EQ(world.FindAllWithTag("StuckAsset").size(), 1u) << "the copied swipe missed the platform";

@@ -114,6 +114,7 @@ GameObject& AddPinned(World& world, const char* name, GameObject& canvas, const 
 AnimState SwipeHint(World& world, GameObject& canvas) {
   constexpr float kLength = 2.8f, kPress = 0.45f, kDrag = 0.9f, kGone = 2.1f;
   GameObject& root = AddPinned(world, "Swipe Hint", canvas, "Asset", "SpawnPoint", {0, 0});
+  root.GetComponent<HintPin>()->onlyWhilePieceWaits = true;
   const Vec2 swipe = DemonstratedSwipe();
   AnimState state{"swipe", kLength, {root}, {}};
   for (const float f : {0.25f, 0.5f, 0.75f, 1.0f}) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "gameplay/move_by_touch.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
 #include "platform/render/camera.h"
@@ -30,6 +31,10 @@ bool HintPin::WorldPlace(const Canvas& canvas, Vec2* at) const {
 }
 
 void HintPin::Follow() {
+  if (onlyWhilePieceWaits) {
+    const float shown = MoveByTouch::canMove() && Target(followTag) ? 1.0f : 0.0f;
+    transform().localScale = {shown, shown, 1};
+  }
   const Canvas* canvas = Canvas::Of(gameObject());
   if (!canvas) return;
   // Without anything to follow it keeps its own place, still kept inside the canvas.

@@ -27,6 +27,10 @@ class HintPin : public Component {
   Vec2 worldOffset{0, 0};
   Vec2 canvasOffset{0, 0};
   Vec2 margin{40, 40};
+  // Shown only while a piece (`followTag`) waits at rest to be thrown, so the swipe hint never chases a
+  // piece in flight nor shows on an empty pad; hidden by a scale of 0, which leaves the animator's
+  // switching alone.
+  bool onlyWhilePieceWaits = false;
 
   void Start() override { Follow(); }
   void Update() override { Follow(); }
