@@ -4,7 +4,7 @@ RELEASE := build/release
 ASAN := build/asan
 ARGS ?=
 
-.PHONY: play test test-clang bench build deps clean format hostile
+.PHONY: play test test-clang bench build package deps clean format hostile
 
 deps:
 	@scripts/deps
@@ -51,6 +51,10 @@ hostile: deps
 
 bench: build
 	@$(RELEASE)/tottertop_bench --benchmark_out=$(RELEASE)/bench.json --benchmark_out_format=json
+
+# A Debian package of the release build: $(RELEASE)/tottertop_<version>_<arch>.deb
+package: build
+	@cd $(RELEASE) && cpack -G DEB
 
 format:
 	@find src tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i

@@ -94,7 +94,7 @@ TEST_F(FoodTemplates, EveryKindComesToRestOnThePad) {
   std::vector<double> waits;
   for (const float turn : {7.0f, 97.0f, 187.0f, 277.0f}) {
     testing::GameplayWorld field;
-    field.world.Build(AddPlayField);
+    field.world.Build([](World& w) { AddPlayField(w); });
     for (std::size_t i = 0; i < templates.size(); ++i) {
       SCOPED_TRACE(templates[i].name + " turned " + std::to_string(turn));
       GameObject& piece =

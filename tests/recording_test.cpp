@@ -46,12 +46,11 @@ TEST(RecordOption, NeedsAFileAndRunsHeadless) {
   EXPECT_TRUE(r.options.headless);
 }
 
-TEST(Recording, TwoSecondsOfAGameBecomeAnH264VideoWithASoundTrack) {
+TEST(Recording, TwoSecondsOfThePromotionalClipBecomeAnH264VideoWithASoundTrack) {
   testing::TempFolder dir;
-  const auto video = dir / "game.mp4";
-  const auto run = testing::RunTottertop(
-      "--scene 1 --mode short --autoplay --seed 3 --seconds 2 --fps 30 --size 180x320 --record " +
-      video.string() + " --data-dir " + (dir / "data").string());
+  const auto video = dir / "promo.mp4";
+  const auto run = testing::RunTottertop("--scene 3 --seed 3 --seconds 2 --fps 30 --size 180x320 --record " +
+                                         video.string() + " --data-dir " + (dir / "data").string());
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(Streams(video), "h264,video,180,320,60\naac,audio\n");
 }

@@ -133,7 +133,7 @@ TEST_F(Screenshots, WhatDrawingNeedsIsMissing) {
     const auto r = testing::RunTottertop("--headless --seconds 0.1 --screenshot " + shot + " --at 0");
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(LineCount(r.err), 1) << r.err;
-    EXPECT_NE(r.err.find("fonts-comfortaa"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("TOTTERTOP_SHARE_DIR"), std::string::npos) << "says what to set: " << r.err;
     EXPECT_NE(r.err.find("/nonexistent/font.ttf"), std::string::npos) << r.err;
     // A headless run that draws nothing does not need the font.
     EXPECT_EQ(testing::RunTottertop("--headless --seconds 0.1").status, 0);

@@ -53,7 +53,7 @@ const std::vector<OptionRow>& Rows() {
          o.headless = true;
          return std::string();
        }},
-      {"--scene", "N", "open scene N first (0 menu, 1 game)",
+      {"--scene", "N", "open scene N first (0 menu, 1 game, 2 measured game, 3 promotional clip)",
        [](Options& o, const std::string& v) {
          int n = 0;
          if (!ParseNumber(v, n) || n < 0) return "--scene needs a scene number, not '" + v + "'";

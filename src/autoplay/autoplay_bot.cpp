@@ -15,6 +15,8 @@
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/render/screen.h"
 #include "platform/ui/button_finder.h"
+#include "scoring/check_height.h"
+#include "scoring/win_state.h"
 
 namespace tt {
 
@@ -33,10 +35,24 @@ constexpr std::uint64_t kBotStream = 0x6a09e667f3bcc908ull;
 
 AutoplayBot::AutoplayBot(std::uint64_t seed) : random_(seed ^ kBotStream) {
   ListenWhileActive<&AutoplayBot::GameOver>(TurnCounter::OnZeroTurns);
+  ListenWhileActive<&AutoplayBot::Won>(WinState::OnWin);
 }
 
 void AutoplayBot::GameOver() {
   if (!quitAfterGame) return;
+  Invoke(
+      "Quit", [this] { QuitWhenMeasured(); }, kQuitAfterGameOver);
+}
+
+void AutoplayBot::QuitWhenMeasured() {
+  // A measuring bar still rising, or its win still due, ends the run once the win has been shown.
+  if (CheckHeight::measuring) return;
+  world().RequestQuit();
+}
+
+void AutoplayBot::Won() {
+  if (!quitAfterGame) return;
+  CancelInvoke("Quit");
   Invoke(
       "Quit", [this] { world().RequestQuit(); }, kQuitAfterGameOver);
 }

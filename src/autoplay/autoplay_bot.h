@@ -3,7 +3,8 @@
 // rest it thinks a moment, then presses, drags over a few frames and lets go, aiming the arc at the top
 // of the tower (first laying a foot of pieces side by side on the platform), with a little shake in the hand
 // so that it sometimes misses. It has its own random stream, so the game's random numbers are not disturbed,
-// and it ends the run a few seconds after the game is over. It lives on an object that survives scene loads.
+// and it ends the run a few seconds after the game is over (in a measured game, a few seconds after its
+// win, once the measuring bar has done). It lives on an object that survives scene loads.
 #include <cstdint>
 
 #include "platform/engine/component.h"
@@ -36,6 +37,8 @@ class AutoplayBot : public Component {
   enum class Phase { Waiting, Thinking, Dragging };
 
   void GameOver();
+  void Won();
+  void QuitWhenMeasured();
   // A fan left open keeps every swipe away: a player folds it again first.
   bool FoldFanLeftOpen();
   bool PieceReady() const;

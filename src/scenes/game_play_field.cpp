@@ -22,7 +22,7 @@ const PlayFieldLayout& GamePlayField() {
   return layout;
 }
 
-void AddPlayField(World& world) {
+PlayFieldObjects AddPlayField(World& world) {
   const PlayFieldLayout& field = GamePlayField();
 
   GameObject& camera = world.CreateObject("Main Camera");
@@ -59,6 +59,7 @@ void AddPlayField(World& world) {
   GameObject& spawn = world.CreateObject("Spawn Point");
   spawn.SetTag("SpawnPoint");
   spawn.transform().localPosition = field.spawnPoint;
+  return {camera, platform, pad};
 }
 
 }  // namespace tt

@@ -6,6 +6,7 @@
 
 namespace tt {
 
+class GameObject;
 class World;
 
 struct PlayFieldLayout {
@@ -25,6 +26,12 @@ struct PlayFieldLayout {
 
 const PlayFieldLayout& GamePlayField();
 
-void AddPlayField(World& world);
+struct PlayFieldObjects {
+  GameObject& camera;
+  GameObject& platform;
+  GameObject& pad;
+};
+
+PlayFieldObjects AddPlayField(World& world);
 
 }  // namespace tt

@@ -19,20 +19,25 @@ namespace tt {
 // Each part of the scene is built by its own function in its own file (scenes/game_*.cpp), which
 // returns what it made, so the next part gets it by value rather than by looking up names.
 void BuildGameScene(World& world) {
+  AddGameSceneContent(world);
+}
+
+GameSceneParts AddGameSceneContent(World& world) {
   AddAudioControl(world);  // kept for the run when the game is the first scene loaded
-  AddPlayField(world);
+  const PlayFieldObjects field = AddPlayField(world);
   const ThrowingObjects throwing = AddThrowingObjects(world);
   TextLabel& foodCounter = AddGameFlow(world, throwing);
   const ScoreObjects score = AddScoreObjects(world);
-  AddWorldLook(world);
+  AddWorldLook(world, field, score);
   const HudObjects hud = AddHud(world, foodCounter, score);
   const SettingsFan fan = AddSettingsFan(world);
   MakeSoundSwitch(fan.sound);
   AddTutorial(world, {hud.foodCounterBadge});
   AddGameOverScreen(world, fan.settings);
   // Switches the win screen on and off; the win screen's builder sets its panel.
-  world.CreateObject("Panel Manager").AddComponent<PanelManager>();
+  PanelManager& panels = world.CreateObject("Panel Manager").AddComponent<PanelManager>();
   AddGamesServiceScreens(world);
+  return {throwing, panels};
 }
 
 }  // namespace tt

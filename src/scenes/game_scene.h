@@ -1,6 +1,18 @@
 #pragma once
+#include "scenes/game_throwing_objects.h"
+
 namespace tt {
+class PanelManager;
 class World;
+
+// What the game scene's builder hands on to a scene built on top of it.
+struct GameSceneParts {
+  ThrowingObjects throwing;
+  PanelManager& panels;  // its win screen is left for a scene that has one
+};
+
 // The game scene (build index 1): the platform, the spawn point, the tower, the counters and labels.
 void BuildGameScene(World& world);
+// The same content, for a scene that adds to it.
+GameSceneParts AddGameSceneContent(World& world);
 }  // namespace tt

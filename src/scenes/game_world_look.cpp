@@ -4,7 +4,6 @@
 #include <string>
 
 #include "platform/engine/game_object.h"
-#include "platform/engine/log.h"
 #include "platform/engine/world.h"
 #include "platform/render/camera.h"
 #include "platform/render/color_gradient.h"
@@ -13,6 +12,7 @@
 #include "platform/render/texture_store.h"
 #include "platform/ui/text_label.h"
 #include "scenes/game_play_field.h"
+#include "scenes/game_score_objects.h"
 #include "scenes/look_palette.h"
 #include "scenes/parallax_backdrop.h"
 
@@ -75,34 +75,30 @@ void AddSky(World& world) {
   s.interpolate = false;
 }
 
-void DressBoards(World& world) {
+void DressBoards(World& world, GameObject& platform, GameObject& pad) {
   const PlayFieldLayout& field = GamePlayField();
   const Color wood = Color::FromBytes(206, 148, 100), woodLight = Color::FromBytes(232, 184, 132);
   const Color stand = Color::FromBytes(150, 104, 76);
-  if (GameObject* platform = world.FindWithTag("Platform")) {
+  {
     const Vec2 size = field.platformSize;
-    AddShape(world, "Platform Board", platform, {0, 0, 0}, size, 0.14f, wood, kBoardOrder);
-    AddShape(world, "Platform Edge", platform, {0, size.y / 2 - 0.07f, 0}, {size.x - 0.1f, 0.1f}, 0.05f,
+    AddShape(world, "Platform Board", &platform, {0, 0, 0}, size, 0.14f, wood, kBoardOrder);
+    AddShape(world, "Platform Edge", &platform, {0, size.y / 2 - 0.07f, 0}, {size.x - 0.1f, 0.1f}, 0.05f,
              woodLight, kBoardOrder + 1);
-    AddShape(world, "Platform Stand", platform, {0, -size.y / 2 - 0.9f, 0}, {size.x * 0.45f, 2.0f}, 0.1f,
+    AddShape(world, "Platform Stand", &platform, {0, -size.y / 2 - 0.9f, 0}, {size.x * 0.45f, 2.0f}, 0.1f,
              stand, kStandOrder);
-  } else {
-    LogWarning("World look: no platform to dress");
   }
-  if (GameObject* pad = world.FindByName("Spawn Pad")) {
+  {
     const Vec2 size = field.padSize, lip = field.padLip;
-    AddShape(world, "Pad Tray", pad, {0, 0, 0}, size, 0.12f, look::kCoral, kBoardOrder);
+    AddShape(world, "Pad Tray", &pad, {0, 0, 0}, size, 0.12f, look::kCoral, kBoardOrder);
     for (float side : {-1.0f, 1.0f})
-      AddShape(world, "Pad Lip", pad, {side * (size.x - lip.x) / 2, size.y / 2 + lip.y / 2 - 0.02f, 0},
+      AddShape(world, "Pad Lip", &pad, {side * (size.x - lip.x) / 2, size.y / 2 + lip.y / 2 - 0.02f, 0},
                {lip.x, lip.y + 0.04f}, lip.x / 2, look::kCoralDeep, kBoardOrder);
-    AddShape(world, "Pad Stripe", pad, {0, -0.02f, 0}, {size.x - 0.3f, 0.06f}, 0.03f, look::kSunny,
+    AddShape(world, "Pad Stripe", &pad, {0, -0.02f, 0}, {size.x - 0.3f, 0.06f}, 0.03f, look::kSunny,
              kBoardOrder + 1);
   }
 }
 
-void DressMarker(World& world) {
-  GameObject* marker = world.FindByName("Best Height Marker");
-  if (!marker) return;
+void DressMarker(World& world, GameObject& marker, TextLabel& label) {
   const PlayFieldLayout& field = GamePlayField();
   // Dashes across the platform and a little beyond, so the best height reads against the tower.
   const float from = field.platformCentre.x - field.platformSize.x / 2 - 0.3f;
@@ -110,33 +106,28 @@ void DressMarker(World& world) {
   constexpr float kDash = 0.16f, kGap = 0.1f, kThickness = 0.035f;
   const Color dash = Color::FromBytes(255, 111, 105, 220);
   for (float x = from; x + kDash <= to; x += kDash + kGap)
-    AddShape(world, "Marker Dash", marker, {x + kDash / 2, 0, 0}, {kDash, kThickness}, kThickness / 2, dash,
+    AddShape(world, "Marker Dash", &marker, {x + kDash / 2, 0, 0}, {kDash, kThickness}, kThickness / 2, dash,
              kMarkerOrder);
-  if (GameObject* number = world.FindByName("Best Height Number")) {
-    number->SetParent(marker);
-    // Right-aligned in a box 1.6 units wide, ending inside the right edge of the starting view.
-    number->transform().localPosition = {kNumberRightEdge - 0.8f, 0.2f, 0};
-    if (TextLabel* label = number->GetComponent<TextLabel>()) {
-      label->fontSize = 26;
-      label->color = look::kCoralDeep;
-      label->align = TextAlign::Right;
-      label->boxSize = {160, 40};  // label units
-      label->sortingOrder = kMarkerOrder;
-      label->Touch();
-    }
-  }
+  GameObject& number = label.gameObject();
+  number.SetParent(&marker);
+  // Right-aligned in a box 1.6 units wide, ending inside the right edge of the starting view.
+  number.transform().localPosition = {kNumberRightEdge - 0.8f, 0.2f, 0};
+  label.fontSize = 26;
+  label.color = look::kCoralDeep;
+  label.align = TextAlign::Right;
+  label.boxSize = {160, 40};  // label units
+  label.sortingOrder = kMarkerOrder;
+  label.Touch();
 }
 
 }  // namespace
 
-void AddWorldLook(World& world) {
-  GameObject* camera = world.FindWithTag("MainCamera");
-  if (camera)
-    if (Camera* c = camera->GetComponent<Camera>()) c->backgroundColor = look::kSkyMid;
+void AddWorldLook(World& world, const PlayFieldObjects& field, const ScoreObjects& score) {
+  if (Camera* c = field.camera.GetComponent<Camera>()) c->backgroundColor = look::kSkyMid;
   AddSky(world);
-  if (camera) AddParallaxBackdrop(world, *camera);
-  DressBoards(world);
-  DressMarker(world);
+  AddParallaxBackdrop(world, field.camera);
+  DressBoards(world, field.platform, field.pad);
+  DressMarker(world, score.marker, score.bestNumber);
 }
 
 }  // namespace tt

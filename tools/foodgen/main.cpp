@@ -1,7 +1,7 @@
 // Build step: draws every food emoji into one atlas, traces each picture's outline and convex pieces,
 // and writes foods.json, the raw atlas and PNG copies for people to look at.
 //
-//   foodgen --font NotoColorEmoji.ttf --out build/assets [--debug-png]
+//   foodgen --font NotoColorEmoji.ttf --out build/assets [--debug-png] [--icon tottertop.png]
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -12,6 +12,7 @@
 #include <system_error>
 #include <vector>
 
+#include "app_icon.h"
 #include "emoji_font.h"
 #include "food_list.h"
 #include "outline_overlay.h"
@@ -33,7 +34,7 @@ constexpr int kColumns = 8;
 constexpr double kMinCoverage = 0.97;
 
 struct Options {
-  std::filesystem::path font, out;
+  std::filesystem::path font, out, icon;
   bool debugPng = false;
 };
 
@@ -45,8 +46,8 @@ int Fail(const std::string& line) {
 bool ParseOptions(int argc, char** argv, Options* options, std::string* error) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    if ((arg == "--font" || arg == "--out") && i + 1 < argc) {
-      (arg == "--font" ? options->font : options->out) = argv[++i];
+    if ((arg == "--font" || arg == "--out" || arg == "--icon") && i + 1 < argc) {
+      (arg == "--font" ? options->font : arg == "--out" ? options->out : options->icon) = argv[++i];
     } else if (arg == "--debug-png") {
       options->debugPng = true;
     } else {
@@ -182,6 +183,11 @@ int Run(const Options& options) {
       {"foods", std::move(list)},
       {"pictures", std::move(pictures)}};
   if (!WriteText(options.out / kFoodsJsonFile, doc.dump(1) + "\n", &error)) return Fail(error);
+  if (!options.icon.empty()) {
+    auto icon = DrawAppIcon(*font, &error);
+    if (!icon || !WritePng(options.icon, icon->width, icon->height, icon->pixels.data(), &error))
+      return Fail("the icon: " + error);
+  }
   return 0;
 }
 
@@ -192,6 +198,7 @@ int main(int argc, char** argv) {
   tt::foodgen::Options options;
   std::string error;
   if (!tt::foodgen::ParseOptions(argc, argv, &options, &error))
-    return tt::foodgen::Fail(error + " (usage: foodgen --font FILE --out DIR [--debug-png])");
+    return tt::foodgen::Fail(error +
+                             " (usage: foodgen --font FILE --out DIR [--debug-png] [--icon FILE.png])");
   return tt::foodgen::Run(options);
 }

@@ -2,17 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <stdexcept>
 
+#include "platform/assets/data_files.h"
 #include "platform/assets/food_asset_files.h"
 #include "platform/assets/polygon.h"
-
-#ifndef TT_ASSET_DIR
-#define TT_ASSET_DIR "assets"
-#endif
 
 namespace tt {
 
@@ -28,6 +24,8 @@ struct BadFile : std::runtime_error {
 // Outline points may sit a little past the picture edge after simplification.
 constexpr float kMaxCoordinate = 0.51f;
 constexpr int kMaxPieceVertices = 8;
+// Far above what the build writes (about 4 MB of atlas, 0.2 MB of outlines).
+constexpr std::size_t kMaxFileBytes = std::size_t(1) << 28;
 
 std::vector<Vec2> ReadPoints(const json& points, const std::string& what) {
   if (!points.is_array() || points.size() < 3) throw BadFile(what + " needs at least 3 points");
@@ -112,7 +110,7 @@ const AtlasPicture* FoodCatalogue::Picture(std::string_view name) const {
 }
 
 std::filesystem::path FoodCatalogue::DefaultAssetDir() {
-  return TT_ASSET_DIR;
+  return DataFiles::Path("assets");
 }
 
 std::optional<FoodCatalogue> FoodCatalogue::Load(const std::filesystem::path& assetDir, std::string* error) {
@@ -120,22 +118,23 @@ std::optional<FoodCatalogue> FoodCatalogue::Load(const std::filesystem::path& as
     if (error) *error = why;
     return std::nullopt;
   };
-  const std::filesystem::path jsonPath = assetDir / kFoodsJsonFile, atlasPath = assetDir / kFoodAtlasFile;
-  for (const auto& p : {jsonPath, atlasPath}) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(p, ec))
-      return fail(std::string(kFoodFontHint) + ", then rebuild (missing " + p.string() + ")");
-  }
+  // Read through the data files' RWops, so the same code reads them from an Android package.
+  const std::string jsonPath = (assetDir / kFoodsJsonFile).string();
+  const std::string atlasPath = (assetDir / kFoodAtlasFile).string();
+  std::string readError;
+  const std::optional<std::string> jsonBytes = DataFiles::Read(jsonPath, kMaxFileBytes, &readError);
+  if (!jsonBytes) return fail(std::string(kFoodFontHint) + ", then rebuild (" + readError + ")");
+  const std::optional<std::string> atlasBytes = DataFiles::Read(atlasPath, kMaxFileBytes, &readError);
+  if (!atlasBytes) return fail(std::string(kFoodFontHint) + ", then rebuild (" + readError + ")");
 
   FoodCatalogue catalogue;
   std::string atlasError;
-  auto atlas = ReadRgbaImage(atlasPath, &atlasError);
+  auto atlas = ParseRgbaImage(*atlasBytes, atlasPath, &atlasError);
   if (!atlas) return fail(atlasError);
   catalogue.atlas_ = std::move(*atlas);
 
   try {
-    std::ifstream in(jsonPath);
-    const json doc = json::parse(in);
+    const json doc = json::parse(*jsonBytes);
     if (!doc.is_object() || doc.value("format", 0) != 1) throw BadFile("unknown format");
     const json& foods = doc.contains("foods") ? doc["foods"] : json();
     if (!foods.is_array() || foods.empty()) throw BadFile("no \"foods\" list");
@@ -152,9 +151,9 @@ std::optional<FoodCatalogue> FoodCatalogue::Load(const std::filesystem::path& as
       catalogue.pictures_.push_back(
           ReadPicture(j, int(catalogue.pictures_.size()), catalogue.atlas_.width, catalogue.atlas_.height));
   } catch (const BadFile& e) {
-    return fail(jsonPath.string() + ": " + e.what());
+    return fail(jsonPath + ": " + e.what());
   } catch (const json::exception& e) {
-    return fail(jsonPath.string() + ": " + e.what());
+    return fail(jsonPath + ": " + e.what());
   }
   return catalogue;
 }

@@ -33,7 +33,7 @@ struct AtlasPicture {
 
 class FoodCatalogue {
  public:
-  // Where the build puts the assets (TT_ASSET_DIR); a command-line option may point elsewhere.
+  // The assets folder among the game's data files (platform/assets/data_files.h).
   static std::filesystem::path DefaultAssetDir();
 
   // Reads and checks the assets. A missing file gives a one-line error naming the font package to

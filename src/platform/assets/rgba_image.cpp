@@ -3,6 +3,7 @@
 #include <array>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 
 #include "platform/files/output_file.h"
 
@@ -50,25 +51,33 @@ bool WriteRgbaImage(const std::filesystem::path& path, const RgbaImage& image, s
   return true;
 }
 
-std::optional<RgbaImage> ReadRgbaImage(const std::filesystem::path& path, std::string* error) {
+std::optional<RgbaImage> ParseRgbaImage(std::string_view bytes, const std::string& name, std::string* error) {
   auto fail = [&](const char* why) -> std::optional<RgbaImage> {
-    if (error) *error = path.string() + ": " + why;
+    if (error) *error = name + ": " + why;
     return std::nullopt;
   };
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return fail("cannot open");
-  std::array<std::uint8_t, kHeaderSize> header{};
-  if (!in.read(reinterpret_cast<char*>(header.data()), header.size()))
-    return fail("too short for an image header");
-  if (std::memcmp(header.data(), kMagic.data(), kMagic.size()) != 0) return fail("not a raw RGBA image");
-  const std::uint32_t w = GetLittleEndian(header.data() + 8), h = GetLittleEndian(header.data() + 12);
+  if (bytes.size() < kHeaderSize) return fail("too short for an image header");
+  const auto* header = reinterpret_cast<const std::uint8_t*>(bytes.data());
+  if (std::memcmp(header, kMagic.data(), kMagic.size()) != 0) return fail("not a raw RGBA image");
+  const std::uint32_t w = GetLittleEndian(header + 8), h = GetLittleEndian(header + 12);
   if (w == 0 || h == 0 || w > kMaxRgbaImageSide || h > kMaxRgbaImageSide)
     return fail("impossible image size");
+  const std::size_t expected = std::size_t(w) * std::size_t(h) * 4, pixelBytes = bytes.size() - kHeaderSize;
+  if (pixelBytes < expected) return fail("pixels cut short");
+  if (pixelBytes > expected) return fail("extra bytes after the pixels");
   RgbaImage image(static_cast<int>(w), static_cast<int>(h));
-  if (!in.read(reinterpret_cast<char*>(image.pixels.data()), std::streamsize(image.pixels.size())))
-    return fail("pixels cut short");
-  if (in.peek() != std::ifstream::traits_type::eof()) return fail("extra bytes after the pixels");
+  std::memcpy(image.pixels.data(), header + kHeaderSize, image.pixels.size());
   return image;
+}
+
+std::optional<RgbaImage> ReadRgbaImage(const std::filesystem::path& path, std::string* error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    if (error) *error = path.string() + ": cannot open";
+    return std::nullopt;
+  }
+  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  return ParseRgbaImage(bytes, path.string(), error);
 }
 
 }  // namespace tt

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tt {
@@ -29,5 +30,7 @@ inline constexpr int kMaxRgbaImageSide = 16384;
 
 bool WriteRgbaImage(const std::filesystem::path& path, const RgbaImage& image, std::string* error);
 std::optional<RgbaImage> ReadRgbaImage(const std::filesystem::path& path, std::string* error);
+// The same from the file's bytes; `name` starts the error line.
+std::optional<RgbaImage> ParseRgbaImage(std::string_view bytes, const std::string& name, std::string* error);
 
 }  // namespace tt

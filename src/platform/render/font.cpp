@@ -5,19 +5,18 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <unordered_map>
 #include <vector>
+
+#include "platform/assets/data_files.h"
 
 namespace tt {
 
 namespace {
 
-constexpr const char* kCandidates[] = {
-    "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf",
-    "/usr/share/fonts/truetype/comfortaa/Comfortaa-Regular.ttf",
-};
+// Copied into the game's data files by the build, from the Debian package fonts-comfortaa.
+constexpr const char* kDataFile = "fonts/Comfortaa-Bold.ttf";
 constexpr int kPageSize = 1024;
 constexpr int kPadding = 1;
 
@@ -66,7 +65,9 @@ struct Font::Impl {
     px = ClampSize(px);
     auto it = sizes.find(px);
     if (it != sizes.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont(path.c_str(), px);
+    // Through RWops, so the font is read from an Android package as from a folder.
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    TTF_Font* f = file ? TTF_OpenFontRW(file, 1, px) : nullptr;
     if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
     sizes[px] = f;
     return f;
@@ -145,18 +146,11 @@ Font::~Font() {
 
 std::string Font::DefaultPath() {
   if (const char* env = std::getenv(kEnvironment); env && *env) return env;
-  return kCandidates[0];
+  return DataFiles::Path(kDataFile);
 }
 
 std::unique_ptr<Font> Font::Load(std::string* error) {
-  if (const char* env = std::getenv(kEnvironment); env && *env) return Open(env, error);
-  for (const char* c : kCandidates)
-    if (std::filesystem::exists(c)) return Open(c, error);
-  if (error) {
-    *error = std::string("the font ") + kCandidates[0] + " is missing; install the Debian package " +
-             kPackage + " or set " + kEnvironment + " to a .ttf file";
-  }
-  return nullptr;
+  return Open(DefaultPath(), error);
 }
 
 std::unique_ptr<Font> Font::Open(const std::string& path, std::string* error) {
@@ -169,8 +163,8 @@ std::unique_ptr<Font> Font::Open(const std::string& path, std::string* error) {
   std::unique_ptr<Font> font(new Font(std::move(impl)));
   if (!font->impl_->At(36)) {
     if (error) {
-      *error = "cannot open the font " + path + " (" + TTF_GetError() + "); install the Debian package " +
-               kPackage + " or set " + kEnvironment + " to a .ttf file";
+      *error = "cannot open the font " + path + " (" + TTF_GetError() + "); reinstall the game, or set " +
+               DataFiles::kEnvironment + " to the folder of its data or " + kEnvironment + " to a .ttf file";
     }
     return nullptr;
   }

@@ -1,6 +1,6 @@
 #pragma once
-// The text font: a rounded TrueType font from the fonts-comfortaa package, or the file named by the
-// TT_FONT environment variable. Characters are rasterised once per pixel size into white-on-clear atlas
+// The text font: a rounded TrueType font (Comfortaa) among the game's data files, or the file named by
+// the TT_FONT environment variable. Characters are rasterised once per pixel size into white-on-clear atlas
 // pages (Textures), then drawn tinted; a label's text change costs a new layout, never new pixels for
 // characters already seen. A character the font lacks is drawn as '?'.
 #include <memory>
@@ -20,11 +20,10 @@ struct Glyph {
 
 class Font : public FontMetrics {
  public:
-  static constexpr const char* kPackage = "fonts-comfortaa";
   static constexpr const char* kEnvironment = "TT_FONT";
 
-  // TT_FONT when it is set, else the first Comfortaa file found. On failure returns nullptr and a
-  // one-line explanation naming the file and the package.
+  // TT_FONT when it is set, else the font among the data files. On failure returns nullptr and a
+  // one-line explanation naming the file.
   static std::unique_ptr<Font> Load(std::string* error);
   static std::unique_ptr<Font> Open(const std::string& path, std::string* error);
   // The path Load would try first (for messages).

@@ -1,0 +1,162 @@
+#include "scenes/measured_game_scene.h"
+
+#include <vector>
+
+#include "core/game_modes.h"
+#include "core/static_data.h"
+#include "gameplay/asset_spawner.h"
+#include "gameplay/food_templates.h"
+#include "menus/panel_manager.h"
+#include "platform/engine/world.h"
+#include "platform/physics/box_collider_2d.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text_label.h"
+#include "scenes/game_play_field.h"
+#include "scenes/game_scene.h"
+#include "scenes/look_palette.h"
+#include "scenes/ui_parts.h"
+#include "scoring/check_height.h"
+#include "scoring/constant_height_check.h"
+#include "scoring/inside_goal.h"
+#include "scoring/measured_game_replay.h"
+#include "scoring/win_state.h"
+
+namespace tt {
+
+namespace {
+
+constexpr Vec2 kCentre{0.5f, 0.5f}, kTop{0.5f, 1}, kBottom{0.5f, 0}, kTopLeft{0, 1};
+
+// The bar rises 2 units a second and counts from -180, one a frame: started 6 units below the zero of
+// the height scale, at 60 frames a second its count passes 0 as it passes the platform's top.
+constexpr float kBarSpeed = 2;
+constexpr float kBarStart = ConstantHeightCheck::kHeightZero - kBarSpeed * 3;
+constexpr Vec2 kBarSize{4.4f, 0.3f};  // across the platform and a little beyond, short of the pad
+// The goal: a band this high above the platform's top.
+constexpr float kGoalHeight = 6;
+
+struct Words {
+  const char* badge;
+  const char* playAgain;
+};
+Words WordsFor(const std::optional<std::string>& language) {
+  if (language == "German") return {"Messspiel", "nochmal spielen"};
+  return {"measured game", "play again"};
+}
+
+// The game's pieces, each also keeping the goal zone's countdown. Built once per run, like the game's
+// own templates, since the spawner holds pointers to them.
+const std::vector<Template>& PiecesWithGoalCountdown() {
+  static const std::vector<Template> kinds = [] {
+    std::vector<Template> out;
+    for (const Template& kind : SharedFoodTemplates()) {
+      out.push_back({kind.name, [&kind](World& w) -> GameObject& {
+                       GameObject& piece = kind.build(w);
+                       piece.AddComponent<InsideGoal>();
+                       return piece;
+                     }});
+    }
+    return out;
+  }();
+  return kinds;
+}
+
+void AddMeasuringBar(World& world) {
+  const PlayFieldLayout& field = GamePlayField();
+  GameObject& bar = world.CreateObject("Measuring Bar");
+  bar.transform().localPosition = {field.platformCentre.x, kBarStart, 0};
+  BoxCollider2D& trigger = bar.AddComponent<BoxCollider2D>(kBarSize);
+  trigger.SetTrigger(true);
+  trigger.SetEnabled(false);  // until the end of the game
+  SpriteRenderer& line = bar.AddComponent<SpriteRenderer>();
+  line.size = {kBarSize.x, 0.06f};
+  line.cornerRadius = 0.03f;
+  line.color = look::kCoral;
+  line.sortingOrder = 6;
+  line.interpolate = false;
+
+  GameObject& count = world.CreateObject("Measuring Bar Count");
+  count.SetParent(&bar);
+  count.transform().localPosition = {kBarSize.x / 2 - 0.5f, 0.28f, 0};
+  TextLabel& label = count.AddComponent<TextLabel>();
+  label.fontSize = 34;
+  label.color = look::kCoralDeep;
+  label.align = TextAlign::Right;
+  label.boxSize = {100, 44};
+  label.sortingOrder = 6;
+
+  CheckHeight& check = bar.AddComponent<CheckHeight>();
+  check.speed = kBarSpeed;
+  check.text = label;
+}
+
+void AddGoalZone(World& world) {
+  const PlayFieldLayout& field = GamePlayField();
+  GameObject& goal = world.CreateObject("Goal Zone");
+  goal.SetTag("Goal");
+  goal.transform().localPosition = {field.platformCentre.x, ConstantHeightCheck::kHeightZero + kGoalHeight,
+                                    0};
+  goal.AddComponent<BoxCollider2D>(Vec2{field.platformSize.x + 1, 1}).SetTrigger(true);
+}
+
+void AddWinScreen(World& world, PanelManager& panels, const Words& words) {
+  GameObject& canvas = AddCanvas(world, "Win Screen Canvas", 60);  // over the game-over screen
+  canvas.AddComponent<MeasuredGameReplay>();
+
+  GameObject& screen = AddUiObject(world, "Win Screen", canvas, {kCentre, {0, 0}, {540, 960}});
+  StretchUi(screen);
+  AddPanel(AddUiObject(world, "Win Veil", screen, {kCentre, {0, 0}, {4000, 4000}}),
+           Color::FromBytes(46, 86, 80, 110), 0);
+  constexpr Vec2 kCard{456, 420};
+  AddPanel(AddUiObject(world, "Win Shadow", screen, {kCentre, {0, -9}, kCard}), look::kShadow, 44);
+  GameObject& card = AddUiObject(world, "Win Card", screen, {kCentre, {0, 0}, kCard});
+  AddPanel(card, look::kPaper, 44);
+  GameObject& header = AddUiObject(world, "Win Header", card, {kTop, {0, -22}, {412, 190}, kTop});
+  AddPanel(header, look::kSunny, 34);
+  GameObject& text = AddUiObject(world, "Win Text", header, {kCentre, {0, 0}, {380, 170}});
+  TextLabel& winText = StyleText(text, {.size = 40, .color = look::kInk, .wrap = true});
+
+  GameObject& again = AddUiObject(world, "Play Again Button", card, {kBottom, {0, 40}, {300, 90}, kBottom});
+  AddPanel(again, look::kCoral, 45);
+  again.AddComponent<Button>().Bind<&PanelManager::PlayAgainButton>(&panels);
+  GameObject& caption = AddUiObject(world, "Play Again Text", again, {kCentre, {0, 2}, {290, 80}});
+  StyleText(caption, {.size = 36, .color = look::kWhite}).SetText(words.playAgain);
+
+  panels.winScreen = screen;
+  screen.SetActive(false);
+
+  world.CreateObject("Win State").AddComponent<WinState>().gameEndText = winText;
+}
+
+// A ribbon under the mode card, so the player sees this is not a normal game.
+void AddBadge(World& world, const Words& words) {
+  GameObject& canvas = AddCanvas(world, "Measured Game Canvas", 1);
+  GameObject& badge =
+      AddUiObject(world, "Measured Game Badge", canvas, {kTopLeft, {18, -120}, {196, 38}, kTopLeft});
+  AddPanel(badge, look::kCoral, 19);
+  GameObject& text = AddUiObject(world, "Measured Game Badge Text", badge, {kCentre, {0, 1}, {186, 34}});
+  StyleText(text, {.size = 21, .color = look::kWhite}).SetText(words.badge);
+}
+
+}  // namespace
+
+void BuildMeasuredGameScene(World& world) {
+  // Opened straight from the command line or from the promotional clip, no mode has been chosen: it is
+  // a short game then.
+  if (!StaticData::currentGameType) RecordGameMode(1);
+  const GameSceneParts game = AddGameSceneContent(world);
+  if (AssetSpawner* spawner = game.throwing.assetSpawner.GetComponent<AssetSpawner>()) {
+    spawner->asset.clear();
+    for (const Template& kind : PiecesWithGoalCountdown())
+      spawner->asset.push_back(&kind);
+  }
+  const Words words = WordsFor(StaticData::language);
+  AddMeasuringBar(world);
+  AddGoalZone(world);
+  AddWinScreen(world, game.panels, words);
+  AddBadge(world, words);
+}
+
+}  // namespace tt

@@ -1,0 +1,51 @@
+#include "scoring/check_height.h"
+
+#include <cmath>
+
+#include "core/number_text.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/log.h"
+#include "platform/physics/box_collider_2d.h"
+#include "scoring/win_state.h"
+
+namespace tt {
+
+void CheckHeight::RunHeightCheck() {
+  Log("Run Height Check");
+  if (auto* bar = gameObject().GetComponent<BoxCollider2D>()) bar->SetEnabled(true);
+  checkHeight = true;
+  measuring = true;
+  heightReached = kStartCount;
+}
+
+void CheckHeight::DisplayWinScreen() {
+  measuring = false;
+  WinState::OnWin.Raise();
+}
+
+void CheckHeight::Update() {
+  if (!checkHeight) return;
+  Transform& t = transform();
+  const float angle = t.rotation() * kDegToRad;
+  const Vec3 up{-std::sin(angle), std::cos(angle), 0};
+  t.SetPosition(t.position() + up * (speed * DeltaTime()));
+  heightReached += 1;  // one per frame, whatever the frame's duration
+  if (TextLabel* label = text.get()) label->SetText(heightReached < 0 ? "" : NumberText(heightReached));
+}
+
+void CheckHeight::OnTriggerEnter(GameObject& other) {
+  Log("Entering Trigger");
+  collidedObjects.emplace_back(other);
+}
+
+void CheckHeight::OnTriggerExit(GameObject& /*other*/) {
+  Log("Exiting Trigger");
+  if (!collidedObjects.empty() && collidedObjects.front().get()) collidedObjects.pop_back();
+  if (collidedObjects.empty()) {
+    checkHeight = false;  // the bar stops where it is
+    Invoke(
+        "DisplayWinScreen", [this] { DisplayWinScreen(); }, kWinDelay);
+  }
+}
+
+}  // namespace tt

@@ -1,0 +1,43 @@
+#pragma once
+// The measuring bar: when a game ends, a trigger bar rises through the tower, counting one per frame.
+// Once it has left the last object it touched it stops, and two seconds later the game is declared won.
+//
+// The list of touched objects is a count, not a set: a leave takes off the last entry, whichever
+// object left, and only while the first entry still exists. So a bar whose first object has been
+// removed never counts out again and never stops.
+#include <vector>
+
+#include "core/turn_counter.h"
+#include "platform/engine/component.h"
+#include "platform/engine/scene_ref.h"
+#include "platform/ui/text_label.h"
+
+namespace tt {
+
+class CheckHeight : public Component {
+ public:
+  // The bar's counter: 0 until the first run, -180 when the bar starts, then +1 per frame while it
+  // rises (so at 60 frames a second the label stays empty for the first three seconds).
+  static inline float heightReached = 0;
+  // True from the start of a bar's run until its win is raised (or the bar is gone): a win may follow.
+  static inline bool measuring = false;
+  static constexpr float kStartCount = -180;
+  static constexpr double kWinDelay = 2.0;
+
+  CheckHeight() { ListenWhileActive<&CheckHeight::RunHeightCheck>(TurnCounter::OnZeroTurns); }
+
+  void RunHeightCheck();
+  void DisplayWinScreen();
+
+  void Update() override;
+  void OnDestroy() override { measuring = false; }
+  void OnTriggerEnter(GameObject& other) override;
+  void OnTriggerExit(GameObject& other) override;
+
+  bool checkHeight = false;  // rising
+  float speed = 1;           // world units per second along the bar's own up axis
+  SceneRef<TextLabel> text;  // shows the counter
+  std::vector<SceneRef<GameObject>> collidedObjects;
+};
+
+}  // namespace tt

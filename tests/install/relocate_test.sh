@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Installs the game into a temporary prefix, moves the prefix, and plays a headless game with the moved
+# binary: it must find its food, font and licences relative to itself, and carry no path of the machine
+# that built it. Then the binary alone, away from its data: a clear error, unless TOTTERTOP_SHARE_DIR
+# points at the data.
+#   relocate_test.sh BUILD_DIR SOURCE_DIR
+set -uo pipefail
+build=$1 source=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+cmake --install "$build" --prefix "$work/first" --strip >"$work/install.log" 2>&1 || { cat "$work/install.log"; exit 1; }
+mv "$work/first" "$work/moved"
+prefix=$work/moved
+for f in bin/tottertop share/tottertop/assets/foods.json share/tottertop/assets/food_atlas.rgba \
+         share/tottertop/fonts/Comfortaa-Bold.ttf share/tottertop/licenses/Comfortaa.txt \
+         share/tottertop/licenses/NotoColorEmoji.txt share/tottertop/licenses/FluidR3Mono.txt \
+         share/tottertop/assets/sounds/music.ogg share/applications/tottertop.desktop \
+         share/icons/hicolor/256x256/apps/tottertop.png; do
+  [[ -s "$prefix/$f" ]] || fail "the install lacks $f"
+done
+
+# Plays a short headless game with the bot; the trace says whether food came, the screenshot needs the font.
+play() {  # play NAME BINARY [ENV...]
+  local name=$1 binary=$2
+  shift 2
+  env "$@" ASAN_OPTIONS=detect_leaks=0 "$binary" --headless --scene 1 --mode short --autoplay --seconds 8 \
+      --data-dir "$work/data-$name" --trace "$work/$name.jsonl" --screenshot "$work/$name.png" --at 7 \
+      >"$work/$name.out" 2>"$work/$name.err"
+}
+
+play moved "$prefix/bin/tottertop"
+status=$?
+[[ $status -eq 0 ]] || fail "the moved binary exited with $status: $(head -3 "$work/moved.err")"
+grep -q '"InputControl.OnShoot"' "$work/moved.jsonl" || fail "the moved binary threw no food"
+[[ -s "$work/moved.png" ]] || fail "the moved binary drew no screenshot"
+[[ ! -s "$work/moved.err" ]] || fail "the moved binary complained: $(head -3 "$work/moved.err")"
+
+mkdir "$work/lone"
+cp "$prefix/bin/tottertop" "$work/lone/"
+play lone "$work/lone/tottertop"
+status=$?
+[[ $status -ne 0 ]] || fail "without its data the binary claims success"
+grep -q "$work/lone/../share/tottertop/.*TOTTERTOP_SHARE_DIR" "$work/lone.err" ||
+  fail "without its data the binary does not say where it looked and what to set: $(head -3 "$work/lone.err")"
+play pointed "$work/lone/tottertop" TOTTERTOP_SHARE_DIR="$prefix/share/tottertop"
+grep -q '"InputControl.OnShoot"' "$work/pointed.jsonl" || fail "TOTTERTOP_SHARE_DIR does not lead to the data"
+[[ ! -s "$work/pointed.err" ]] || fail "with TOTTERTOP_SHARE_DIR the binary complained: $(head -3 "$work/pointed.err")"
+
+for path in "$(realpath "$source")" "$(realpath "$build")"; do
+  if strings "$prefix/bin/tottertop" | grep -F -q "$path"; then
+    fail "the installed binary holds the build machine's path $path: $(strings "$prefix/bin/tottertop" | grep -F -m3 "$path")"
+  fi
+done
+
+[[ $failures -eq 0 ]] && echo "install, move and run: all good"
+exit $((failures > 0))

@@ -1,0 +1,120 @@
+// The real menu scene, pressed through the pointer as a player would: the language buttons change every
+// label at once, the panels' buttons reach the loader, and every credit links to a web address.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "core/static_data.h"
+#include "localisation/menu_english.h"
+#include "localisation/menu_german.h"
+#include "localisation/menu_localiser.h"
+#include "platform/engine/world.h"
+#include "platform/input/back_key.h"
+#include "platform/input/pointer.h"
+#include "platform/links/url_opener.h"
+#include "platform/platform_context.h"
+#include "platform/prefs/memory_preference_store.h"
+#include "platform/services/recording_games_client.h"
+#include "platform/ui/button.h"
+#include "platform/ui/button_finder.h"
+#include "platform/ui/text_label.h"
+#include "platform/ui/ui_input.h"
+#include "scenes/menu_credits.h"
+#include "scenes/scenes.h"
+#include "support/shared_state.h"
+#include "support/trace_capture.h"
+
+namespace tt {
+namespace {
+
+class MenuScene : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing::ResetSharedState();
+    MenuLocaliser::stringCollection = {};
+    store.SetInt("tutorialShown231219", 1);
+    RegisterScenes(world.scenes());
+    world.AddSystem<PointerSystem>();
+    world.AddSystem<BackKeySystem>();
+    world.AddSystem<UISystem>();
+    world.LoadSceneNow(0);
+    RunFor(2.5);  // the curtain has gone
+  }
+  void RunFor(double seconds) {
+    const double end = world.clock().time + seconds;
+    while (world.clock().time + 1e-9 < end)
+      world.RunFrame(1.0 / 60);
+  }
+  // Presses the button as --press does, and lets the panels slide.
+  void Press(const std::string& what) {
+    const ButtonPress b = FindButtonToPress(world, what);
+    ASSERT_TRUE(b.button) << b.why;
+    Pointer::Press(b.screen);
+    Pointer::Release(b.screen);
+    RunFor(1.0);
+  }
+  // The texts of every label drawn now, on the screen or not.
+  std::set<std::string> Texts() const {
+    std::set<std::string> texts;
+    for (const TextLabel* label : TextLabel::All())
+      if (label->enabled) texts.insert(label->text());
+    return texts;
+  }
+
+  MemoryPreferenceStore store;
+  RecordingGamesClient games;
+  ScopedPlatformContext context{&store, &games};
+  testing::TraceCapture trace;
+  World world;
+};
+
+TEST_F(MenuScene, ALanguageButtonChangesEveryLabelAtOnceAndIsSaved) {
+  EXPECT_TRUE(Texts().contains("play"));
+  EXPECT_TRUE(Texts().contains("best:  0"));
+  Press("settings");
+  Press("Deutsch");
+  EXPECT_EQ(store.GetString("language231219", ""), "German");
+  const std::set<std::string> german = Texts();
+  EXPECT_TRUE(german.contains("spielen"));
+  EXPECT_TRUE(german.contains("zurück"));
+  EXPECT_TRUE(german.contains("Best:  0")) << "the best heights follow too";
+  // No label keeps a text that only English has (the language buttons name their own languages).
+  for (std::size_t i = 0; i < kTermCount; ++i) {
+    const std::string& english = Menu_ENGLISH::terms[i];
+    if (english == Menu_GERMAN::terms[i] || english == Menu_ENGLISH::SETTINGS_THIS_LANGUAGE) continue;
+    EXPECT_FALSE(german.contains(english)) << "still in English: " << english;
+  }
+  Press("english");
+  EXPECT_TRUE(Texts().contains("play"));
+  EXPECT_FALSE(Texts().contains("spielen"));
+}
+
+TEST_F(MenuScene, ThePanelsButtonsLeadThroughTheMenuAndIntoAGame) {
+  Press("credits");
+  Press("back");  // only the credits' back button is on the screen
+  Press("play");
+  EXPECT_FALSE(FindButtonToPress(world, "play").button) << "the main menu has gone up";
+  Press("long");
+  RunFor(1.0);
+  EXPECT_EQ(world.currentScene(), kGameScene);
+  EXPECT_EQ(StaticData::currentGameType, "long");
+  int creditsUnlocks = 0;
+  for (const auto& c : games.Calls())
+    creditsUnlocks += c.op == "unlock";
+  EXPECT_EQ(creditsUnlocks, 1) << "leaving the credits asks for their achievement";
+}
+
+TEST_F(MenuScene, EveryCreditLinksToAWebAddressAndPressingOneTracesIt) {
+  for (const Credit& credit : Credits())
+    for (const CreditLink& link : credit.links)
+      EXPECT_TRUE(UrlOpener::IsWebAddress(link.address)) << link.address;
+  Press("credits");
+  Press("box2d.org");
+  const auto urls = trace.Lines("url");
+  ASSERT_EQ(urls.size(), 1u);
+  EXPECT_EQ(urls[0]["address"], "https://box2d.org");
+}
+
+}  // namespace
+}  // namespace tt
