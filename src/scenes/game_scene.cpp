@@ -28,7 +28,7 @@ GameSceneParts AddGameSceneContent(World& world) {
   const ThrowingObjects throwing = AddThrowingObjects(world);
   TextLabel& foodCounter = AddGameFlow(world, throwing);
   const ScoreObjects score = AddScoreObjects(world);
-  AddWorldLook(world, field, score);
+  AddWorldLook(world, {field.camera, field.platform, &field.pad, &score.marker, &score.bestNumber});
   const HudObjects hud = AddHud(world, foodCounter, score);
   const SettingsFan fan = AddSettingsFan(world);
   MakeSoundSwitch(fan.sound);

@@ -12,7 +12,6 @@
 #include "platform/render/texture_store.h"
 #include "platform/ui/text_label.h"
 #include "scenes/game_play_field.h"
-#include "scenes/game_score_objects.h"
 #include "scenes/look_palette.h"
 #include "scenes/parallax_backdrop.h"
 
@@ -75,27 +74,27 @@ void AddSky(World& world) {
   s.interpolate = false;
 }
 
-void DressBoards(World& world, GameObject& platform, GameObject& pad) {
+void DressPlatform(World& world, GameObject& platform) {
   const PlayFieldLayout& field = GamePlayField();
   const Color wood = Color::FromBytes(206, 148, 100), woodLight = Color::FromBytes(232, 184, 132);
   const Color stand = Color::FromBytes(150, 104, 76);
-  {
-    const Vec2 size = field.platformSize;
-    AddShape(world, "Platform Board", &platform, {0, 0, 0}, size, 0.14f, wood, kBoardOrder);
-    AddShape(world, "Platform Edge", &platform, {0, size.y / 2 - 0.07f, 0}, {size.x - 0.1f, 0.1f}, 0.05f,
-             woodLight, kBoardOrder + 1);
-    AddShape(world, "Platform Stand", &platform, {0, -size.y / 2 - 0.9f, 0}, {size.x * 0.45f, 2.0f}, 0.1f,
-             stand, kStandOrder);
-  }
-  {
-    const Vec2 size = field.padSize, lip = field.padLip;
-    AddShape(world, "Pad Tray", &pad, {0, 0, 0}, size, 0.12f, look::kCoral, kBoardOrder);
-    for (float side : {-1.0f, 1.0f})
-      AddShape(world, "Pad Lip", &pad, {side * (size.x - lip.x) / 2, size.y / 2 + lip.y / 2 - 0.02f, 0},
-               {lip.x, lip.y + 0.04f}, lip.x / 2, look::kCoralDeep, kBoardOrder);
-    AddShape(world, "Pad Stripe", &pad, {0, -0.02f, 0}, {size.x - 0.3f, 0.06f}, 0.03f, look::kSunny,
-             kBoardOrder + 1);
-  }
+  const Vec2 size = field.platformSize;
+  AddShape(world, "Platform Board", &platform, {0, 0, 0}, size, 0.14f, wood, kBoardOrder);
+  AddShape(world, "Platform Edge", &platform, {0, size.y / 2 - 0.07f, 0}, {size.x - 0.1f, 0.1f}, 0.05f,
+           woodLight, kBoardOrder + 1);
+  AddShape(world, "Platform Stand", &platform, {0, -size.y / 2 - 0.9f, 0}, {size.x * 0.45f, 2.0f}, 0.1f,
+           stand, kStandOrder);
+}
+
+void DressPad(World& world, GameObject& pad) {
+  const PlayFieldLayout& field = GamePlayField();
+  const Vec2 size = field.padSize, lip = field.padLip;
+  AddShape(world, "Pad Tray", &pad, {0, 0, 0}, size, 0.12f, look::kCoral, kBoardOrder);
+  for (float side : {-1.0f, 1.0f})
+    AddShape(world, "Pad Lip", &pad, {side * (size.x - lip.x) / 2, size.y / 2 + lip.y / 2 - 0.02f, 0},
+             {lip.x, lip.y + 0.04f}, lip.x / 2, look::kCoralDeep, kBoardOrder);
+  AddShape(world, "Pad Stripe", &pad, {0, -0.02f, 0}, {size.x - 0.3f, 0.06f}, 0.03f, look::kSunny,
+           kBoardOrder + 1);
 }
 
 void DressMarker(World& world, GameObject& marker, TextLabel& label) {
@@ -122,12 +121,13 @@ void DressMarker(World& world, GameObject& marker, TextLabel& label) {
 
 }  // namespace
 
-void AddWorldLook(World& world, const PlayFieldObjects& field, const ScoreObjects& score) {
-  if (Camera* c = field.camera.GetComponent<Camera>()) c->backgroundColor = look::kSkyMid;
+void AddWorldLook(World& world, const WorldLookParts& parts) {
+  if (Camera* c = parts.camera.GetComponent<Camera>()) c->backgroundColor = look::kSkyMid;
   AddSky(world);
-  AddParallaxBackdrop(world, field.camera);
-  DressBoards(world, field.platform, field.pad);
-  DressMarker(world, score.marker, score.bestNumber);
+  AddParallaxBackdrop(world, parts.camera);
+  DressPlatform(world, parts.platform);
+  if (parts.pad) DressPad(world, *parts.pad);
+  if (parts.marker && parts.bestNumber) DressMarker(world, *parts.marker, *parts.bestNumber);
 }
 
 }  // namespace tt

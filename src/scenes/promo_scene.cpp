@@ -34,7 +34,12 @@ const char* DownloadWord() {
 }
 
 // The same platform as in the game, with the camera centred over it and a little above.
-void AddStage(World& world) {
+struct Stage {
+  GameObject& camera;
+  GameObject& platform;
+};
+
+Stage AddStage(World& world) {
   const PlayFieldLayout& field = GamePlayField();
   GameObject& camera = world.CreateObject("Main Camera");
   camera.SetTag("MainCamera");
@@ -46,6 +51,7 @@ void AddStage(World& world) {
   platform.SetTag("Platform");
   platform.transform().localPosition = field.platformCentre;
   platform.AddComponent<BoxCollider2D>(field.platformSize).SetFriction(kPlatformFriction);
+  return {camera, platform};
 }
 
 // A first tower piece already on the platform, so that the rain has a tower to stick to from the start:
@@ -106,8 +112,9 @@ void AddCurtainAndTitles(World& world) {
 }  // namespace
 
 void BuildPromoScene(World& world) {
-  AddStage(world);
-  AddWorldLook(world);  // sky, parallax hills and clouds, the platform's board
+  const Stage stage = AddStage(world);
+  AddWorldLook(world,
+               {stage.camera, stage.platform});  // sky, parallax hills and clouds, the platform's board
   AddFirstTowerPiece(world);
   AddFoodRain(world);
   AddCurtainAndTitles(world);
