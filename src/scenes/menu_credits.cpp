@@ -4,11 +4,13 @@
 #include <string>
 
 #include "localisation/localise_text.h"
+#include "menus/game_loader.h"
 #include "menus/hyperlink_button.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
 #include "platform/ui/button.h"
 #include "scenes/look_palette.h"
+#include "scenes/menu_panel_area.h"
 #include "scenes/ui_buttons.h"
 #include "scenes/ui_parts.h"
 
@@ -74,9 +76,9 @@ const std::vector<Credit>& Credits() {
   return credits;
 }
 
-CreditsPanel AddCreditsPanel(World& world, GameObject& canvas) {
-  GameObject& panel = AddUiObject(world, "Credits Panel", canvas, {kCentre, {0, 0}, {540, 960}});
-  panel.transform().localPosition = {-1000, 0, 0};  // parked to the left
+CreditsPanel AddCreditsPanel(World& world, PanelRoom& room) {
+  const PanelArea area = AddMenuPanelArea(world, "Credits Panel", room, GameLoader::kCreditsParked);
+  GameObject& panel = area.content;
 
   GameObject& title = AddUiObject(world, "Credits Title", panel, {kCentre, {0, 350}, {480, 80}});
   StyleText(title, {.size = 54, .color = look::kInk});
@@ -101,7 +103,7 @@ CreditsPanel AddCreditsPanel(World& world, GameObject& canvas) {
   Button& back = AddWordButton(world, "Credits Back Button", panel, {kCentre, {0, -350}, {240, 78}},
                                {look::kMintDeep, look::kWhite, 32}, Terms::BACK_BUTTON);
   AddButtonSound(back, Sounds::menuBack);
-  return {panel, back};
+  return {area.panel, back};
 }
 
 }  // namespace tt

@@ -9,6 +9,7 @@ namespace tt {
 
 class Button;
 class GameObject;
+class PanelRoom;
 class World;
 
 struct CreditLink {
@@ -31,6 +32,7 @@ struct CreditsPanel {
   Button& back;
 };
 
-CreditsPanel AddCreditsPanel(World& world, GameObject& canvas);
+// Parked to the left of the view, on the panels' parent.
+CreditsPanel AddCreditsPanel(World& world, PanelRoom& room);
 
 }  // namespace tt

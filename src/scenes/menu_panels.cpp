@@ -8,6 +8,7 @@
 #include "localisation/menu_german.h"
 #include "localisation/menu_localiser.h"
 #include "menus/game_loader.h"
+#include "menus/panel_room.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
 #include "platform/ui/button.h"
@@ -16,6 +17,7 @@
 #include "presentation/sine_oscillators.h"
 #include "scenes/look_palette.h"
 #include "scenes/menu_credits.h"
+#include "scenes/menu_panel_area.h"
 #include "scenes/ui_buttons.h"
 #include "scenes/ui_parts.h"
 #include "scoring/load_best_height.h"
@@ -32,12 +34,6 @@ constexpr Vec2 kWideButton{300, 86};
 const WordButtonLook kPrimary{look::kCoral, look::kWhite, 40};
 const WordButtonLook kSecondary{look::kSunny, look::kInk, 34};
 const WordButtonLook kBack{look::kMintDeep, look::kWhite, 32};
-
-GameObject& AddPanelArea(World& world, const char* name, GameObject& canvas, Vec3 parked) {
-  GameObject& panel = AddUiObject(world, name, canvas, {kCentre, {0, 0}, kPanelSize});
-  panel.transform().localPosition = parked;
-  return panel;
-}
 
 GameObject& AddHeading(World& world, const std::string& name, GameObject& panel, float y, float size,
                        Color color, Terms term) {
@@ -108,8 +104,9 @@ struct SettingsMenu {
   Button& sound;
 };
 
-MainMenu AddMainMenu(World& world, GameObject& canvas, GameLoader& loader) {
-  GameObject& panel = AddPanelArea(world, "Main Menu", canvas, GameLoader::kInView);
+MainMenu AddMainMenu(World& world, PanelRoom& room, GameLoader& loader) {
+  const PanelArea area = AddMenuPanelArea(world, "Main Menu", room, GameLoader::kInView);
+  GameObject& panel = area.content;
 
   AddDriftingFood(world, panel, "strawberry", {-190, 200}, 84, 0);
   AddDriftingFood(world, panel, "doughnut", {196, 186}, 92, 2);
@@ -149,11 +146,12 @@ MainMenu AddMainMenu(World& world, GameObject& canvas, GameLoader& loader) {
   DrawMedal(world, medals.gameObject());
   AddButtonSound(medals, Sounds::menuButton);
   medals.Bind<&GoogleServicesDisplay::DisplayAchievements>(&services);
-  return {panel, play};
+  return {area.panel, play};
 }
 
-SubPanel AddPlayMenu(World& world, GameObject& canvas, GameLoader& loader) {
-  GameObject& panel = AddPanelArea(world, "Mode Selection", canvas, GameLoader::kPlayParked);
+SubPanel AddPlayMenu(World& world, PanelRoom& room, GameLoader& loader) {
+  const PanelArea area = AddMenuPanelArea(world, "Mode Selection", room, GameLoader::kPlayParked);
+  GameObject& panel = area.content;
   AddHeading(world, "Play Title", panel, 300, 60, look::kInk, Terms::PLAY_TITLE);
   AddHeading(world, "Select Game Mode", panel, 228, 30, look::kInkSoft, Terms::SELECT_GAME_MODE);
   struct Mode {
@@ -174,7 +172,7 @@ SubPanel AddPlayMenu(World& world, GameObject& canvas, GameLoader& loader) {
   }
   Button& back = AddBackButton(world, "Play Back Button", panel, -300);
   back.Bind<&GameLoader::HidePlayButton>(&loader);
-  return {panel, back};
+  return {area.panel, back};
 }
 
 // One of the two language buttons: each shows its own language's name, whatever the current language.
@@ -190,8 +188,9 @@ void AddLanguageButton(World& world, GameObject& panel, MenuLocaliser& localiser
   StyleText(label, {.size = 30, .color = look::kInk}).SetText(word);
 }
 
-SettingsMenu AddSettingsMenu(World& world, GameObject& canvas, GameLoader& loader, MenuLocaliser& localiser) {
-  GameObject& panel = AddPanelArea(world, "Settings Panel", canvas, GameLoader::kSettingsParked);
+SettingsMenu AddSettingsMenu(World& world, PanelRoom& room, GameLoader& loader, MenuLocaliser& localiser) {
+  const PanelArea area = AddMenuPanelArea(world, "Settings Panel", room, GameLoader::kSettingsParked);
+  GameObject& panel = area.content;
   AddHeading(world, "Settings Title", panel, 300, 54, look::kInk, Terms::SETTINGS_TITLE);
 
   AddHeading(world, "Sound Heading", panel, 190, 30, look::kInkSoft, Terms::SETTINGS_SOUND);
@@ -210,16 +209,19 @@ SettingsMenu AddSettingsMenu(World& world, GameObject& canvas, GameLoader& loade
 
   Button& back = AddBackButton(world, "Settings Back Button", panel, -300);
   back.Bind<&GameLoader::HideSettingsButton>(&loader);
-  return {panel, back, sound};
+  return {area.panel, back, sound};
 }
 
 }  // namespace
 
 MenuPanels AddMenuPanels(World& world, GameObject& canvas, GameLoader& loader, MenuLocaliser& localiser) {
-  const MainMenu mainMenu = AddMainMenu(world, canvas, loader);
-  const SubPanel playMenu = AddPlayMenu(world, canvas, loader);
-  const SettingsMenu settings = AddSettingsMenu(world, canvas, loader, localiser);
-  const CreditsPanel credits = AddCreditsPanel(world, canvas);
+  // The panels' parent: it keeps the parked panels out of sight on every window shape.
+  GameObject& panels = AddUiObject(world, "Menu Panels", canvas, {kCentre, {0, 0}, kPanelSize});
+  PanelRoom& room = panels.AddComponent<PanelRoom>();
+  const MainMenu mainMenu = AddMainMenu(world, room, loader);
+  const SubPanel playMenu = AddPlayMenu(world, room, loader);
+  const SettingsMenu settings = AddSettingsMenu(world, room, loader, localiser);
+  const CreditsPanel credits = AddCreditsPanel(world, room);
   credits.back.Bind<&GameLoader::HideCreditsButton>(&loader);
   return {mainMenu.panel, playMenu.panel, settings.panel, credits.panel, playMenu.back,
           settings.back,  credits.back,   settings.sound, mainMenu.play};
