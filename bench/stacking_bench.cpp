@@ -15,6 +15,7 @@ constexpr int kFirstSeed = 1, kLastSeed = 20;
 void Report(benchmark::State& state, const StackingResult& r) {
   state.counters["spawned"] = r.spawned;
   state.counters["in_tower"] = r.inTower;
+  state.counters["asleep"] = r.asleep;
   state.counters["lost"] = r.lost;
   state.counters["thrown"] = r.thrown;
   state.counters["max_live"] = r.maxLive;
@@ -52,6 +53,7 @@ void StackingOverSeeds(benchmark::State& state) {
       const StackingResult r = PlayGame(ModeOf(state), static_cast<std::uint64_t>(seed));
       sum.spawned += r.spawned;
       sum.inTower += r.inTower;
+      sum.asleep += r.asleep;
       sum.lost += r.lost;
       sum.thrown += r.thrown;
       sum.bestHeight += r.bestHeight;
@@ -67,6 +69,7 @@ void StackingOverSeeds(benchmark::State& state) {
   const double n = games;
   state.counters["spawned"] = sum.spawned / n;
   state.counters["in_tower"] = sum.inTower / n;
+  state.counters["asleep"] = sum.asleep / n;
   state.counters["lost"] = sum.lost / n;
   state.counters["thrown"] = sum.thrown / n;
   state.counters["best_height"] = sum.bestHeight / n;

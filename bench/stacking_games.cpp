@@ -101,6 +101,8 @@ StackingResult PlayGame(const std::string& mode, std::uint64_t seed) {
   const std::vector<GameObject*> tower = world->FindAllWithTag("StuckAsset");
   result.inTower = static_cast<int>(tower.size());
   for (const GameObject* piece : tower)
+    if (const auto* body = piece->GetComponent<Rigidbody2D>(); body && body->IsSleeping()) ++result.asleep;
+  for (const GameObject* piece : tower)
     result.finalHeight =
         std::max(result.finalHeight, piece->transform().position().y - ConstantHeightCheck::kHeightZero);
   result.bestHeight = BestHeightTracker::highestY;

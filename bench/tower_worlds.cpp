@@ -53,6 +53,7 @@ std::unique_ptr<World> EngineTower(int pieces) {
     piece.SetTag("StuckAsset");
     piece.GetComponent<Rigidbody2D>()->SetSleepingAllowed(false);
     piece.SetLayer(PhysicsSystem::kPieceLayer);
+    piece.GetComponent<Rigidbody2D>()->SetWeldGroup(i / kColumnHeight + 1);  // a column is one welded group
     world->RemoveComponent(*piece.GetComponent<MoveByTouch>());
     world->RemoveComponent(*piece.GetComponent<PlatformCheck>());
     world->RemoveComponent(*piece.GetComponent<StickToAssets>());
@@ -106,6 +107,7 @@ std::unique_ptr<b2World> PlainTower(int pieces) {
       fixture.density = 1;
       fixture.friction = tuning.friction;
       fixture.restitution = tuning.bounciness;
+      fixture.filter.groupIndex = static_cast<int16>(-(i / kColumnHeight + 1));
       body->CreateFixture(&fixture);
     }
     b2MassData mass;

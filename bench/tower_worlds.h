@@ -1,10 +1,10 @@
 #pragma once
 // The same towers twice: once as game objects (the real food templates turned into tower pieces, on the
 // platform, stepped by the engine's frame) and once as plain Box2D bodies with the same shapes, masses
-// and weld joints. The pieces stand in a wall of columns five high, each piece welded to the one below
-// and touching its neighbours at the sides, so contacts are delivered on every step. Sleeping is off in
-// both worlds: every step does the full work of a tower that is still wobbling, and the two worlds stay
-// in the same steady state however long a benchmark runs.
+// and weld joints. The pieces stand in a wall of columns five high, each piece welded to the one below.
+// A column is one welded group, as in the game: its pieces do not collide with each other. Sleeping is
+// off in both worlds: every step does the full work of a tower that is still wobbling, and the two
+// worlds stay in the same steady state however long a benchmark runs.
 #include <box2d/box2d.h>
 
 #include <memory>

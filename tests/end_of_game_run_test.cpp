@@ -74,13 +74,13 @@ TEST(EndOfGameRun, TheEndOfAShortGameInOrderAndItsResultSaved) {
   EXPECT_FLOAT_EQ(prefs["entries"]["bestHeight_SHORT231219"]["value"].get<float>(),
                   static_cast<float>(height));
   EXPECT_EQ(prefs["entries"]["totalGamesPlayed231219"]["value"], 1);
-  // Every throw was counted: at most one per swipe the game accepted (a swipe in the moment after a piece
-  // joined the tower throws nothing).
+  // Every one of the 20 pieces was thrown at least once, and every throw was counted: at most one per
+  // swipe the game accepted (a swipe in the moment after a piece joined the tower throws nothing).
   int swipes = 0;
   for (const json& l : lines)
     swipes += l["kind"] == "event" && l["name"] == "InputControl.OnShoot";
   const int thrown = prefs["entries"]["totalFruitThrown231219"]["value"].get<int>();
-  EXPECT_GT(thrown, 0);
+  EXPECT_GE(thrown, 20);
   EXPECT_LE(thrown, swipes);
 }
 

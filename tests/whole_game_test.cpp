@@ -112,10 +112,11 @@ void PrintTo(const GameCase& c, std::ostream* out) {
 
 class WholeGame : public ::testing::TestWithParam<GameCase> {};
 
-TEST_P(WholeGame, EndsWithOneLivePieceAtATime) {
+TEST_P(WholeGame, EndsWithOneLivePieceAtATimeAndEveryPieceThrown) {
   const GameCase& c = GetParam();
   const Watched w = Play(c);
   EXPECT_EQ(w.maxLive, 1) << "a frame held more than one live piece";
+  EXPECT_EQ(w.spawnedUnthrown, 0) << "pieces appeared before the one before them was thrown";
   EXPECT_GE(w.shortestGap, AssetSpawner::kSpawnDelay) << "spawns came in a burst";
   const std::string mode = c.mode;
   if (mode == "endless") {
@@ -126,6 +127,7 @@ TEST_P(WholeGame, EndsWithOneLivePieceAtATime) {
     const int foods = mode == "long" ? 50 : 20;
     ASSERT_TRUE(w.ended) << "the game never reached its end";
     EXPECT_EQ(w.spawned, foods);
+    EXPECT_GE(w.throws, foods) << "every piece is thrown at least once";
     // One step per piece and the attempt past the last one; a tower piece that falls out after the end
     // may make one more attempt each.
     EXPECT_GE(w.counterSteps, foods + 1);
@@ -136,7 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
     Seeds, WholeGame,
     ::testing::Values(GameCase{"short", 1, 200}, GameCase{"short", 2, 200}, GameCase{"short", 3, 200},
                       GameCase{"short", 5, 200}, GameCase{"short", 8, 200}, GameCase{"short", 13, 200},
-                      GameCase{"long", 1033, 400}, GameCase{"long", 1312, 400}, GameCase{"endless", 4, 60}),
+                      GameCase{"long", 1, 400}, GameCase{"long", 7, 400}, GameCase{"long", 1033, 400},
+                      GameCase{"long", 1312, 400}, GameCase{"endless", 1, 150}, GameCase{"endless", 4, 150}),
     [](const auto& info) { return std::string(info.param.mode) + "_" + std::to_string(info.param.seed); });
 
 }  // namespace

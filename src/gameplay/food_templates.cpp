@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "gameplay/collision_rules.h"
 #include "gameplay/food_type_index.h"
 #include "gameplay/move_by_touch.h"
 #include "gameplay/out_of_bounds.h"
@@ -33,6 +34,7 @@ Template MakeFoodTemplate(const FoodKind& kind, const FoodTuning& tuning, std::o
                   [outlines = std::move(outlines), index, tuning, picture](World& world) -> GameObject& {
                     GameObject& piece = world.CreateObject("Food " + std::to_string(index));
                     piece.SetTag("Asset");
+                    piece.SetLayer(CollisionLayers::kWaitingPiece);  // out of the tower's reach
                     piece.transform().localScale = {tuning.size, tuning.size, 1};
                     auto& body = piece.AddComponent<Rigidbody2D>();
                     body.SetMass(tuning.mass);

@@ -2,6 +2,7 @@
 
 #include "core/static_data.h"
 #include "core/thrown_food_tracker.h"
+#include "gameplay/collision_rules.h"
 #include "gameplay/food_type_index.h"
 #include "platform/engine/game_object.h"
 #include "platform/physics/rigidbody_2d.h"
@@ -27,7 +28,7 @@ void MoveByTouch::ShootAsset(Vec2 swipe) {
     rb->AddImpulse(swipe * force);
     rb->AddTorque(-(torque * swipe.x));  // a swipe to the right spins clockwise
   }
-  gameObject().SetLayer(9);
+  gameObject().SetLayer(CollisionLayers::kPiece);
   if (const auto* kind = gameObject().GetComponent<FoodTypeIndex>())
     ThrownFoodTracker::CheckAndAddFood(kind->foodIndex);
   StaticData::totalFruitThrown += 1;

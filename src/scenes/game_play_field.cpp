@@ -1,7 +1,10 @@
 #include "scenes/game_play_field.h"
 
+#include "gameplay/collision_rules.h"
+#include "gameplay/spawn_pad.h"
 #include "platform/engine/world.h"
 #include "platform/physics/box_collider_2d.h"
+#include "platform/physics/physics_system.h"
 #include "platform/physics/polygon_collider_2d.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
@@ -11,6 +14,15 @@ namespace tt {
 
 namespace {
 constexpr float kPlatformFriction = 1.5f;  // with the pieces' 1.5: a landing piece stops short
+// A tower holds together by its welds alone (a welded group does not collide with itself), so it stands
+// only as stiff as the solver makes its chain of welds: with Box2D's usual 8 and 3 iterations a tall
+// tower bends over like a rope; with these it stands, sways when hit and topples when it leans too far.
+// Contacts are few, so the iterations cost little.
+constexpr int kVelocityIterations = 100;
+constexpr int kPositionIterations = 30;
+// A tower that has kept still this long sleeps (its welds leave a tremble that Box2D's own rule reads as
+// motion), until a piece hits it.
+constexpr float kTowerSettleSeconds = 0.5f;
 
 Polygon2D Box(float left, float bottom, float right, float top) {
   return {{left, bottom}, {right, bottom}, {right, top}, {left, top}};
@@ -24,6 +36,11 @@ const PlayFieldLayout& GamePlayField() {
 
 PlayFieldObjects AddPlayField(World& world) {
   const PlayFieldLayout& field = GamePlayField();
+  if (PhysicsSystem* physics = PhysicsSystem::Of(world)) {
+    ApplyCollisionRules(*physics);
+    physics->SetIterations(kVelocityIterations, kPositionIterations);
+    physics->SetWeldGroupSettleSeconds(kTowerSettleSeconds);
+  }
 
   GameObject& camera = world.CreateObject("Main Camera");
   camera.SetTag("MainCamera");
@@ -40,16 +57,22 @@ PlayFieldObjects AddPlayField(World& world) {
   platformLook.cornerRadius = 0.12f;
   platformLook.color = Color::FromBytes(120, 92, 70);
 
-  // Untagged: a piece resting here is live, not part of the tower. A flat tray with two low lips.
+  // Untagged: a piece resting here is live, not part of the tower. A flat tray with two low lips, each
+  // on a layer of its own (see collision_rules.h).
   GameObject& pad = world.CreateObject("Spawn Pad");
+  pad.SetLayer(CollisionLayers::kPad);
   pad.transform().localPosition = field.padCentre;
   const float w = field.padSize.x / 2, h = field.padSize.y / 2;
   const Vec2 lip = field.padLip;
-  pad.AddComponent<PolygonCollider2D>(std::vector<Polygon2D>{
-                                          Box(-w, -h, w, h),
-                                          Box(-w, h, -w + lip.x, h + lip.y),
-                                          Box(w - lip.x, h, w, h + lip.y),
-                                      })
+  pad.AddComponent<BoxCollider2D>(field.padSize).SetFriction(kPlatformFriction);
+  pad.AddComponent<SpawnPad>();
+  GameObject& lips = world.CreateObject("Spawn Pad Lips");
+  lips.SetLayer(CollisionLayers::kPadLip);
+  lips.SetParent(&pad);
+  lips.AddComponent<PolygonCollider2D>(std::vector<Polygon2D>{
+                                           Box(-w, h, -w + lip.x, h + field.padLipReach),
+                                           Box(w - lip.x, h, w, h + field.padLipReach),
+                                       })
       .SetFriction(kPlatformFriction);
   SpriteRenderer& padLook = pad.AddComponent<SpriteRenderer>();
   padLook.size = field.padSize;

@@ -21,6 +21,9 @@ struct PlayFieldLayout {
   Vec2 padCentre{-2.05f, -1.5f};
   Vec2 padSize{1.4f, 0.3f};
   Vec2 padLip{0.08f, 0.12f};  // low edges (width, height): a round piece cannot roll off the pad
+  // The lips' reach for the waiting piece, which alone feels them: higher than they look, so that a long
+  // piece that topples as it lands stays on the pad. Thrown pieces pass through them.
+  float padLipReach = 0.6f;
   Vec2 spawnPoint{-2.05f, -0.65f};
 };
 

@@ -162,6 +162,32 @@ void BodyLink::Settle(float dt) {
   }
 }
 
+float BodyLink::TrackStillness(float dt) {
+  // A group that has kept within these of where it was for the group's settle time is at rest.
+  constexpr float kDrift = 0.02f;                 // world units: about a pixel on a phone
+  constexpr float kTurn = 1.0f * b2_pi / 180.0f;  // radians
+  if (!body_->IsEnabled() || !body_->IsAwake() || body_->GetType() != b2_dynamicBody) {
+    groupStillFor_ = 0;
+    return 0;
+  }
+  const b2Vec2 p = body_->GetPosition();
+  const Vec2 here{p.x, p.y};
+  if (groupStillFor_ == 0 || (here - restPosition_).SqrMagnitude() > kDrift * kDrift ||
+      std::abs(body_->GetAngle() - restAngle_) > kTurn) {
+    restPosition_ = here;
+    restAngle_ = body_->GetAngle();
+    groupStillFor_ = dt;  // counting from this step
+    return 0;
+  }
+  groupStillFor_ += dt;
+  return groupStillFor_;
+}
+
+void BodyLink::Sleep() {
+  body_->SetAwake(false);
+  groupStillFor_ = 0;
+}
+
 void BodyLink::SetEnabled(bool enabled) {
   b2Body* b = body();
   if (!b || b->IsEnabled() == enabled) return;

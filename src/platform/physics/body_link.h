@@ -44,6 +44,15 @@ class BodyLink {
   void Pull();            // after a step
   void Settle(float dt);  // after a step: early sleep on static ground (BodySettings::settleSeconds)
   void SetSettleSeconds(float seconds) { settleSeconds_ = seconds; }
+  // The weld group of the body (Rigidbody2D::SetWeldGroup), for the group's settling.
+  int weldGroup() const { return weldGroup_; }
+  void SetWeldGroup(int group) { weldGroup_ = group; }
+  // After a step, for a body of a weld group: how long it has kept within a hair of one place and angle
+  // (its velocity may not say so: a welded group's solver leaves a tremble in the velocities that the
+  // positions do not show). Awake bodies only; 0 for the others.
+  float TrackStillness(float dt);
+  // Puts the body to sleep (exact rest) and starts its stillness anew.
+  void Sleep();
   // Deactivated objects take no part in the simulation; re-activation puts them back where they are.
   void SetEnabled(bool enabled);
   void SetType(BodyType type);
@@ -60,6 +69,10 @@ class BodyLink {
   bool awakeBeforeStep_ = true;
   float settleSeconds_ = 0;
   float stillFor_ = 0;
+  int weldGroup_ = 0;
+  Vec2 restPosition_;
+  float restAngle_ = 0;
+  float groupStillFor_ = 0;
 };
 
 }  // namespace tt

@@ -83,6 +83,8 @@ void Collider2D::Rebuild() {
   if (!body) return;
   const Vec3 scale = transform().lossyScale();
   const int layer = CheckedLayer();
+  const Rigidbody2D* rb = ownBody_ ? nullptr : gameObject().GetComponent<Rigidbody2D>();
+  const int16 group = PhysicsSystem::GroupIndexOf(rb ? rb->weldGroup() : 0);
   const std::vector<Polygon2D> pieces = LocalPieces();
   std::size_t skipped = 0;
   for (const Polygon2D& piece : pieces) {
@@ -108,6 +110,7 @@ void Collider2D::Rebuild() {
     def.isSensor = isTrigger_;
     def.filter.categoryBits = static_cast<uint16>(layer);  // the layer's number; the system's filter reads it
     def.filter.maskBits = 0xFFFF;
+    def.filter.groupIndex = group;  // a welded group: see Rigidbody2D::SetWeldGroup
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     fixtures_.push_back(body->CreateFixture(&def));
   }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_map>
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
@@ -52,10 +53,13 @@ struct PhysicsSystem::Callbacks : b2ContactListener, b2ContactFilter, b2Destruct
     if (a && b) system.contacts_.End(a->contactId(), b->contactId());
   }
 
-  // Fixtures carry their object's layer number in categoryBits; the collision matrix decides.
+  // Fixtures carry their object's layer number in categoryBits and their body's weld group as a negative
+  // groupIndex; the collision matrix and the groups decide.
   bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
     if (!ColliderOf(a) || !ColliderOf(b)) return b2ContactFilter::ShouldCollide(a, b);
-    return system.LayersCollide(a->GetFilterData().categoryBits, b->GetFilterData().categoryBits);
+    const b2Filter& fa = a->GetFilterData();
+    const b2Filter& fb = b->GetFilterData();
+    return system.ShouldTouch(fa.categoryBits, -fa.groupIndex, fb.categoryBits, -fb.groupIndex);
   }
 
   void SayGoodbye(b2Joint* joint) override {
@@ -124,6 +128,37 @@ bool PhysicsSystem::LayersCollide(int a, int b) const {
   return (masks_[a] >> b) & 1u;
 }
 
+int PhysicsSystem::NewWeldGroup() {
+  lastWeldGroup_ = lastWeldGroup_ >= kMaxWeldGroup ? 1 : lastWeldGroup_ + 1;
+  return lastWeldGroup_;
+}
+
+void PhysicsSystem::SetLayerIgnoresWeldGroups(int layer, bool ignores) {
+  if (!ValidLayer(layer)) {
+    LogWarning("Physics: layer " + std::to_string(layer) + " cannot ignore weld groups; layers are 0..31");
+    return;
+  }
+  const std::uint32_t before = groupBlindLayers_;
+  if (ignores) {
+    groupBlindLayers_ |= 1u << layer;
+  } else {
+    groupBlindLayers_ &= ~(1u << layer);
+  }
+  if (groupBlindLayers_ != before) ++matrixVersion_;
+}
+
+bool PhysicsSystem::LayerIgnoresWeldGroups(int layer) const {
+  return ValidLayer(layer) && ((groupBlindLayers_ >> layer) & 1u);
+}
+
+bool PhysicsSystem::ShouldTouch(int layerA, int groupA, int layerB, int groupB) const {
+  if (groupA != 0 && groupA == groupB) return false;  // one welded group is one body
+  if (!LayersCollide(layerA, layerB)) return false;
+  if (groupB != 0 && LayerIgnoresWeldGroups(layerA)) return false;
+  if (groupA != 0 && LayerIgnoresWeldGroups(layerB)) return false;
+  return true;
+}
+
 int PhysicsSystem::BodyCount() const {
   return world_->GetBodyCount();
 }
@@ -144,7 +179,26 @@ void PhysicsSystem::FixedStep(World&, double dt) {
     b->Pull();
     b->Settle(static_cast<float>(dt));
   }
+  SettleWeldGroups(static_cast<float>(dt));
   contacts_.Deliver(steps_);
+}
+
+void PhysicsSystem::SettleWeldGroups(float dt) {
+  if (groupSettleSeconds_ <= 0) return;
+  // A group is settled when none of its awake bodies has moved for the settle time. Touching groups wake
+  // each other again in Box2D's next step unless they settle together, so nothing sleeps half-way.
+  std::unordered_map<int, bool> settled;
+  for (BodyLink* b : bodies_) {
+    if (b->weldGroup() == 0 || !b->body()) continue;
+    const float still = b->TrackStillness(dt);
+    if (!b->body()->IsAwake()) continue;
+    auto [it, fresh] = settled.try_emplace(b->weldGroup(), true);
+    it->second = it->second && still >= groupSettleSeconds_;
+  }
+  for (BodyLink* b : bodies_) {
+    if (b->weldGroup() == 0 || !b->body() || !b->body()->IsAwake()) continue;
+    if (auto it = settled.find(b->weldGroup()); it != settled.end() && it->second) b->Sleep();
+  }
 }
 
 void PhysicsSystem::Register(BodyLink& body) {

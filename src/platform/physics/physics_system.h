@@ -12,6 +12,11 @@
 //
 // Layers: an object's layer() (0..31) decides what its colliders touch, through a collision matrix in
 // which every pair of layers collides until SetLayersCollide says otherwise.
+//
+// Weld groups: bodies fastened to each other into one rigid group share a group number
+// (Rigidbody2D::SetWeldGroup) and never collide with each other, so the solver treats the group as the
+// one body it is. A layer can also be made blind to every grouped body (SetLayerIgnoresWeldGroups): its
+// colliders let welded groups pass while they still hold single bodies.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -51,6 +56,23 @@ class PhysicsSystem : public System {
   void SetLayersCollide(int a, int b, bool collide);
   bool LayersCollide(int a, int b) const;
 
+  // The largest weld group number; Box2D's filter holds it as a 16-bit negative group index.
+  static constexpr int kMaxWeldGroup = 32767;
+  // A group number not handed out before in this world, 1..kMaxWeldGroup. After kMaxWeldGroup groups
+  // the numbers start again from 1: by then the first groups' pieces are long gone.
+  int NewWeldGroup();
+  // A weld group all of whose awake bodies have kept still (in place, whatever their velocities say) for
+  // this long is put to sleep together; a touch wakes it as usual. 0 leaves groups to Box2D's own rule.
+  void SetWeldGroupSettleSeconds(float seconds) { groupSettleSeconds_ = seconds; }
+  // Colliders on `layer` never touch a body that belongs to a weld group.
+  void SetLayerIgnoresWeldGroups(int layer, bool ignores);
+  bool LayerIgnoresWeldGroups(int layer) const;
+  // Whether two colliders touch: different groups (or none), layers that collide, and neither on a layer
+  // blind to the other's group. Groups are weld group numbers, 0 for none.
+  bool ShouldTouch(int layerA, int groupA, int layerB, int groupB) const;
+  // The Box2D group index of a weld group: negative, so that Box2D's own rule agrees with ShouldTouch.
+  static std::int16_t GroupIndexOf(int group) { return static_cast<std::int16_t>(-group); }
+
   // The Box2D world underneath, for benchmarks that compare the engine with plain Box2D code. Game code
   // goes through the components instead.
   b2World& box2d() { return *world_; }
@@ -85,6 +107,10 @@ class PhysicsSystem : public System {
   std::unique_ptr<Callbacks> callbacks_;
   ContactBook contacts_;
   std::array<std::uint32_t, kLayerCount> masks_;
+  std::uint32_t groupBlindLayers_ = 0;
+  int lastWeldGroup_ = 0;
+  float groupSettleSeconds_ = 0;
+  void SettleWeldGroups(float dt);
   std::uint32_t matrixVersion_ = 0;
   std::vector<BodyLink*> bodies_;
   std::vector<Collider2D*> colliders_;

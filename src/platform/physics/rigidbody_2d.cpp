@@ -2,6 +2,8 @@
 
 #include <box2d/box2d.h>
 
+#include <string>
+
 #include "platform/engine/finite.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
@@ -39,6 +41,7 @@ void Rigidbody2D::OnEnable() {
     return;
   }
   link_ = std::make_unique<BodyLink>(*system, gameObject(), settings_);
+  link_->SetWeldGroup(weldGroup_);
   // Colliders that became active before this body existed build their pieces on it now.
   for (const auto& c : gameObject().components())
     if (auto* collider = dynamic_cast<Collider2D*>(c.get()); collider && !collider->IsRemoved())
@@ -65,6 +68,24 @@ void Rigidbody2D::DestroyBody() {
   for (const auto& c : gameObject().components())
     if (auto* collider = dynamic_cast<Collider2D*>(c.get()); collider && collider->IsActive())
       collider->Rebuild();
+}
+
+void Rigidbody2D::SetWeldGroup(int group) {
+  if (group < 0 || group > PhysicsSystem::kMaxWeldGroup) {
+    LogWarning("Physics: weld group " + std::to_string(group) + " for '" + gameObject().name() +
+               "' is outside 0.." + std::to_string(PhysicsSystem::kMaxWeldGroup) + "; keeping " +
+               std::to_string(weldGroup_));
+    return;
+  }
+  weldGroup_ = group;
+  if (link_) link_->SetWeldGroup(group);
+  b2Body* b = body();
+  if (!b) return;  // the colliders read it when they build their fixtures
+  for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+    b2Filter filter = f->GetFilterData();
+    filter.groupIndex = PhysicsSystem::GroupIndexOf(group);
+    f->SetFilterData(filter);  // Box2D looks at this fixture's pairs again before the next step
+  }
 }
 
 void Rigidbody2D::SetBodyType(BodyType type) {

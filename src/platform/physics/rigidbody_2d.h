@@ -60,6 +60,12 @@ class Rigidbody2D : public Component {
   float settleSeconds() const { return settings_.settleSeconds; }
   void SetSettleSeconds(float seconds);
 
+  // Bodies welded into one rigid group never collide with each other (the welds hold them; contacts
+  // between them would only fight the welds), while they still collide with every other body. 0 is no
+  // group; groups come from PhysicsSystem::NewWeldGroup. The group reaches the fixtures at once.
+  int weldGroup() const { return weldGroup_; }
+  void SetWeldGroup(int group);
+
   // Squared velocity below kRestSpeedSquared; also true for a body not made (yet).
   bool IsAtRest() const { return velocity().SqrMagnitude() < kRestSpeedSquared; }
   bool IsSleeping() const;
@@ -83,6 +89,7 @@ class Rigidbody2D : public Component {
 
   BodySettings settings_;
   float massOverride_ = 0;
+  int weldGroup_ = 0;
   std::unique_ptr<BodyLink> link_;
   bool warnedNoSystem_ = false;
 };

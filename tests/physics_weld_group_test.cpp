@@ -1,0 +1,109 @@
+// Weld groups: bodies of one group never collide with each other, bodies of two groups (or none) do, a
+// layer blind to groups lets grouped bodies pass and still holds single ones, and a group that keeps
+// still falls asleep together.
+#include <gtest/gtest.h>
+
+#include "physics_test_world.h"
+#include "platform/physics/fixed_joint_2d.h"
+
+namespace tt {
+namespace {
+
+using testing::PhysicsTestWorld;
+
+TEST(PhysicsWeldGroups, OneGroupPassesThroughItselfAndTwoGroupsCollide) {
+  struct Case {
+    const char* name;
+    int lowerGroup, upperGroup;
+    bool upperRests;  // on the lower box, rather than falling through it to the ground
+  };
+  const Case cases[] = {
+      {"one group", 3, 3, false},
+      {"two groups", 3, 4, true},
+      {"a group and a single body", 3, 0, true},
+      {"two single bodies", 0, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PhysicsTestWorld p;
+    p.Ground();
+    GameObject& lower = p.DynamicBox("lower", {0, 0.5f});
+    GameObject& upper = p.DynamicBox("upper", {0, 1.6f});
+    lower.GetComponent<Rigidbody2D>()->SetWeldGroup(c.lowerGroup);
+    upper.GetComponent<Rigidbody2D>()->SetWeldGroup(c.upperGroup);
+    p.Step(100);
+    const float upperY = upper.transform().position().y;
+    EXPECT_NEAR(upperY, c.upperRests ? 1.5f : 0.5f, 0.05f);
+  }
+}
+
+TEST(PhysicsWeldGroups, JoiningAGroupEndsTheTouchAtOnce) {
+  PhysicsTestWorld p;
+  p.Ground();
+  GameObject& lower = p.DynamicBox("lower", {0, 0.5f});
+  GameObject& upper = p.DynamicBox("upper", {0, 1.5f});
+  p.Step(30);
+  ASSERT_EQ(p.physics.TouchingPairCount(), 2u);  // ground-lower, lower-upper
+  const int group = p.physics.NewWeldGroup();
+  lower.GetComponent<Rigidbody2D>()->SetWeldGroup(group);
+  upper.GetComponent<Rigidbody2D>()->SetWeldGroup(group);
+  p.Step();
+  EXPECT_EQ(p.physics.TouchingPairCount(), 1u);
+  EXPECT_NE(p.physics.NewWeldGroup(), group);
+}
+
+TEST(PhysicsWeldGroups, ALayerBlindToGroupsHoldsSingleBodiesOnly) {
+  constexpr int kTray = 10;
+  for (const bool grouped : {false, true}) {
+    SCOPED_TRACE(grouped ? "a grouped body falls through" : "a single body rests");
+    PhysicsTestWorld p;
+    p.physics.SetLayerIgnoresWeldGroups(kTray, true);
+    p.Ground();
+    GameObject& tray = p.StaticBox("tray", {0, 2}, {4, 0.2f});
+    tray.SetLayer(kTray);
+    GameObject& box = p.DynamicBox("box", {0, 3});
+    if (grouped) box.GetComponent<Rigidbody2D>()->SetWeldGroup(p.physics.NewWeldGroup());
+    p.Step(100);
+    EXPECT_NEAR(box.transform().position().y, grouped ? 0.5f : 2.6f, 0.05f);
+  }
+}
+
+// A welded column standing still. Box2D alone waits half a second of low speeds before it lets an
+// island sleep; the group's own rule puts it to sleep once its bodies have kept their places for the
+// group's settle time (a welded group's velocities never quite fall below Box2D's tolerances).
+TEST(PhysicsWeldGroups, AGroupThatKeepsStillSleepsTogetherAndATouchWakesIt) {
+  for (const float settle : {0.0f, 0.1f}) {
+    SCOPED_TRACE(settle > 0 ? "with the group's rule" : "Box2D's rule alone");
+    PhysicsTestWorld p;
+    p.physics.SetWeldGroupSettleSeconds(settle);
+    p.Ground();
+    const int group = p.physics.NewWeldGroup();
+    std::vector<Rigidbody2D*> column;
+    for (int i = 0; i < 4; ++i) {
+      GameObject& box = p.DynamicBox("box", {0, 0.5f + static_cast<float>(i)});
+      column.push_back(box.GetComponent<Rigidbody2D>());
+      column.back()->SetWeldGroup(group);
+      if (i == 0) continue;
+      auto& weld = box.AddComponent<FixedJoint2D>();
+      weld.Connect(*column[static_cast<std::size_t>(i) - 1]);
+      weld.SetEnabled(true);
+    }
+    p.Step(15);  // 0.3 s
+    for (const Rigidbody2D* body : column)
+      EXPECT_EQ(body->IsSleeping(), settle > 0);
+    p.Step(50);
+    for (const Rigidbody2D* body : column)
+      EXPECT_TRUE(body->IsSleeping()) << "a column that stands still sleeps either way in the end";
+    GameObject& thrown = p.DynamicBox("thrown", {-3, 3.5f}, {0.5f, 0.5f});
+    thrown.GetComponent<Rigidbody2D>()->SetVelocity({12, 0});
+    bool woke = false;
+    for (int i = 0; i < 40 && !woke; ++i) {
+      p.Step();
+      woke = !column.back()->IsSleeping();
+    }
+    EXPECT_TRUE(woke) << "a hit makes the tower sway again";
+  }
+}
+
+}  // namespace
+}  // namespace tt
