@@ -211,14 +211,15 @@ TEST_P(JsonSaveFileRefuses, KeepsTheBadFileAsideAndStartsEmpty) {
 
 INSTANTIATE_TEST_SUITE_P(
     BadFiles, JsonSaveFileRefuses,
-    ::testing::Values(RefusedCase{"Truncated", R"({"version":)", "is not valid JSON"},
-                      RefusedCase{"Empty", "", "is not valid JSON"},
-                      RefusedCase{"NumberBeyondDouble", "{\"a\":1e400}", "is not valid JSON"},
-                      RefusedCase{"InvalidUtf8", "{\"a\":\"\xff\"}", "is not valid JSON"},
-                      RefusedCase{"TooDeep", std::string(33, '[') + std::string(33, ']'),
-                                  "nests deeper than 32"},
-                      RefusedCase{"TooBig", "{}" + std::string(255, ' '), "larger than 256 bytes"},
-                      RefusedCase{"WrongShape", "[1,2]", "is not an object"}),
+    ::testing::Values(
+        RefusedCase{"Truncated", R"({"version":)", "is not valid JSON"},
+        RefusedCase{"Empty", "", "is not valid JSON"},
+        RefusedCase{"NumberBeyondDouble", "{\"a\":1e400}", "is not valid JSON"},
+        RefusedCase{"InvalidUtf8", "{\"a\":\"\xff\"}", "is not valid JSON"},
+        RefusedCase{"TooDeep", std::string(33, '[') + std::string(33, ']'), "nests deeper than 32"},
+        RefusedCase{"TooBig", R"({"a":")" + std::string(250, 'x') + R"("})", "larger than 256 bytes ("},
+        RefusedCase{"TooBigEvenToRead", std::string(4 * 256 + 1, ' '), "larger than 1024 bytes"},
+        RefusedCase{"WrongShape", "[1,2]", "is not an object"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(JsonSaveFile, AcceptsFilesRightAtTheLimits) {
@@ -226,7 +227,8 @@ TEST(JsonSaveFile, AcceptsFilesRightAtTheLimits) {
   const auto deep = folder / "deep.json";
   const auto big = folder / "big.json";
   WriteText(deep, "{\"a\":" + std::string(31, '[') + std::string(31, ']') + "}");
-  WriteText(big, "{\"a\":1}" + std::string(256 - 7, ' '));
+  // Larger than the limit on disk, but not as it would be written: an indented file of an older version.
+  WriteText(big, "{\"a\":1}" + std::string(4 * 256 - 7, ' '));
 
   for (const auto& file : {deep, big}) {
     JsonSaveFile save(file, SmallFileOptions());

@@ -158,6 +158,7 @@ TEST(FilePreferenceStore, RoundTripsEveryValueExactly) {
   EXPECT_EQ(document["entries"]["i2"], (nlohmann::json{{"type", "int"}, {"value", 350}}));
   EXPECT_EQ(document["entries"]["s1"]["type"], "string");
   EXPECT_EQ(document["entries"]["f0"]["type"], "float");
+  EXPECT_EQ(document["entries"]["f0"]["value"].dump(), "0.1");  // the float's shortest form
 }
 
 TEST(FilePreferenceStore, FirstStartCreatesAPrivateFolderAndUsesDefaults) {

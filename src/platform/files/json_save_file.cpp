@@ -26,7 +26,7 @@ std::optional<nlohmann::json> JsonSaveFile::Load(const ShapeCheck& check) {
       LogWarning("removed " + stale.string() + " left by an unfinished save");
   }
 
-  CappedRead read = ReadFileCapped(file_, options_.maxBytes);
+  CappedRead read = ReadFileCapped(file_, options_.maxBytes * kReadSlack);
   switch (read.status) {
     case ReadStatus::kMissing:
       return std::nullopt;
@@ -41,29 +41,38 @@ std::optional<nlohmann::json> JsonSaveFile::Load(const ShapeCheck& check) {
     case ReadStatus::kOk:
       break;
   }
+  ParsedSave parsed = ParseSaveBytes(read.bytes, options_, check);
+  if (!parsed.document) SetAside(parsed.problem);
+  return std::move(parsed.document);
+}
 
-  if (JsonNestingDepth(read.bytes, options_.maxDepth) > options_.maxDepth) {
-    SetAside("nests deeper than " + std::to_string(options_.maxDepth) + " levels");
-    return std::nullopt;
-  }
+std::string SaveBytes(const nlohmann::json& document) {
+  // Strings that are not UTF-8 cannot go into JSON; replacing the bad bytes beats losing the whole save.
+  std::string bytes = document.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  bytes.push_back('\n');
+  return bytes;
+}
+
+ParsedSave ParseSaveBytes(const std::string& bytes, const SaveFileOptions& options, const ShapeCheck& check) {
+  if (JsonNestingDepth(bytes, options.maxDepth) > options.maxDepth)
+    return {std::nullopt, "nests deeper than " + std::to_string(options.maxDepth) + " levels"};
   nlohmann::json document;
   try {
-    document = nlohmann::json::parse(read.bytes);
+    document = nlohmann::json::parse(bytes);
   } catch (const nlohmann::json::parse_error& error) {
     // The parser's own message quotes the bad bytes, which may not even be UTF-8: give the place only.
-    SetAside("is not valid JSON (error at byte " + std::to_string(error.byte) + ")");
-    return std::nullopt;
+    return {std::nullopt, "is not valid JSON (error at byte " + std::to_string(error.byte) + ")"};
   } catch (const nlohmann::json::exception&) {
-    SetAside("is not valid JSON (a number is out of range)");
-    return std::nullopt;
+    return {std::nullopt, "is not valid JSON (a number is out of range)"};
+  }
+  if (const std::size_t written = SaveBytes(document).size(); written > options.maxBytes) {
+    return {std::nullopt, "is larger than " + std::to_string(options.maxBytes) + " bytes (" +
+                              std::to_string(written) + " when written compactly)"};
   }
   if (check) {
-    if (std::string problem = check(document); !problem.empty()) {
-      SetAside(problem);
-      return std::nullopt;
-    }
+    if (std::string problem = check(document); !problem.empty()) return {std::nullopt, problem};
   }
-  return document;
+  return {std::move(document), {}};
 }
 
 std::filesystem::path JsonSaveFile::FreeAsideName() const {
@@ -106,10 +115,8 @@ bool JsonSaveFile::Save(const nlohmann::json& document) {
     refusalLogged_ = true;
     return false;
   }
-  // Strings that are not UTF-8 cannot go into JSON; replacing the bad bytes beats losing the whole save.
-  // Compact, so a file that loaded never grows past the limit just by being written again.
-  std::string bytes = document.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  bytes.push_back('\n');
+  // Compact, the form Load measures, so a file that loaded never grows past the limit by being written.
+  const std::string bytes = SaveBytes(document);
   std::optional<std::string> error;
   if (bytes.size() > options_.maxBytes) {
     // Loading would refuse it, so writing it would throw the player's data away on the next start.

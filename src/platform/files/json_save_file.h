@@ -27,10 +27,28 @@ struct SaveFileOptions {
   bool readOnly = false;
 };
 
+// Returns an empty string when the document has the expected shape, else why not (one short phrase).
+using ShapeCheck = std::function<std::string(const nlohmann::json&)>;
+
+struct ParsedSave {
+  std::optional<nlohmann::json> document;
+  std::string problem;  // why there is no document: "is not valid JSON (...)", "nests deeper than ..."
+};
+
+// The checks of Load on bytes already read: nesting, JSON, size and shape. The size limit applies to
+// the document as Save would write it (compact), not to the bytes read, so whatever loads can be saved
+// again, and an older indented file that is larger on disk still loads.
+ParsedSave ParseSaveBytes(const std::string& bytes, const SaveFileOptions& options, const ShapeCheck& check);
+
+// Save's form of a document: compact JSON and a final newline.
+std::string SaveBytes(const nlohmann::json& document);
+
+// Files on disk may be this many times the limit (indentation, spaces) before reading them is refused.
+inline constexpr std::size_t kReadSlack = 4;
+
 class JsonSaveFile {
  public:
-  // Returns an empty string when the document has the expected shape, else why not (one short phrase).
-  using ShapeCheck = std::function<std::string(const nlohmann::json&)>;
+  using ShapeCheck = tt::ShapeCheck;
 
   JsonSaveFile(std::filesystem::path file, SaveFileOptions options);
 

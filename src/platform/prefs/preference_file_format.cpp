@@ -1,5 +1,6 @@
 #include "platform/prefs/preference_file_format.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -11,10 +12,17 @@ namespace {
 
 nlohmann::json EncodeValue(const PreferenceValue& value) {
   struct Encoder {
-    // A float widens to a double exactly, and the double is written in its shortest round-trip form, so
-    // narrowing the parsed double gives back the identical float.
+    // Written as the double nearest the float's shortest decimal form, so 0.3f is stored as 0.3 and not
+    // 0.30000001192092896; narrowing the parsed double gives back the identical float.
     nlohmann::json operator()(float v) const {
-      return {{"type", "float"}, {"value", static_cast<double>(v)}};
+      char text[32];
+      const auto [end, error] = std::to_chars(text, text + sizeof text, v);
+      double shortest = static_cast<double>(v);
+      if (error == std::errc()) std::from_chars(text, end, shortest);
+      // Near the float limit the short form can lie just beyond it (3.4028235e38): keep the exact value.
+      if (std::fabs(shortest) > std::numeric_limits<float>::max() || static_cast<float>(shortest) != v)
+        shortest = static_cast<double>(v);
+      return {{"type", "float"}, {"value", shortest}};
     }
     nlohmann::json operator()(std::int32_t v) const { return {{"type", "int"}, {"value", v}}; }
     nlohmann::json operator()(const std::string& v) const { return {{"type", "string"}, {"value", v}}; }
