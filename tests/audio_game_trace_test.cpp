@@ -66,8 +66,11 @@ TEST(GameSound, AWholeShortGameTracesTheMusicThenSpawnsAndHitsThenOneGameOver) {
   EXPECT_EQ(std::count(effects.begin(), effects.end(), 6), 1);
   EXPECT_EQ(effects.back(), 6);
   EXPECT_EQ(std::count(effects.begin(), effects.end(), 0), 0) << "the music never starts again";
+  // On fresh progress the tutorial runs over the game: at five foods left its pointer presses the
+  // settings fan open (the fan's button sound), and the bot folds it again.
+  EXPECT_LE(std::count(effects.begin(), effects.end(), 1), 2);
   for (int s : effects)
-    EXPECT_TRUE(s == 3 || s == 5 || s == 6) << "source " << s << " has no business in a game";
+    EXPECT_TRUE(s == 1 || s == 3 || s == 5 || s == 6) << "source " << s << " has no business in a game";
 }
 
 }  // namespace

@@ -18,8 +18,10 @@
 #include "platform/services/recording_games_client.h"
 #include "platform/ui/button.h"
 #include "platform/ui/button_finder.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text_label.h"
 #include "platform/ui/ui_input.h"
+#include "scenes/look_palette.h"
 #include "scenes/menu_credits.h"
 #include "scenes/scenes.h"
 #include "support/shared_state.h"
@@ -85,7 +87,11 @@ TEST_F(MenuScene, ALanguageButtonChangesEveryLabelAtOnceAndIsSaved) {
     if (english == Menu_GERMAN::terms[i] || english == Menu_ENGLISH::SETTINGS_THIS_LANGUAGE) continue;
     EXPECT_FALSE(german.contains(english)) << "still in English: " << english;
   }
+  auto face = [&](const char* button) { return world.FindByName(button)->GetComponent<Image>()->color; };
+  EXPECT_EQ(face("German Button"), look::kSunny) << "the language in use stands out";
+  EXPECT_EQ(face("English Button"), look::kLocked);
   Press("english");
+  EXPECT_EQ(face("English Button"), look::kSunny);
   EXPECT_TRUE(Texts().contains("play"));
   EXPECT_FALSE(Texts().contains("spielen"));
 }

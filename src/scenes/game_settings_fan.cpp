@@ -31,8 +31,11 @@ Button& AddItem(World& world, const char* name, GameObject& fan, InGameSettings&
   return b;
 }
 
-void AddBar(World& world, GameObject& on, const char* name, Vec2 at, Vec2 size, float turn, Color color) {
-  AddPanel(AddUiObject(world, name, on, {kCentre, at, size}), color, std::min(size.x, size.y) / 2)
+// A rectangle of the picture; rounded at its ends unless a corner radius is given.
+void AddBar(World& world, GameObject& on, const char* name, Vec2 at, Vec2 size, float turn, Color color,
+            float radius = -1) {
+  AddPanel(AddUiObject(world, name, on, {kCentre, at, size}), color,
+           radius >= 0 ? radius : std::min(size.x, size.y) / 2)
       .gameObject()
       .transform()
       .localRotation = turn;
@@ -40,9 +43,9 @@ void AddBar(World& world, GameObject& on, const char* name, Vec2 at, Vec2 size, 
 
 // A house: a roof (a square turned on its corner, its lower half hidden by the walls) and walls.
 void DrawHome(World& world, GameObject& b) {
-  AddBar(world, b, "Home Roof", {0, 4}, {24, 24}, 45, look::kInk);
-  AddBar(world, b, "Home Walls", {0, -6}, {24, 18}, 0, look::kInk);
-  AddBar(world, b, "Home Door", {0, -9}, {7, 11}, 0, look::kWhite);
+  AddBar(world, b, "Home Roof", {0, 3}, {22, 22}, 45, look::kInk, 3);
+  AddBar(world, b, "Home Walls", {0, -7}, {22, 17}, 0, look::kInk, 2);
+  AddBar(world, b, "Home Door", {0, -10}, {7, 11}, 0, look::kWhite, 1);
 }
 
 // A round arrow: a ring with a gap and a head.

@@ -12,6 +12,7 @@
 #include "platform/engine/world.h"
 #include "platform/render/food_sprites.h"
 #include "platform/render/screen.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/trigger_animator.h"
@@ -20,6 +21,7 @@
 #include "scenes/ui_parts.h"
 #include "tutorial/endless_mode_explain.h"
 #include "tutorial/fade_with.h"
+#include "tutorial/fan_while_pointing.h"
 #include "tutorial/hint_pin.h"
 #include "tutorial/tutorial_control.h"
 
@@ -27,12 +29,10 @@ namespace tt {
 
 namespace {
 
-constexpr Vec2 kCentre{0.5f, 0.5f}, kTop{0.5f, 1}, kTopRight{1, 1};
+constexpr Vec2 kCentre{0.5f, 0.5f}, kTop{0.5f, 1};
 // How far below the top of the canvas the middle of the hint text stands (the HUD takes the top 130).
 constexpr float kTextTop = 260;
 constexpr float kWelcomeTop = 420;
-// Where the end-game button opens, from the top-right corner: the fan's fourth item, 85 units apart.
-constexpr Vec2 kEndGameButton{-57 - 4 * 85, -167};
 constexpr float kHandSize = 104;
 // Where the fingertip of the hand picture (a hand pointing up) lies in its square.
 constexpr Vec2 kFingertip{0.33f, 0.97f};
@@ -263,10 +263,12 @@ TutorialObjects AddTutorial(World& world, const TutorialPlaces& places) {
                                  Terms::ENDLESS_MODE_EXPLAINATION_02, {.size = 27, .color = explain.alphaOn},
                                  "EndlessModeStuff");
 
-  // The pointer at the end-game button: an arrow under it and the text under the arrow. It stands where
-  // the fan's last item opens, and is kept far enough from the sides for its card to stay on screen.
-  GameObject& pointer = AddUiObject(world, "End Game Pointer", canvas, {kTopRight, kEndGameButton, {10, 10}});
-  pointer.AddComponent<HintPin>().margin = {175, 40};
+  // The pointer at the end-game button: an arrow under it and the text under the arrow. It follows the
+  // button as the fan opens, and is kept far enough from the sides for its card to stay on screen.
+  GameObject& pointer = AddUiObject(world, "End Game Pointer", canvas, {kCentre, {0, 0}, {10, 10}});
+  HintPin& pin = pointer.AddComponent<HintPin>();
+  pin.followUi = places.endGameButton.gameObject();
+  pin.margin = {175, 40};
   Image& arrow = AddPicture(world, "End Game Arrow", pointer, {kCentre, {0, -74}, {76, 76}}, "hand");
   arrow.gameObject().SetTag("EndlessModeStuff2");
   arrow.color = explain.alphaOn;  // the explanation's start makes it transparent where it must be
@@ -274,6 +276,10 @@ TutorialObjects AddTutorial(World& world, const TutorialPlaces& places) {
   explain.text3 = AddExplainCard(world, "End Game Explain", pointer, {kCentre, {0, -170}, {340, 110}},
                                  Terms::ENDLESS_MODE_EXPLAINATION_03,
                                  {.size = 24, .color = explain.alphaOn, .wrap = true}, "EndlessModeStuff2");
+  FanWhilePointing& fan = canvas.AddComponent<FanWhilePointing>();
+  fan.pointerText = explain.text3;
+  fan.fanToggle = places.fanToggle;
+  fan.endGameButton = places.endGameButton.gameObject();
   return {overlay.tutorial, overlay.hints, overlay.text, explain, pointer};
 }
 

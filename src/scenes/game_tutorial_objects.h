@@ -1,9 +1,11 @@
 #pragma once
 // The game scene's teaching layers: the tutorial's overlay (its typed text and the hint animations) and
 // the endless-mode explanation (welcome and unlimited-food texts, and the pointer at the end-game
-// button). Both are made in every game; each decides at its start whether it is needed.
+// button, with the fan held open while it shows). Both are made in every game; each decides at its
+// start whether it is needed.
 namespace tt {
 
+class Button;
 class EndlessModeExplain;
 class GameObject;
 class TextLabel;
@@ -13,6 +15,8 @@ class World;
 
 struct TutorialPlaces {
   GameObject& foodCounter;  // the HUD's badge of the food counter, which the last hint rings
+  Button& fanToggle;        // the settings fan's button, pressed to open the fan for the pointer
+  Button& endGameButton;    // the fan's end-game button, which the pointer points at
 };
 
 struct TutorialObjects {

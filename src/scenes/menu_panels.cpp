@@ -8,6 +8,7 @@
 #include "localisation/menu_german.h"
 #include "localisation/menu_localiser.h"
 #include "menus/game_loader.h"
+#include "menus/language_choice_mark.h"
 #include "menus/panel_room.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
@@ -179,7 +180,12 @@ SubPanel AddPlayMenu(World& world, PanelRoom& room, GameLoader& loader) {
 void AddLanguageButton(World& world, GameObject& panel, MenuLocaliser& localiser, const char* name, Vec2 at,
                        const std::string& word, const char* language) {
   GameObject& b = AddUiObject(world, name, panel, {kCentre, at, {190, 76}});
-  AddPanel(b, look::kSunny, 38);
+  Image& face = AddPanel(b, look::kSunny, 38);
+  LanguageChoiceMark& mark = b.AddComponent<LanguageChoiceMark>();
+  mark.language = language;
+  mark.face = face;
+  mark.chosen = look::kSunny;
+  mark.other = look::kLocked;
   Button& button = b.AddComponent<Button>();
   AddButtonSound(button, Sounds::menuButton);
   const std::string lang = language;

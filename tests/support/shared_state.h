@@ -6,6 +6,7 @@
 #include "core/thrown_food_tracker.h"
 #include "core/turn_counter.h"
 #include "gameplay/input_control.h"
+#include "menus/in_game_settings.h"
 #include "scoring/constant_height_check.h"
 #include "tutorial/tutorial_control.h"
 
@@ -29,6 +30,7 @@ inline void ResetSharedState() {
   TutorialControl::tutorialStage = 0;
   TutorialControl::tutorialIsOn = false;
   InputControl::swipes = 0;
+  InGameSettings::settingsOpen = false;  // a scene left with its fan open leaves it set
   ConstantHeightCheck::viewHeight = 0;
 }
 
