@@ -34,6 +34,14 @@ std::string Streams(const std::filesystem::path& video) {
       video.string() + "' | sed 's/^\\(aac,audio\\).*/\\1/'");
 }
 
+// The loudest sample of the sound track, in dB (-91 for silence).
+double MaxVolumeDb(const std::filesystem::path& video) {
+  const std::string out =
+      Output("ffmpeg -hide_banner -i '" + video.string() +
+             "' -map 0:a -af volumedetect -f null - 2>&1 | grep -o 'max_volume: [-0-9.]*'");
+  return out.empty() ? -1000 : std::stod(out.substr(out.find(':') + 1));
+}
+
 std::string FrameHashes(const std::filesystem::path& video) {
   return Output("ffmpeg -v error -i '" + video.string() + "' -map 0:v -f framemd5 - | grep -v '^#'");
 }
@@ -53,6 +61,7 @@ TEST(Recording, TwoSecondsOfThePromotionalClipBecomeAnH264VideoWithASoundTrack) 
                                          video.string() + " --data-dir " + (dir / "data").string());
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(Streams(video), "h264,video,180,320,60\naac,audio\n");
+  EXPECT_GT(MaxVolumeDb(video), -30) << "the music is the sound track";
 }
 
 TEST(Recording, TheSameSeedGivesTheSameFrames) {

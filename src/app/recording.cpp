@@ -1,6 +1,8 @@
 #include "app/recording.h"
 
 #include "app/options.h"
+#include "platform/audio/clip_files.h"
+#include "platform/engine/log.h"
 
 namespace tt {
 
@@ -11,6 +13,10 @@ std::unique_ptr<VideoEncoder> StartRecording(const Options& options, int width, 
   settings.width = width;
   settings.height = height;
   settings.fps = options.fps;
+  settings.soundTrack = MusicClipPath();
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(settings.soundTrack, ec))
+    LogWarning("no music at " + settings.soundTrack.string() + "; the video's sound track is silence");
   return VideoEncoder::Start(settings, error);
 }
 
