@@ -70,7 +70,11 @@ hostile: deps
 	@TT_HOSTILE_SWIPES=$(SWIPES) $(ASAN)/tottertop_tests --gtest_filter='HostileSwipes.*'
 
 bench: build
-	@$(RELEASE)/tottertop_bench --benchmark_out=$(RELEASE)/bench.json --benchmark_out_format=json
+	@if [ -z "$$DISPLAY" ] && command -v xvfb-run >/dev/null; then \
+	  xvfb-run -a $(RELEASE)/tottertop_bench --table-out=$(RELEASE)/bench.json $(ARGS); \
+	else \
+	  $(RELEASE)/tottertop_bench --table-out=$(RELEASE)/bench.json $(ARGS); \
+	fi
 
 # A Debian package of the release build: $(RELEASE)/tottertop_<version>_<arch>.deb
 package: build

@@ -55,7 +55,7 @@ void EngineOverhead(benchmark::State& state) {
 
 BENCHMARK(EngineFrame)->Arg(25)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PlainBox2DStep)->Arg(25)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
-BENCHMARK(EngineOverhead)->Arg(25)->Arg(50)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
+BENCHMARK(EngineOverhead)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tt::bench

@@ -3,7 +3,29 @@
 // (which saves the progress) adds to its frame.
 #include <benchmark/benchmark.h>
 
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <filesystem>
+#include <random>
+#include <thread>
+
+#include "app/headless_loop.h"
+#include "app/mode_start.h"
+#include "autoplay/autoplay_bot.h"
 #include "game_probe.h"
+#include "platform/engine/log.h"
+#include "platform/engine/random.h"
+#include "platform/engine/world.h"
+#include "platform/input/pointer.h"
+#include "platform/physics/physics_system.h"
+#include "platform/render/render_system.h"
+#include "platform/ui/ui_input.h"
+#include "scenes/scenes.h"
+
+extern char** environ;
 
 namespace tt::bench {
 namespace {
@@ -80,6 +102,107 @@ BENCHMARK(LongGameDrawnTall)
     ->Args({1080, 1920})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+
+// Endless play by the bot, for up to 30 simulated minutes or a minute of wall time, whichever ends first.
+void EndlessGame(benchmark::State& state) {
+  GameProbe probe;
+  for (auto _ : state)
+    probe = ProbeGame({.mode = "endless", .seconds = 30 * 60, .wallLimitSeconds = 60});
+  int most = 0;
+  for (const ProbedFrame& f : probe.frames)
+    most = std::max(most, f.pieces);
+  std::vector<double> last;  // the last simulated minute
+  for (std::size_t i = probe.frames.size() > 3600 ? probe.frames.size() - 3600 : 0; i < probe.frames.size();
+       ++i)
+    last.push_back(probe.frames[i].ms);
+  state.counters["simulated_min"] = probe.simulatedSeconds / 60;
+  state.counters["simulated_per_wall"] = probe.simulatedSeconds / probe.wallSeconds;
+  state.counters["pieces_at_end"] = probe.frames.empty() ? 0 : probe.frames.back().pieces;
+  state.counters["most_pieces"] = most;
+  state.counters["thrown"] = probe.thrown;
+  state.counters["last_minute_frame_ms_p50"] = Percentile(last, 0.5);
+}
+BENCHMARK(EndlessGame)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The game scene's first frame, before any piece exists: what the frame builder makes of it.
+void GameSceneFirstFrame(benchmark::State& state) {
+  SetLogToStderr(false);
+  std::string error;
+  World world;
+  RegisterScenes(world.scenes());
+  world.AddSystem<PointerSystem>();
+  world.AddSystem<UISystem>();
+  world.AddSystem<PhysicsSystem>();
+  RenderSystem& render = world.AddSystem<RenderSystem>(nullptr, Font::Load(&error));
+  PrepareGameMode("long");
+  world.LoadSceneNow(kGameScene);
+  for (auto _ : state)
+    world.RunFrame(1.0 / 60);
+  const DrawList& list = render.lastFrame();
+  std::size_t backdropIndices = 0;
+  for (std::size_t b = 0; b < list.backdrop.batches; ++b)
+    backdropIndices += list.batches[b].indexCount;
+  state.counters["triangles"] = static_cast<double>(list.TriangleCount());
+  state.counters["batches"] = static_cast<double>(list.batches.size());
+  state.counters["backdrop_triangles"] = static_cast<double>(backdropIndices / 3);
+  state.counters["batches_after_backdrop"] =
+      static_cast<double>(list.batches.size() - list.backdrop.batches + (list.backdrop.batches > 0 ? 1 : 0));
+}
+BENCHMARK(GameSceneFirstFrame)->Unit(benchmark::kMicrosecond);
+
+// The real binary's peak resident memory over a bot game, from the kernel's account of the child.
+void PeakRss(benchmark::State& state, const std::string& mode, double seconds, double wallLimit) {
+  std::random_device rd;
+  const auto dir = std::filesystem::temp_directory_path() / ("tt-bench-rss-" + std::to_string(rd()));
+  std::filesystem::create_directories(dir);
+  const std::string secondsText = std::to_string(seconds), dirText = dir.string();
+  std::vector<std::string> args = {TT_BINARY,   "--headless", "--scene", "1", "--mode",
+                                   mode,        "--autoplay", "--seed",  "1", "--seconds",
+                                   secondsText, "--data-dir", dirText};
+  std::vector<char*> argv;
+  for (std::string& a : args)
+    argv.push_back(a.data());
+  argv.push_back(nullptr);
+  rusage usage{};
+  for (auto _ : state) {
+    pid_t child = 0;
+    if (posix_spawn(&child, TT_BINARY, nullptr, nullptr, argv.data(), environ) != 0) {
+      state.SkipWithError("cannot start tottertop");
+      return;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    int status = 0;
+    while (wait4(child, &status, WNOHANG, &usage) == 0) {
+      if (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() > wallLimit)
+        kill(child, SIGKILL);  // long enough: the memory it has reached is the figure
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  }
+  std::filesystem::remove_all(dir);
+  state.counters["peak_rss_mib"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+BENCHMARK_CAPTURE(PeakRss, long, std::string("long"), 600.0, 120.0)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PeakRss, endless, std::string("endless"), 1800.0, 60.0)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// What the build puts in share/tottertop (assets, font, licences): what is installed for the game to read.
+void ShippedAssets(benchmark::State& state) {
+  double bytes = 0, files = 0;
+  for (auto _ : state) {
+    bytes = files = 0;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(TT_SHARE_DIR))
+      if (e.is_regular_file()) {
+        bytes += static_cast<double>(e.file_size());
+        ++files;
+      }
+  }
+  state.counters["kib"] = bytes / 1024;
+  state.counters["files"] = files;
+}
+BENCHMARK(ShippedAssets)->Iterations(1);
 
 }  // namespace
 }  // namespace tt::bench

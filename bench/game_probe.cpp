@@ -92,6 +92,9 @@ GameProbe ProbeGame(const GameProbeOptions& o) {
       f.pieces = pieces = CountPieces(world);
       probe.frames.push_back(f);
       if (world.quitRequested()) break;
+      if (o.wallLimitSeconds > 0 && n % 60 == 0 &&
+          std::chrono::duration<double>(Clock::now() - wallStart).count() > o.wallLimitSeconds)
+        break;
     }
     probe.wallSeconds = std::chrono::duration<double>(Clock::now() - wallStart).count();
     probe.simulatedSeconds = world.clock().time - start;

@@ -17,6 +17,7 @@ struct GameProbeOptions {
   int drawMinPieces = 0;              // nor those before the game holds this many pieces
   double seconds = 600;               // the bot ends the game long before
   int fps = 60;
+  double wallLimitSeconds = 0;  // > 0: the probe stops there, wherever the game is
 };
 
 struct ProbedFrame {

@@ -7,9 +7,8 @@
 include(GNUInstallDirs)
 
 install(TARGETS tottertop RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# The build's PNG copies of the atlas and outlines are for people looking at the build, not for players.
-install(DIRECTORY ${TT_SHARE_OUT}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/tottertop
-        PATTERN food_atlas.png EXCLUDE PATTERN food_outlines.png EXCLUDE PATTERN tottertop.png EXCLUDE)
+# The asset folder holds only what the game opens (the icon goes to its own place).
+install(DIRECTORY ${TT_SHARE_OUT}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/tottertop PATTERN tottertop.png EXCLUDE)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/tottertop.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${TT_SHARE_OUT}/assets/tottertop.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps)
 

@@ -249,7 +249,7 @@ TEST_F(DamagedAssets, TruncatedFilesAreRefused) {
   EXPECT_NE(error.find(kFoodsJsonFile), std::string::npos) << error;
   fs::copy_file(FoodCatalogue::DefaultAssetDir() / kFoodsJsonFile, dir_ / kFoodsJsonFile,
                 fs::copy_options::overwrite_existing);
-  fs::resize_file(dir_ / kFoodAtlasFile, fs::file_size(dir_ / kFoodAtlasFile) - 1);
+  fs::resize_file(dir_ / kFoodAtlasFile, fs::file_size(dir_ / kFoodAtlasFile) / 2);
   error = LoadError();
   EXPECT_NE(error.find(kFoodAtlasFile), std::string::npos) << error;
   EXPECT_NE(error.find("cut short"), std::string::npos) << error;

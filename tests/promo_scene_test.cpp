@@ -130,12 +130,12 @@ TEST_F(VideoCurtain, FollowsItsTimeline) {
   EXPECT_GT(title->color.a, 0.3f);  // fading in
   EXPECT_EQ(button->color.a, 0);    // the button follows at 16.5 s
   RunUntil(world, 16.55);
-  EXPECT_EQ(title->color, Color(1, 0, 0, 1));
+  EXPECT_EQ(title->color, (Color{1, 0, 0, 1}));
   EXPECT_GT(button->color.a, 0);
   EXPECT_GT(caption->color.a, 0);
   RunUntil(world, 17.6);
-  EXPECT_EQ(button->color, Color(0, 1, 0, 1));
-  EXPECT_EQ(caption->color, Color(0, 0, 1, 1));
+  EXPECT_EQ(button->color, (Color{0, 1, 0, 1}));
+  EXPECT_EQ(caption->color, (Color{0, 0, 1, 1}));
 
   RunUntil(world, 24.45);
   EXPECT_EQ(title->color.a, 1);  // eight seconds on screen

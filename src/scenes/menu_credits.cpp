@@ -19,8 +19,8 @@ namespace tt {
 namespace {
 
 constexpr Vec2 kCentre{0.5f, 0.5f}, kTop{0.5f, 1};
-constexpr float kListTop = 286;      // below the title
-constexpr float kListBottom = -290;  // above the back button
+constexpr float kListTop = 318;      // below the title
+constexpr float kListBottom = -322;  // above the back button
 constexpr float kRowHeight = 84, kLinkedRowHeight = 130;
 constexpr float kLinkWidth = 150, kLinkHeight = 40, kLinkGap = 10;
 
@@ -80,7 +80,7 @@ CreditsPanel AddCreditsPanel(World& world, PanelRoom& room) {
   const PanelArea area = AddMenuPanelArea(world, "Credits Panel", room, GameLoader::kCreditsParked);
   GameObject& panel = area.content;
 
-  GameObject& title = AddUiObject(world, "Credits Title", panel, {kCentre, {0, 350}, {480, 80}});
+  GameObject& title = AddUiObject(world, "Credits Title", panel, {kCentre, {0, 372}, {480, 80}});
   StyleText(title, {.size = 54, .color = look::kInk});
   title.AddComponent<LocaliseText>(Terms::CREDITS_TITLE);
 
@@ -100,7 +100,7 @@ CreditsPanel AddCreditsPanel(World& world, PanelRoom& room) {
     top -= heightOf(c) + gap;
   }
 
-  Button& back = AddWordButton(world, "Credits Back Button", panel, {kCentre, {0, -350}, {240, 78}},
+  Button& back = AddWordButton(world, "Credits Back Button", panel, {kCentre, {0, -372}, {240, 78}},
                                {look::kMintDeep, look::kWhite, 32}, Terms::BACK_BUTTON);
   AddButtonSound(back, Sounds::menuBack);
   return {area.panel, back};

@@ -14,7 +14,7 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 cmake --install "$build" --prefix "$work/first" --strip >"$work/install.log" 2>&1 || { cat "$work/install.log"; exit 1; }
 mv "$work/first" "$work/moved"
 prefix=$work/moved
-for f in bin/tottertop share/tottertop/assets/foods.json share/tottertop/assets/food_atlas.rgba \
+for f in bin/tottertop share/tottertop/assets/foods.json share/tottertop/assets/food_atlas.png \
          share/tottertop/fonts/Comfortaa-Bold.ttf share/tottertop/licenses/Comfortaa.txt \
          share/tottertop/licenses/NotoColorEmoji.txt share/tottertop/licenses/FluidR3Mono.txt \
          share/tottertop/assets/sounds/music.ogg share/applications/tottertop.desktop \

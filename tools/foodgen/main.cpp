@@ -1,7 +1,8 @@
 // Build step: draws every food emoji into one atlas, traces each picture's outline and convex pieces,
-// and writes foods.json, the raw atlas and PNG copies for people to look at.
+// and writes foods.json and the atlas (a PNG), and, when asked, the outlines over it for people to look at.
 //
-//   foodgen --font NotoColorEmoji.ttf --out build/assets [--debug-png] [--icon tottertop.png]
+//   foodgen --font NotoColorEmoji.ttf --out build/assets [--debug-png build/asset-previews] [--icon
+//   tottertop.png]
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -19,6 +20,7 @@
 #include "picture_fit.h"
 #include "platform/assets/food_asset_files.h"
 #include "platform/assets/food_shape.h"
+#include "platform/assets/png_picture.h"
 #include "platform/assets/polygon.h"
 #include "platform/assets/rgba_image.h"
 #include "platform/render/png_writer.h"
@@ -35,7 +37,7 @@ constexpr double kMinCoverage = 0.97;
 
 struct Options {
   std::filesystem::path font, out, icon;
-  bool debugPng = false;
+  std::filesystem::path debugPng;  // a folder for the outlines drawn over the atlas, for people to look at
 };
 
 int Fail(const std::string& line) {
@@ -48,8 +50,8 @@ bool ParseOptions(int argc, char** argv, Options* options, std::string* error) {
     const std::string_view arg = argv[i];
     if ((arg == "--font" || arg == "--out" || arg == "--icon") && i + 1 < argc) {
       (arg == "--font" ? options->font : arg == "--out" ? options->out : options->icon) = argv[++i];
-    } else if (arg == "--debug-png") {
-      options->debugPng = true;
+    } else if (arg == "--debug-png" && i + 1 < argc) {
+      options->debugPng = argv[++i];
     } else {
       *error = "unknown option " + std::string(arg);
       return false;
@@ -162,17 +164,19 @@ int Run(const Options& options) {
   std::error_code ec;
   std::filesystem::create_directories(options.out, ec);
   if (ec) return Fail(options.out.string() + ": cannot create the folder");
-  if (!WriteRgbaImage(options.out / kFoodAtlasFile, atlas, &error)) return Fail(error);
-  if (!WritePng(options.out / kFoodAtlasPngFile, atlas.width, atlas.height, atlas.pixels.data(), &error))
-    return Fail(error);
-  if (options.debugPng) {
+  // The asset folder holds only what the game opens; the outlines picture goes elsewhere.
+  if (!WritePngPicture(options.out / kFoodAtlasFile, atlas, &error)) return Fail(error);
+  if (!options.debugPng.empty()) {
+    std::filesystem::create_directories(options.debugPng, ec);
+    if (ec) return Fail(options.debugPng.string() + ": cannot create the folder");
     RgbaImage debug = OverCheckerboard(atlas);
     for (const auto& [rect, shape] : drawn) {
       for (const auto& piece : shape.pieces)
         DrawPolygon(debug, rect, piece, {0, 90, 255});
       DrawPolygon(debug, rect, shape.outline, {255, 0, 160});
     }
-    if (!WritePng(options.out / kFoodOutlinesPngFile, debug.width, debug.height, debug.pixels.data(), &error))
+    if (!WritePng(options.debugPng / kFoodOutlinesPngFile, debug.width, debug.height, debug.pixels.data(),
+                  &error))
       return Fail(error);
   }
   const nlohmann::json doc = {
@@ -199,6 +203,6 @@ int main(int argc, char** argv) {
   std::string error;
   if (!tt::foodgen::ParseOptions(argc, argv, &options, &error))
     return tt::foodgen::Fail(error +
-                             " (usage: foodgen --font FILE --out DIR [--debug-png] [--icon FILE.png])");
+                             " (usage: foodgen --font FILE --out DIR [--debug-png DIR] [--icon FILE.png])");
   return tt::foodgen::Run(options);
 }

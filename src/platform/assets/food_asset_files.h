@@ -4,9 +4,10 @@
 namespace tt {
 
 inline constexpr const char* kFoodsJsonFile = "foods.json";
-inline constexpr const char* kFoodAtlasFile = "food_atlas.rgba";
-// The same atlas as a PNG, only for people to look at.
-inline constexpr const char* kFoodAtlasPngFile = "food_atlas.png";
+// A compressed PNG (a quarter of its raw pixels' size); decoding it is a few milliseconds of start-up.
+inline constexpr const char* kFoodAtlasFile = "food_atlas.png";
+// The outlines drawn over the atlas, only for people to look at: written beside the assets, not among
+// them, and never shipped.
 inline constexpr const char* kFoodOutlinesPngFile = "food_outlines.png";
 
 // Shown when the emoji font, or the pictures made from it, are missing.

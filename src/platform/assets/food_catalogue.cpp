@@ -1,5 +1,7 @@
 #include "platform/assets/food_catalogue.h"
 
+#include "platform/assets/png_picture.h"
+
 #include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -129,7 +131,7 @@ std::optional<FoodCatalogue> FoodCatalogue::Load(const std::filesystem::path& as
 
   FoodCatalogue catalogue;
   std::string atlasError;
-  auto atlas = ParseRgbaImage(*atlasBytes, atlasPath, &atlasError);
+  auto atlas = ParsePngPicture(*atlasBytes, atlasPath, &atlasError);
   if (!atlas) return fail(atlasError);
   catalogue.atlas_ = std::move(*atlas);
 

@@ -1,12 +1,8 @@
 #pragma once
-// An 8-bit RGBA picture in memory, and the raw file the food atlas is kept in: the magic "TTRGBA01",
-// width and height as 32-bit little-endian numbers, then width*height*4 bytes, rows from the top,
-// alpha not premultiplied.
+// An 8-bit RGBA picture in memory: width*height*4 bytes, rows from the top, alpha not premultiplied.
+// On disk the food atlas is a PNG (png_picture.h).
+#include <cstddef>
 #include <cstdint>
-#include <filesystem>
-#include <optional>
-#include <string>
-#include <string_view>
 #include <vector>
 
 namespace tt {
@@ -25,12 +21,7 @@ struct RgbaImage {
   }
 };
 
-// The largest side a raw image file may declare; anything bigger is taken as a corrupt header.
+// The largest side a picture file may declare; anything bigger is taken as a corrupt header.
 inline constexpr int kMaxRgbaImageSide = 16384;
-
-bool WriteRgbaImage(const std::filesystem::path& path, const RgbaImage& image, std::string* error);
-std::optional<RgbaImage> ReadRgbaImage(const std::filesystem::path& path, std::string* error);
-// The same from the file's bytes; `name` starts the error line.
-std::optional<RgbaImage> ParseRgbaImage(std::string_view bytes, const std::string& name, std::string* error);
 
 }  // namespace tt

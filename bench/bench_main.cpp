@@ -1,0 +1,256 @@
+// The benchmarks' own main: runs them as Google Benchmark does (every --benchmark_* flag works), then
+// prints one table of the figures that matter, with the plain-Box2D figure from the same run and the
+// ratio where there is one, and writes the table and every result to --table-out=FILE as JSON.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+struct Result {
+  double realTime = 0;  // per iteration, in the benchmark's own unit
+  std::string unit;
+  std::map<std::string, double> counters;
+};
+
+// Passes everything on to the console and keeps what it saw.
+class KeepingReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& r : runs) {
+      if (r.error_occurred) continue;
+      Result& out = results[r.benchmark_name()];
+      out.realTime = r.GetAdjustedRealTime();
+      out.unit = benchmark::GetTimeUnitString(r.time_unit);
+      for (const auto& [name, c] : r.counters)
+        out.counters[name] = c.value;
+    }
+  }
+  std::map<std::string, Result> results;
+};
+
+// Where a figure comes from: a benchmark and one of its counters, or its time with "time".
+struct Source {
+  const char* benchmark;
+  const char* counter;
+};
+
+struct Row {
+  const char* figure;
+  const char* unit;
+  Source project;
+  std::optional<Source> plain;  // the same figure for plain Box2D, from the same run
+  const char* goal;
+};
+
+const std::vector<Row>& Rows() {
+  static const std::vector<Row> rows = {
+      {"engine step, tower of 50 pieces",
+       "us",
+       {"EngineOverhead/50", "engine_us"},
+       Source{"EngineOverhead/50", "box2d_us"},
+       "ratio <= 1.10"},
+      {"engine step, tower of 200 pieces",
+       "us",
+       {"EngineOverhead/200", "engine_us"},
+       Source{"EngineOverhead/200", "box2d_us"},
+       "ratio <= 1.10"},
+      {"engine step, tower of 1000 pieces",
+       "us",
+       {"EngineOverhead/1000", "engine_us"},
+       Source{"EngineOverhead/1000", "box2d_us"},
+       "ratio <= 1.10"},
+      {"long game: frame at 45-49 pieces (p50)",
+       "ms",
+       {"LongGameHeadless/iterations:1", "frame_ms_45_49_pieces"},
+       std::nullopt,
+       "<= 0.5"},
+      {"long game: simulated s per wall s",
+       "x",
+       {"LongGameHeadless/iterations:1", "simulated_per_wall"},
+       std::nullopt,
+       ">= 200"},
+      {"short game: simulated s per wall s",
+       "x",
+       {"AutoplayShortGame", "simulated_s_per_wall_s"},
+       std::nullopt,
+       ""},
+      {"endless game: simulated minutes played",
+       "min",
+       {"EndlessGame/iterations:1", "simulated_min"},
+       std::nullopt,
+       "30"},
+      {"endless game: simulated s per wall s",
+       "x",
+       {"EndlessGame/iterations:1", "simulated_per_wall"},
+       std::nullopt,
+       ">= 20"},
+      {"endless game: pieces in play at the end",
+       "",
+       {"EndlessGame/iterations:1", "pieces_at_end"},
+       std::nullopt,
+       "1000 (>= 4x with them)"},
+      {"frame drawn 540x960, 40+ pieces (p50)",
+       "ms",
+       {"LongGameDrawnTall/540/960/iterations:1", "p50_ms"},
+       std::nullopt,
+       ""},
+      {"frame drawn 540x960, 40+ pieces (p99)",
+       "ms",
+       {"LongGameDrawnTall/540/960/iterations:1", "p99_ms"},
+       std::nullopt,
+       "<= 4"},
+      {"frame drawn 1080x1920, 40+ pieces (p99)",
+       "ms",
+       {"LongGameDrawnTall/1080/1920/iterations:1", "p99_ms"},
+       std::nullopt,
+       "<= 8"},
+      {"game scene before any piece: triangles", "", {"GameSceneFirstFrame", "triangles"}, std::nullopt, ""},
+      {"  of them in the cached backdrop",
+       "",
+       {"GameSceneFirstFrame", "backdrop_triangles"},
+       std::nullopt,
+       ""},
+      {"  batches drawn when the backdrop is kept",
+       "",
+       {"GameSceneFirstFrame", "batches_after_backdrop"},
+       std::nullopt,
+       ""},
+      {"heap allocations per frame 500-1500, headless",
+       "",
+       {"LongGameHeadless/iterations:1", "allocs_per_frame"},
+       std::nullopt,
+       "0"},
+      {"heap allocations per frame 500-1500, drawn",
+       "",
+       {"LongGameDrawnSteady/540/960/iterations:1", "allocs_per_frame"},
+       std::nullopt,
+       "0"},
+      {"the throw's frame (median)",
+       "ms",
+       {"LongGameHeadless/iterations:1", "throw_frame_ms"},
+       std::nullopt,
+       "<= neighbours + 0.2"},
+      {"  its neighbours (median)",
+       "ms",
+       {"LongGameHeadless/iterations:1", "throw_neighbour_ms"},
+       std::nullopt,
+       ""},
+      {"peak RSS, long game (tottertop process)",
+       "MiB",
+       {"PeakRss/long/iterations:1", "peak_rss_mib"},
+       std::nullopt,
+       ""},
+      {"peak RSS, endless game (tottertop process)",
+       "MiB",
+       {"PeakRss/endless/iterations:1", "peak_rss_mib"},
+       std::nullopt,
+       "<= 80 with 1000 pieces"},
+      {"shipped assets",
+       "KiB",
+       {"ShippedAssets/iterations:1", "kib"},
+       std::nullopt,
+       "only what is opened, compressed"},
+      {"start to first frame, offscreen",
+       "ms",
+       {"BM_StartToFirstFrameOffscreen/iterations:10/manual_time", "time"},
+       std::nullopt,
+       "<= 200"},
+      {"start to first frame, window (Xvfb)",
+       "ms",
+       {"BM_StartToFirstFrameWindow/iterations:10/manual_time", "time"},
+       std::nullopt,
+       "<= 200"},
+  };
+  return rows;
+}
+
+std::optional<double> Look(const std::map<std::string, Result>& results, const Source& s) {
+  const auto r = results.find(s.benchmark);
+  if (r == results.end()) return std::nullopt;
+  if (std::strcmp(s.counter, "time") == 0) {
+    double t = r->second.realTime;
+    if (r->second.unit == "us") t /= 1000;
+    if (r->second.unit == "ns") t /= 1e6;
+    if (r->second.unit == "s") t *= 1000;
+    return t;  // ms
+  }
+  const auto c = r->second.counters.find(s.counter);
+  if (c == r->second.counters.end()) return std::nullopt;
+  return c->second;
+}
+
+std::string Number(std::optional<double> v) {
+  if (!v) return "-";
+  char buf[32];
+  const double a = std::abs(*v);
+  std::snprintf(buf, sizeof buf, a >= 100 ? "%.0f" : a >= 10 ? "%.1f" : a >= 1 ? "%.2f" : "%.3f", *v);
+  return buf;
+}
+
+nlohmann::json PrintTable(const std::map<std::string, Result>& results) {
+  nlohmann::json rows = nlohmann::json::array();
+  std::printf("\n%-46s %10s %10s %7s %-5s  %s\n", "figure", "project", "Box2D", "ratio", "unit", "goal");
+  std::printf("%s\n", std::string(110, '-').c_str());
+  for (const Row& row : Rows()) {
+    const std::optional<double> project = Look(results, row.project);
+    const std::optional<double> plain = row.plain ? Look(results, *row.plain) : std::nullopt;
+    std::optional<double> ratio;
+    if (project && plain && *plain > 0) ratio = *project / *plain;
+    std::printf("%-46s %10s %10s %7s %-5s  %s\n", row.figure, Number(project).c_str(), Number(plain).c_str(),
+                Number(ratio).c_str(), row.unit, row.goal);
+    nlohmann::json j = {{"figure", row.figure}, {"unit", row.unit}, {"goal", row.goal}};
+    j["project"] = project ? nlohmann::json(*project) : nlohmann::json(nullptr);
+    j["box2d"] = plain ? nlohmann::json(*plain) : nlohmann::json(nullptr);
+    j["ratio"] = ratio ? nlohmann::json(*ratio) : nlohmann::json(nullptr);
+    rows.push_back(j);
+  }
+  return rows;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string tableOut;
+  std::vector<char*> args;
+  for (int i = 0; i < argc; ++i) {
+    if (std::strncmp(argv[i], "--table-out=", 12) == 0) {
+      tableOut = argv[i] + 12;
+      continue;
+    }
+    args.push_back(argv[i]);
+  }
+  int n = static_cast<int>(args.size());
+  benchmark::Initialize(&n, args.data());
+  if (benchmark::ReportUnrecognizedArguments(n, args.data())) return 1;
+  KeepingReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  const nlohmann::json table = PrintTable(reporter.results);
+  if (!tableOut.empty()) {
+    nlohmann::json all = {{"table", table}, {"benchmarks", nlohmann::json::object()}};
+    for (const auto& [name, r] : reporter.results) {
+      nlohmann::json b = {{"real_time", r.realTime}, {"time_unit", r.unit}};
+      for (const auto& [c, v] : r.counters)
+        b[c] = v;
+      all["benchmarks"][name] = b;
+    }
+    std::ofstream out(tableOut);
+    out << all.dump(2) << "\n";
+    if (!out) {
+      std::fprintf(stderr, "tottertop_bench: cannot write %s\n", tableOut.c_str());
+      return 1;
+    }
+  }
+  return 0;
+}
