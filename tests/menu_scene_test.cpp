@@ -15,6 +15,7 @@
 #include "platform/links/url_opener.h"
 #include "platform/platform_context.h"
 #include "platform/prefs/memory_preference_store.h"
+#include "platform/services/local_games_client.h"
 #include "platform/services/recording_games_client.h"
 #include "platform/ui/button.h"
 #include "platform/ui/button_finder.h"
@@ -25,6 +26,7 @@
 #include "scenes/menu_credits.h"
 #include "scenes/scenes.h"
 #include "support/shared_state.h"
+#include "support/temp_folder.h"
 #include "support/trace_capture.h"
 
 namespace tt {
@@ -120,6 +122,23 @@ TEST_F(MenuScene, EveryCreditLinksToAWebAddressAndPressingOneTracesIt) {
   const auto urls = trace.Lines("url");
   ASSERT_EQ(urls.size(), 1u);
   EXPECT_EQ(urls[0]["address"], "https://box2d.org");
+}
+
+TEST_F(MenuScene, TheBackKeyClosesAnOpenGamesScreenBeforeItLeavesTheMenu) {
+  testing::TempFolder folder;
+  LocalGamesClient offline(folder.path());  // the client whose screens the game draws itself
+  ScopedPlatformContext withScreens(&store, &offline);
+  world.LoadSceneNow(0);  // the screens hook the client that is installed when they become active
+  RunFor(2.5);
+  Press("Leaderboards Button");
+  ASSERT_TRUE(world.FindByName("Leaderboards Screen")->activeSelf());
+  BackKey::Press();
+  RunFor(0.1);
+  EXPECT_FALSE(world.FindByName("Leaderboards Screen")->activeSelf());
+  EXPECT_FALSE(world.quitRequested()) << "one press, one step back";
+  BackKey::Press();
+  RunFor(0.1);
+  EXPECT_TRUE(world.quitRequested());
 }
 
 }  // namespace
