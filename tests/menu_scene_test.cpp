@@ -54,14 +54,14 @@ class MenuScene : public ::testing::Test {
   void Press(const std::string& what) {
     const ButtonPress b = FindButtonToPress(world, what);
     ASSERT_TRUE(b.button) << b.why;
-    Pointer::Press(b.screen);
-    Pointer::Release(b.screen);
+    Pointer::Press(world, b.screen);
+    Pointer::Release(world, b.screen);
     RunFor(1.0);
   }
   // The texts of every label drawn now, on the screen or not.
   std::set<std::string> Texts() const {
     std::set<std::string> texts;
-    for (const TextLabel* label : TextLabel::All())
+    for (const TextLabel* label : TextLabel::All(world))
       if (label->enabled) texts.insert(label->text());
     return texts;
   }

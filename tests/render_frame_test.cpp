@@ -172,11 +172,11 @@ TEST(OffscreenUi, ImagesAndThePressedLookOfAButton) {
   EXPECT_TRUE(ColorNear(at(f, -120 + 97, 0), panelColor)) << "but not the side";
   EXPECT_TRUE(ColorNear(at(f, 120 + 97, 97), white)) << "the square button fills its corner";
 
-  Pointer::Press({270 + 120, 480});
+  Pointer::Press(world, {270 + 120, 480});
   f = frame();
   EXPECT_TRUE(ColorNear(at(f, 120, 0), Color{0.82f, 0.82f, 0.82f, 1})) << "held: tinted";
   EXPECT_TRUE(ColorNear(at(f, 120 + 97, 97), background)) << "held: shrunk away from its corner";
-  Pointer::Release({270 + 120, 480});
+  Pointer::Release(world, {270 + 120, 480});
   frame();
   f = frame();
   EXPECT_TRUE(ColorNear(at(f, 120 + 97, 97), white)) << "let go: back to its size";

@@ -28,12 +28,10 @@ class SwipeHint : public ::testing::TestWithParam<Vec2> {
   void SetUp() override {
     testing::ResetSharedState();
     MoveByTouch::ResetClassWideState();
-    UIInput::Reset();
     Screen::SetSize(static_cast<int>(GetParam().x), static_cast<int>(GetParam().y));
   }
   void TearDown() override {
     Screen::Reset();
-    UIInput::Reset();
     MoveByTouch::ResetClassWideState();
     testing::ResetSharedState();
   }
@@ -65,7 +63,7 @@ TEST_P(SwipeHint, CopyingTheHandLandsTheWaitingPieceOnThePlatform) {
   ASSERT_TRUE(MoveByTouch::canMove()) << "the piece waits at rest";
   const GameObject* piece = world.FindWithTag("Asset");
   ASSERT_NE(piece, nullptr);
-  const Camera* camera = Camera::Main();
+  const Camera* camera = Camera::Main(world);
   const Vec3 pieceOnScreen = camera->WorldToScreenPoint(piece->transform().position());
   // The hand presses on the piece, unless the piece stands so near the edge that the hint, kept on
   // screen, has to stand beside it.
@@ -77,12 +75,12 @@ TEST_P(SwipeHint, CopyingTheHandLandsTheWaitingPieceOnThePlatform) {
 
   const Vec2 release = FingertipAt(world, 3 + 2.8 + 1.7);
   ASSERT_TRUE(MoveByTouch::canMove());
-  Pointer::Press(press);
+  Pointer::Press(world, press);
   for (int i = 1; i <= 6; ++i) {  // a finger takes a few frames
     world.RunFrame(1.0 / 60);
-    Pointer::Move(press + (release - press) * (static_cast<float>(i) / 6));
+    Pointer::Move(world, press + (release - press) * (static_cast<float>(i) / 6));
   }
-  Pointer::Release(release);
+  Pointer::Release(world, release);
   const double thrownAt = world.clock().time;
   while (world.clock().time < thrownAt + 4 && world.FindAllWithTag("StuckAsset").empty())
     world.RunFrame(1.0 / 60);

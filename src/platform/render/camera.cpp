@@ -12,17 +12,17 @@ namespace {
 constexpr float kSmallestSize = 1e-4f;
 }
 
-Camera* Camera::Main() {
-  for (Camera* c : active_)
+Camera* Camera::Main(const World& world) {
+  for (Camera* c : All(world))
     if (c->gameObject().CompareTag("MainCamera")) return c;
   return nullptr;
 }
 
 void Camera::OnEnable() {
-  active_.push_back(this);
+  world().Local<ActiveList<Camera>>().Add(this);
 }
 void Camera::OnDisable() {
-  std::erase(active_, this);
+  world().Local<ActiveList<Camera>>().Remove(this);
 }
 
 float Camera::SafeSize() const {

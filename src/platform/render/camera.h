@@ -10,8 +10,10 @@
 //   world    scene units
 #include <vector>
 
+#include "platform/engine/active_list.h"
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
+#include "platform/engine/world.h"
 
 namespace tt {
 
@@ -20,8 +22,9 @@ class Camera : public Component {
   float orthographicSize = 5;
   Color backgroundColor = Color::FromBytes(196, 228, 236);  // a calm sky
 
-  // The active camera whose object is tagged "MainCamera" (the first one to become active), or nullptr.
-  static Camera* Main();
+  // The active camera of `world` whose object is tagged "MainCamera" (the first one to become active),
+  // or nullptr.
+  static Camera* Main(const World& world);
 
   // Screen pixels to viewport; the third component is passed through unchanged.
   Vec3 ScreenToViewportPoint(Vec3 screen) const;
@@ -39,11 +42,14 @@ class Camera : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+  // The active cameras of `world`, in the order they became active.
+  static const std::vector<Camera*>& All(const World& world) {
+    return world.Local<ActiveList<Camera>>().items();
+  }
 
  private:
   // A size of zero or below would divide by zero; the view never shrinks below this.
   float SafeSize() const;
-  static inline std::vector<Camera*> active_;
 };
 
 }  // namespace tt

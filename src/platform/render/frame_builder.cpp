@@ -58,10 +58,6 @@ PressScale PressScaleFor(const GameObject& o) {
   return {};
 }
 
-bool SameWorld(const Component& c, const World& w) {
-  return &c.world() == &w;
-}
-
 int RasterSize(float pixels) {
   return std::clamp(static_cast<int>(std::lround(pixels)), Font::kMinPixelSize, Font::kMaxPixelSize);
 }
@@ -108,8 +104,7 @@ SpriteRenderer::Pose DrawnPose(SpriteRenderer& sprite, std::int64_t fixedSteps, 
 void FrameBuilder::Build(const World& world, double alpha, DrawList& out) {
   out.Clear();
   stats_ = {};
-  Camera* cam = Camera::Main();
-  if (cam && !SameWorld(*cam, world)) cam = nullptr;
+  Camera* cam = Camera::Main(world);
   out.clearColor = cam ? cam->backgroundColor : kNoCameraBackground;
 
   // Labels that are gone take their layouts with them.
@@ -118,14 +113,14 @@ void FrameBuilder::Build(const World& world, double alpha, DrawList& out) {
   if (cam) {
     std::vector<Item>& items = items_;
     items.clear();
-    for (SpriteRenderer* s : SpriteRenderer::All())
-      if (s->enabled && SameWorld(*s, world))
+    for (SpriteRenderer* s : SpriteRenderer::All(world))
+      if (s->enabled)
         items.push_back({s->sortingOrder, s->transform().position().z, s->serial(), s, nullptr, nullptr});
-    for (const LineRenderer* l : LineRenderer::All())
-      if (l->enabled && SameWorld(*l, world))
+    for (const LineRenderer* l : LineRenderer::All(world))
+      if (l->enabled)
         items.push_back({l->sortingOrder, l->GetPosition(0).z, l->serial(), nullptr, l, nullptr});
-    for (const TextLabel* t : TextLabel::All())
-      if (t->enabled && SameWorld(*t, world) && !Canvas::Of(t->gameObject()))
+    for (const TextLabel* t : TextLabel::All(world))
+      if (t->enabled && !Canvas::Of(t->gameObject()))
         items.push_back({t->sortingOrder, t->transform().position().z, t->serial(), nullptr, nullptr, t});
     // Serials are unique, so a plain sort (which needs no buffer) is stable.
     std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
