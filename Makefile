@@ -4,7 +4,7 @@ RELEASE := build/release
 ASAN := build/asan
 ARGS ?=
 
-.PHONY: play test test-clang fuzz bench build package deps clean format hostile
+.PHONY: play test test-clang fuzz soak bench build package deps clean format hostile
 
 deps:
 	@scripts/deps
@@ -60,6 +60,14 @@ fuzz: deps
 	    || { tail -n 30 $(FUZZ)/$$f.log; exit 1; }; \
 	  grep -E "stat::number_of_executed_units|Done" $(FUZZ)/$$f.log | tr '\n' ' '; echo; \
 	done
+
+# The long form of the crash test: the real game killed with SIGKILL at random moments of autoplay games
+# KILLS times (default 500) on one data folder, checked after every kill (see docs/saved-files.md).
+KILLS ?= 500
+soak: deps
+	@cmake -S . -B $(ASAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTT_SANITIZE=ON -DTT_WERROR=ON >/dev/null
+	@cmake --build $(ASAN) -j $(JOBS)
+	@TT_SOAK_KILLS=$(KILLS) $(ASAN)/tottertop_tests --gtest_filter='KillSoak.*'
 
 # The long form of the hostile-input test: 100,000 swipes of NaN, infinities and huge values through the
 # pointer into a game, under the sanitizers (SWIPES=N for another count).
