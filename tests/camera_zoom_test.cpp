@@ -85,7 +85,7 @@ TEST(CameraFieldWidth, TheFieldStaysInViewOnEveryWindowShape) {
     Screen::SetSize(c.width, c.height);
     World world;
     world.Build(AddPlayField);
-    Camera* cam = Camera::Main();
+    Camera* cam = Camera::Main(world);
     ASSERT_NE(cam, nullptr);
     cam->orthographicSize = CameraControl::ZoomFor(c.towerHeight);
     cam->transform().localPosition = CameraControl::kWorkingPlace;
