@@ -9,6 +9,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <thread>
 
@@ -16,12 +17,15 @@
 #include "app/mode_start.h"
 #include "autoplay/autoplay_bot.h"
 #include "game_probe.h"
+#include "gameplay/food_templates.h"
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
 #include "platform/engine/world.h"
 #include "platform/input/pointer.h"
 #include "platform/physics/physics_system.h"
+#include "platform/physics/rigidbody_2d.h"
 #include "platform/render/render_system.h"
+#include "platform/render/screen.h"
 #include "platform/ui/ui_input.h"
 #include "scenes/scenes.h"
 
@@ -79,12 +83,18 @@ BENCHMARK(LongGameDrawnSteady)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
-// Frames drawn once the game holds 40 pieces or more, to its end.
+// Thirty seconds of frames drawn once a long game holds 25 pieces (in the tower and in flight), or to
+// its end: the tallest towers the bot builds.
 void LongGameDrawnTall(benchmark::State& state) {
   const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
   GameProbe probe;
   for (auto _ : state)
-    probe = ProbeGame({.mode = "long", .drawWidth = w, .drawHeight = h, .drawMinPieces = 40});
+    probe = ProbeGame({.mode = "long",
+                       .drawWidth = w,
+                       .drawHeight = h,
+                       .drawMinPieces = 25,
+                       .drawnFramesToStop = 1800,
+                       .wallLimitSeconds = 180});
   std::vector<double> drawn;
   int most = 0;
   for (const ProbedFrame& f : probe.frames)
@@ -124,6 +134,61 @@ void EndlessGame(benchmark::State& state) {
 }
 BENCHMARK(EndlessGame)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The game scene drawn offscreen with a tower of 50 real food pieces on its platform (five columns of
+// ten, held in place so every frame shows the same tower): what drawing costs with about 50 pieces.
+void GameSceneDrawn50Pieces(benchmark::State& state) {
+  SetLogToStderr(false);
+  std::string error;
+  const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+  auto backend = CreateOffscreenBackend(w, h, &error);
+  auto font = Font::Load(&error);
+  if (!backend || !font) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  {
+    World world;
+    RegisterScenes(world.scenes());
+    world.AddSystem<PointerSystem>();
+    world.AddSystem<UISystem>();
+    world.AddSystem<PhysicsSystem>();
+    RenderSystem& render = world.AddSystem<RenderSystem>(std::move(backend), std::move(font));
+    PrepareGameMode("long");
+    world.LoadSceneNow(kGameScene);
+    double t = 0;
+    for (int i = 0; i < 300; ++i)  // past the start of the game, which clears old tower pieces
+      world.AdvanceTo(t += 1.0 / 60);
+    const std::vector<Template>& kinds = SharedFoodTemplates();
+    for (int i = 0; i < 50 && !kinds.empty(); ++i) {
+      const float x = -0.1f + 0.65f * static_cast<float>(i % 5),
+                  y = -3.0f + 0.75f * static_cast<float>(i / 5);
+      GameObject& piece = world.Instantiate(kinds[static_cast<std::size_t>(i) % kinds.size()], {x, y, 0},
+                                            static_cast<float>(i * 37 % 360));
+      piece.SetTag("StuckAsset");
+      piece.GetComponent<Rigidbody2D>()->SetBodyType(BodyType::Static);
+    }
+    for (int i = 0; i < 600; ++i)  // the camera slides in and zooms out over the tower
+      world.AdvanceTo(t += 1.0 / 60);
+    std::vector<double> ms;
+    for (auto _ : state) {
+      const auto a = std::chrono::steady_clock::now();
+      world.AdvanceTo(t += 1.0 / 60);
+      ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count());
+    }
+    state.counters["p50_ms"] = Percentile(ms, 0.5);
+    state.counters["p99_ms"] = Percentile(ms, 0.99);
+    state.counters["pieces"] = static_cast<double>(world.FindAllWithTag("StuckAsset").size());
+    state.counters["triangles"] = static_cast<double>(render.lastFrame().TriangleCount());
+    state.counters["backdrops_drawn"] = render.backend()->BackdropsDrawn();
+  }
+  Screen::Reset();
+}
+BENCHMARK(GameSceneDrawn50Pieces)
+    ->Args({540, 960})
+    ->Args({1080, 1920})
+    ->Iterations(600)
+    ->Unit(benchmark::kMillisecond);
+
 // The game scene's first frame, before any piece exists: what the frame builder makes of it.
 void GameSceneFirstFrame(benchmark::State& state) {
   SetLogToStderr(false);
@@ -150,7 +215,16 @@ void GameSceneFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(GameSceneFirstFrame)->Unit(benchmark::kMicrosecond);
 
-// The real binary's peak resident memory over a bot game, from the kernel's account of the child.
+// The peak resident memory of the game's own process: read from /proc while it runs (the kernel's
+// figure for a spawned child would count the parent it was cloned from).
+double ReadPeakRssMiB(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;  // given in kB
+  return 0;
+}
+
+// The real binary over a bot game: its peak resident memory, up to a limit of wall time.
 void PeakRss(benchmark::State& state, const std::string& mode, double seconds, double wallLimit) {
   std::random_device rd;
   const auto dir = std::filesystem::temp_directory_path() / ("tt-bench-rss-" + std::to_string(rd()));
@@ -163,7 +237,7 @@ void PeakRss(benchmark::State& state, const std::string& mode, double seconds, d
   for (std::string& a : args)
     argv.push_back(a.data());
   argv.push_back(nullptr);
-  rusage usage{};
+  double peak = 0;
   for (auto _ : state) {
     pid_t child = 0;
     if (posix_spawn(&child, TT_BINARY, nullptr, nullptr, argv.data(), environ) != 0) {
@@ -172,14 +246,15 @@ void PeakRss(benchmark::State& state, const std::string& mode, double seconds, d
     }
     const auto start = std::chrono::steady_clock::now();
     int status = 0;
-    while (wait4(child, &status, WNOHANG, &usage) == 0) {
+    while (waitpid(child, &status, WNOHANG) == 0) {
+      peak = std::max(peak, ReadPeakRssMiB(child));
       if (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() > wallLimit)
         kill(child, SIGKILL);  // long enough: the memory it has reached is the figure
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
   }
   std::filesystem::remove_all(dir);
-  state.counters["peak_rss_mib"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+  state.counters["peak_rss_mib"] = peak;
 }
 BENCHMARK_CAPTURE(PeakRss, long, std::string("long"), 600.0, 120.0)
     ->Iterations(1)

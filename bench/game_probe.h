@@ -15,6 +15,7 @@ struct GameProbeOptions {
   int drawFromFrame = 0;              // frames before this one are not drawn
   int drawToFrame = 1 << 30;          // nor those after this one
   int drawMinPieces = 0;              // nor those before the game holds this many pieces
+  int drawnFramesToStop = 0;          // > 0: the probe stops after drawing this many frames
   double seconds = 600;               // the bot ends the game long before
   int fps = 60;
   double wallLimitSeconds = 0;  // > 0: the probe stops there, wherever the game is
