@@ -41,15 +41,19 @@ void LongGameHeadless(benchmark::State& state) {
   GameProbe probe;
   for (auto _ : state)
     probe = ProbeGame({.mode = "long"});
-  std::vector<double> late;  // frames with 45 to 49 pieces in play
+  // Frames within five pieces of the most the game held: the physics of its tallest tower.
+  int most = 0;
   for (const ProbedFrame& f : probe.frames)
-    if (f.pieces >= 45 && f.pieces <= 49) late.push_back(f.ms);
+    most = std::max(most, f.pieces);
+  std::vector<double> late;
+  for (const ProbedFrame& f : probe.frames)
+    if (f.pieces >= most - 5) late.push_back(f.ms);
   const ThrowFigures th = ThrowFrameFigures(probe);
   state.counters["simulated_s"] = probe.simulatedSeconds;
   state.counters["simulated_per_wall"] = probe.simulatedSeconds / probe.wallSeconds;
   state.counters["allocs_per_frame"] = AllocationsPerFrame(probe, kSteadyFrom, kSteadyTo);
-  state.counters["frame_ms_45_49_pieces"] = Percentile(late, 0.5);
-  state.counters["frames_45_49_pieces"] = static_cast<double>(late.size());
+  state.counters["frame_ms_most_pieces"] = Percentile(late, 0.5);
+  state.counters["most_pieces"] = most;
   state.counters["throw_frame_ms"] = th.throwMs;
   state.counters["throw_neighbour_ms"] = th.neighbourMs;
   state.counters["throws"] = th.throws;
@@ -78,36 +82,6 @@ void LongGameDrawnSteady(benchmark::State& state) {
   state.counters["pieces_at_end"] = probe.frames.empty() ? 0 : probe.frames.back().pieces;
 }
 BENCHMARK(LongGameDrawnSteady)
-    ->Args({540, 960})
-    ->Args({1080, 1920})
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
-
-// Thirty seconds of frames drawn once a long game holds 25 pieces (in the tower and in flight), or to
-// its end: the tallest towers the bot builds.
-void LongGameDrawnTall(benchmark::State& state) {
-  const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
-  GameProbe probe;
-  for (auto _ : state)
-    probe = ProbeGame({.mode = "long",
-                       .drawWidth = w,
-                       .drawHeight = h,
-                       .drawMinPieces = 25,
-                       .drawnFramesToStop = 1800,
-                       .wallLimitSeconds = 180});
-  std::vector<double> drawn;
-  int most = 0;
-  for (const ProbedFrame& f : probe.frames)
-    if (f.drawn) {
-      drawn.push_back(f.ms);
-      most = std::max(most, f.pieces);
-    }
-  state.counters["p50_ms"] = Percentile(drawn, 0.5);
-  state.counters["p99_ms"] = Percentile(drawn, 0.99);
-  state.counters["frames_drawn"] = static_cast<double>(drawn.size());
-  state.counters["most_pieces"] = most;
-}
-BENCHMARK(LongGameDrawnTall)
     ->Args({540, 960})
     ->Args({1080, 1920})
     ->Iterations(1)
