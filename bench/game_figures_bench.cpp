@@ -52,6 +52,7 @@ void LongGameHeadless(benchmark::State& state) {
   state.counters["simulated_s"] = probe.simulatedSeconds;
   state.counters["simulated_per_wall"] = probe.simulatedSeconds / probe.wallSeconds;
   state.counters["allocs_per_frame"] = AllocationsPerFrame(probe, kSteadyFrom, kSteadyTo);
+  state.counters["frames_that_allocate"] = FramesThatAllocate(probe, kSteadyFrom, kSteadyTo);
   state.counters["frame_ms_most_pieces"] = Percentile(late, 0.5);
   state.counters["most_pieces"] = most;
   state.counters["throw_frame_ms"] = th.throwMs;
@@ -79,6 +80,7 @@ void LongGameDrawnSteady(benchmark::State& state) {
   state.counters["p50_ms"] = Percentile(drawn, 0.5);
   state.counters["p99_ms"] = Percentile(drawn, 0.99);
   state.counters["allocs_per_frame"] = AllocationsPerFrame(probe, kSteadyFrom, kSteadyTo);
+  state.counters["frames_that_allocate"] = FramesThatAllocate(probe, kSteadyFrom, kSteadyTo);
   state.counters["pieces_at_end"] = probe.frames.empty() ? 0 : probe.frames.back().pieces;
 }
 BENCHMARK(LongGameDrawnSteady)

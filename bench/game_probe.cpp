@@ -125,6 +125,13 @@ double AllocationsPerFrame(const GameProbe& probe, int from, int to) {
   return n ? static_cast<double>(sum) / n : 0;
 }
 
+int FramesThatAllocate(const GameProbe& probe, int from, int to) {
+  int n = 0;
+  for (int i = from; i < to && i < static_cast<int>(probe.frames.size()); ++i)
+    n += probe.frames[static_cast<std::size_t>(i)].allocations > 0 ? 1 : 0;
+  return n;
+}
+
 ThrowFigures ThrowFrameFigures(const GameProbe& probe) {
   std::vector<double> throws, neighbours;
   const int n = static_cast<int>(probe.frames.size());

@@ -42,6 +42,8 @@ GameProbe ProbeGame(const GameProbeOptions& options);
 double Percentile(std::vector<double> values, double p);
 // Mean allocations per frame over frames [from, to) of those that match `drawn`.
 double AllocationsPerFrame(const GameProbe& probe, int from, int to);
+// How many of frames [from, to) allocated at all.
+int FramesThatAllocate(const GameProbe& probe, int from, int to);
 // The throw frames' median time, and the median of their neighbours (five frames either side).
 struct ThrowFigures {
   double throwMs = 0, neighbourMs = 0;
