@@ -32,6 +32,10 @@ std::unique_ptr<MixerAudioOutput> OpenDummy() {
   std::string why;
   auto out = MixerAudioOutput::Open(ClipFolder(), &why, "dummy", /*acceptDummy=*/true);
   EXPECT_TRUE(out) << why;
+  // SDL_mixer marks a paused channel with SDL's tick count, and a mark of 0 reads as "not paused": a
+  // test that pauses in the first millisecond after SDL starts (a fast build running it alone) would
+  // see nothing held. A game never pauses that early.
+  std::this_thread::sleep_for(std::chrono::milliseconds(2));
   return out;
 }
 

@@ -43,9 +43,9 @@ struct Frame {
 void Play(testing::GameplayWorld& field, const std::vector<Frame>& frames) {
   for (const Frame& f : frames) {
     for (const PointerEvent& e : f.events) {
-      if (e.what == 'P') Pointer::Press(e.at);
-      if (e.what == 'M') Pointer::Move(e.at);
-      if (e.what == 'R') Pointer::Release(e.at);
+      if (e.what == 'P') Pointer::Press(field.world, e.at);
+      if (e.what == 'M') Pointer::Move(field.world, e.at);
+      if (e.what == 'R') Pointer::Release(field.world, e.at);
     }
     MoveByTouch::ReportRest(f.canMove);
     InGameSettings::settingsOpen = f.settingsOpen;
@@ -141,13 +141,13 @@ TEST_F(Swipe, AnAcceptedSwipeClosesTheGateUntilThePieceReportsAgain) {
   reader.AddComponent<InputControl>();
   ShotRecorder& recorder = reader.AddComponent<ShotRecorder>();
   MoveByTouch::ReportRest(true);
-  Pointer::Press(kCentre);
-  Pointer::Release(kCentre);
+  Pointer::Press(field.world, kCentre);
+  Pointer::Release(field.world, kCentre);
   field.Step();
   EXPECT_FALSE(MoveByTouch::canMove());
   // Nothing sets the flag again (no piece), so a second tap throws nothing.
-  Pointer::Press(kCentre);
-  Pointer::Release(kCentre);
+  Pointer::Press(field.world, kCentre);
+  Pointer::Release(field.world, kCentre);
   field.Step();
   EXPECT_EQ(recorder.shots.size(), 1u);
 }
@@ -175,11 +175,11 @@ TEST_F(Swipe, TheAimLineRunsFromThePressToTheFingerColouredByItsLength) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Pointer::Press(kCentre);
+    Pointer::Press(field.world, kCentre);
     field.Step();
     EXPECT_EQ(line.endWidth, 0.5f);
     EXPECT_EQ(line.numCapVertices, 10);
-    Pointer::Move(c.finger);
+    Pointer::Move(field.world, c.finger);
     field.Step();
     EXPECT_NEAR(line.GetPosition(0).x, 0, 1e-5);
     EXPECT_NEAR(line.GetPosition(0).y, 0, 1e-5);
@@ -188,7 +188,7 @@ TEST_F(Swipe, TheAimLineRunsFromThePressToTheFingerColouredByItsLength) {
     EXPECT_NEAR(line.GetPosition(1).z, 0, 1e-5);
     EXPECT_NEAR(line.startColor.r, c.colour, 1e-4);
     EXPECT_EQ(line.startColor.r, line.endColor.r);
-    Pointer::Release(c.finger);
+    Pointer::Release(field.world, c.finger);
     field.Step();
     EXPECT_EQ(line.startWidth, 0);
     EXPECT_EQ(line.GetPosition(0).x, 0);
@@ -196,9 +196,9 @@ TEST_F(Swipe, TheAimLineRunsFromThePressToTheFingerColouredByItsLength) {
     EXPECT_EQ(line.GetPosition(1).y, 0);
   }
   // From the far corner to the opposite one: 11.47 units, clamped to the gradient's last colour.
-  Pointer::Press({0, 0});
+  Pointer::Press(field.world, {0, 0});
   field.Step();
-  Pointer::Move({540, 960});
+  Pointer::Move(field.world, {540, 960});
   field.Step();
   EXPECT_FLOAT_EQ(line.startColor.r, 1.0f);
 }
@@ -234,16 +234,16 @@ TEST(SwipeAndButtons, APressOnAButtonIsNotASwipe) {
   MoveByTouch::ReportRest(true);
   const Vec2 onButton{270, 480}, offButton{270, 100};
   for (auto [press, release] : {std::pair{onButton, offButton}, std::pair{onButton, onButton}}) {
-    Pointer::Press(press);
+    Pointer::Press(world, press);
     world.RunFrame(0.02);
-    Pointer::Release(release);
+    Pointer::Release(world, release);
     world.RunFrame(0.02);
   }
   EXPECT_TRUE(shots->shots.empty());
   EXPECT_EQ(clicks, 1);  // released on the button once
-  Pointer::Press(offButton);
+  Pointer::Press(world, offButton);
   world.RunFrame(0.02);
-  Pointer::Release(onButton);
+  Pointer::Release(world, onButton);
   world.RunFrame(0.02);
   EXPECT_EQ(shots->shots.size(), 1u);  // a press elsewhere is the game's, wherever it ends
   EXPECT_EQ(clicks, 1);

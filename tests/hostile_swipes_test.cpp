@@ -79,20 +79,20 @@ class HostilePointer {
   }
 
   // Up to five events before one frame; returns the releases among them.
-  int FeedFrame() {
+  int FeedFrame(World& world) {
     int releases = 0;
     const int events = std::uniform_int_distribution<int>(0, 5)(random_);
     for (int e = 0; e < events; ++e) {
       const Vec2 at{Coordinate(), Coordinate()};
       switch (std::uniform_int_distribution<int>(0, 2)(random_)) {
         case 0:
-          Pointer::Press(at);
+          Pointer::Press(world, at);
           break;
         case 1:
-          Pointer::Move(at);
+          Pointer::Move(world, at);
           break;
         default:
-          Pointer::Release(at);
+          Pointer::Release(world, at);
           ++releases;
       }
     }
@@ -154,7 +154,7 @@ TEST(HostileSwipes, EveryBodyStaysFiniteAndTheGameStillEnds) {
   };
 
   for (int released = 0; released < swipes;) {
-    released += hostile.FeedFrame();
+    released += hostile.FeedFrame(world);
     if (!step()) break;
   }
   // A game that ended in the last moments of the storm: the next one is what the bot must finish.

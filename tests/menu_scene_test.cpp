@@ -15,6 +15,7 @@
 #include "platform/links/url_opener.h"
 #include "platform/platform_context.h"
 #include "platform/prefs/memory_preference_store.h"
+#include "platform/services/local_games_client.h"
 #include "platform/services/recording_games_client.h"
 #include "platform/ui/button.h"
 #include "platform/ui/button_finder.h"
@@ -25,6 +26,7 @@
 #include "scenes/menu_credits.h"
 #include "scenes/scenes.h"
 #include "support/shared_state.h"
+#include "support/temp_folder.h"
 #include "support/trace_capture.h"
 
 namespace tt {
@@ -52,14 +54,14 @@ class MenuScene : public ::testing::Test {
   void Press(const std::string& what) {
     const ButtonPress b = FindButtonToPress(world, what);
     ASSERT_TRUE(b.button) << b.why;
-    Pointer::Press(b.screen);
-    Pointer::Release(b.screen);
+    Pointer::Press(world, b.screen);
+    Pointer::Release(world, b.screen);
     RunFor(1.0);
   }
   // The texts of every label drawn now, on the screen or not.
   std::set<std::string> Texts() const {
     std::set<std::string> texts;
-    for (const TextLabel* label : TextLabel::All())
+    for (const TextLabel* label : TextLabel::All(world))
       if (label->enabled) texts.insert(label->text());
     return texts;
   }
@@ -120,6 +122,23 @@ TEST_F(MenuScene, EveryCreditLinksToAWebAddressAndPressingOneTracesIt) {
   const auto urls = trace.Lines("url");
   ASSERT_EQ(urls.size(), 1u);
   EXPECT_EQ(urls[0]["address"], "https://box2d.org");
+}
+
+TEST_F(MenuScene, TheBackKeyClosesAnOpenGamesScreenBeforeItLeavesTheMenu) {
+  testing::TempFolder folder;
+  LocalGamesClient offline(folder.path());  // the client whose screens the game draws itself
+  ScopedPlatformContext withScreens(&store, &offline);
+  world.LoadSceneNow(0);  // the screens hook the client that is installed when they become active
+  RunFor(2.5);
+  Press("Leaderboards Button");
+  ASSERT_TRUE(world.FindByName("Leaderboards Screen")->activeSelf());
+  BackKey::Press();
+  RunFor(0.1);
+  EXPECT_FALSE(world.FindByName("Leaderboards Screen")->activeSelf());
+  EXPECT_FALSE(world.quitRequested()) << "one press, one step back";
+  BackKey::Press();
+  RunFor(0.1);
+  EXPECT_TRUE(world.quitRequested());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@ namespace tt {
 namespace {
 
 TEST(Pointer, FoldsEventsIntoTheFrameStates) {
+  World world;
   struct Step {
     const char* events;  // d = press, m = move, u = release, before the frame
     bool wentDown, isDown, wentUp;
@@ -20,54 +21,55 @@ TEST(Pointer, FoldsEventsIntoTheFrameStates) {
       {"u", false, false, true},  {"du", true, true, true},  {"", false, false, false},
       {"u", false, false, false},
   };
-  Pointer::Reset();
+  Pointer::Reset(world);
   float x = 0;
   for (const Step& s : steps) {
     for (const char* e = s.events; *e; ++e) {
       x += 10;
-      if (*e == 'd') Pointer::Press({x, 5});
-      if (*e == 'm') Pointer::Move({x, 5});
-      if (*e == 'u') Pointer::Release({x, 5});
+      if (*e == 'd') Pointer::Press(world, {x, 5});
+      if (*e == 'm') Pointer::Move(world, {x, 5});
+      if (*e == 'u') Pointer::Release(world, {x, 5});
     }
-    Pointer::BeginFrame();
-    const PointerState& st = Pointer::State();
+    Pointer::BeginFrame(world);
+    const PointerState& st = Pointer::State(world);
     EXPECT_EQ(st.wentDown, s.wentDown) << "events '" << s.events << "'";
     EXPECT_EQ(st.isDown, s.isDown) << "events '" << s.events << "'";
     EXPECT_EQ(st.wentUp, s.wentUp) << "events '" << s.events << "'";
   }
-  EXPECT_EQ(Pointer::State().position.x, 50);  // the stray release is ignored, position included
+  EXPECT_EQ(Pointer::State(world).position.x, 50);  // the stray release is ignored, position included
 }
 
 TEST(Pointer, RefusesPositionsThatAreNotFinite) {
+  World world;
   constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
   constexpr float kInf = std::numeric_limits<float>::infinity();
   const Vec2 bad[] = {{kNaN, 5}, {5, kNaN}, {kInf, 5}, {5, -kInf}, {kNaN, kInf}};
   testing::TraceCapture capture;
   for (const Vec2 at : bad) {
-    Pointer::Reset();
-    Pointer::Press(at);  // dropped: no press at all
-    Pointer::BeginFrame();
-    EXPECT_FALSE(Pointer::State().wentDown);
-    EXPECT_FALSE(Pointer::State().isDown);
+    Pointer::Reset(world);
+    Pointer::Press(world, at);  // dropped: no press at all
+    Pointer::BeginFrame(world);
+    EXPECT_FALSE(Pointer::State(world).wentDown);
+    EXPECT_FALSE(Pointer::State(world).isDown);
 
-    Pointer::Press({10, 20});
-    Pointer::Move(at);     // dropped: the pointer stays where it was
-    Pointer::Release(at);  // dropped: the press goes on until a real release
-    Pointer::BeginFrame();
-    EXPECT_TRUE(Pointer::State().isDown);
-    EXPECT_FALSE(Pointer::State().wentUp);
-    EXPECT_EQ(Pointer::State().position, (Vec2{10, 20}));
+    Pointer::Press(world, {10, 20});
+    Pointer::Move(world, at);     // dropped: the pointer stays where it was
+    Pointer::Release(world, at);  // dropped: the press goes on until a real release
+    Pointer::BeginFrame(world);
+    EXPECT_TRUE(Pointer::State(world).isDown);
+    EXPECT_FALSE(Pointer::State(world).wentUp);
+    EXPECT_EQ(Pointer::State(world).position, (Vec2{10, 20}));
 
-    Pointer::Release({30, 40});
-    Pointer::BeginFrame();
-    EXPECT_TRUE(Pointer::State().wentUp);
-    EXPECT_EQ(Pointer::State().position, (Vec2{30, 40}));
+    Pointer::Release(world, {30, 40});
+    Pointer::BeginFrame(world);
+    EXPECT_TRUE(Pointer::State(world).wentUp);
+    EXPECT_EQ(Pointer::State(world).position, (Vec2{30, 40}));
   }
   // Huge finite values are positions like any other.
-  Pointer::Press({1e30f, -3.4e38f});
-  Pointer::BeginFrame();
-  EXPECT_TRUE(Pointer::State().wentDown);
-  EXPECT_EQ(Pointer::State().position, (Vec2{1e30f, -3.4e38f}));
+  Pointer::Press(world, {1e30f, -3.4e38f});
+  Pointer::BeginFrame(world);
+  EXPECT_TRUE(Pointer::State(world).wentDown);
+  EXPECT_EQ(Pointer::State(world).position, (Vec2{1e30f, -3.4e38f}));
   EXPECT_EQ(capture.Logs().size(), 3 * std::size(bad));  // one line per refused event
 }
 

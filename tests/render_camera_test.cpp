@@ -87,18 +87,18 @@ TEST_F(CameraTest, ANonPositiveSizeNeverDividesByZero) {
 }
 
 TEST_F(CameraTest, MainIsTheActiveCameraTaggedMainCamera) {
-  EXPECT_EQ(Camera::Main(), nullptr);
+  EXPECT_EQ(Camera::Main(world), nullptr);
   MakeCamera({0, 0, -10}, 5, "Untagged");
-  EXPECT_EQ(Camera::Main(), nullptr);
+  EXPECT_EQ(Camera::Main(world), nullptr);
   Camera& main = MakeCamera({0, 0, -10}, 5);
-  EXPECT_EQ(Camera::Main(), &main);
+  EXPECT_EQ(Camera::Main(world), &main);
   main.gameObject().SetActive(false);
-  EXPECT_EQ(Camera::Main(), nullptr);
+  EXPECT_EQ(Camera::Main(world), nullptr);
   main.gameObject().SetActive(true);
-  EXPECT_EQ(Camera::Main(), &main);
+  EXPECT_EQ(Camera::Main(world), &main);
   world.Destroy(main.gameObject());
   world.RunFrame(0.02);
-  EXPECT_EQ(Camera::Main(), nullptr);
+  EXPECT_EQ(Camera::Main(world), nullptr);
 }
 
 TEST(Screen, KeepsTheLastRealSizeWhenTheWindowIsMinimised) {

@@ -274,9 +274,9 @@ TEST(TutorialSwipes, TheThirdSwipeBeginsStage2BeforeItsThrowAndASecondTutorialAt
     ASSERT_EQ(TutorialControl::tutorialStage, 1);
     for (int swipe = 0; swipe < 3 && TutorialControl::tutorialStage == 1; ++swipe) {
       MoveByTouch::ReportRest(true);
-      Pointer::Press({100, 100});
+      Pointer::Press(world, {100, 100});
       world.RunFrame(0.02);
-      Pointer::Release({200, 300});
+      Pointer::Release(world, {200, 300});
       world.RunFrame(0.02);
     }
     seen.insert(seen.end(), shots.stages.begin(), shots.stages.end());

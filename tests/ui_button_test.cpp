@@ -36,7 +36,6 @@ class ButtonTest : public ::testing::Test {
     replay = &MakeButton("Replay", {100, 0});  // drawn after Settings, on top of it
     replay->gameObject().SetActive(false);
   }
-  void TearDown() override { UIInput::Reset(); }
   Button& MakeButton(const char* name, Vec2 at) {
     GameObject& o = world.CreateObject(name);
     o.SetParent(canvas);
@@ -74,13 +73,13 @@ TEST_F(ButtonTest, AClickIsAPressAndAReleaseOnTheButton) {
   };
   for (const Case& c : cases) {
     counter->count = 0;
-    Pointer::Press(c.press);
+    Pointer::Press(world, c.press);
     if (!c.sameFrame) {
       Frame();
-      Pointer::Move(c.release);
+      Pointer::Move(world, c.release);
       Frame();
     }
-    Pointer::Release(c.release);
+    Pointer::Release(world, c.release);
     Frame();
     Frame();
     EXPECT_EQ(counter->count, c.clicks) << c.what;
@@ -94,17 +93,17 @@ TEST_F(ButtonTest, APressOnAButtonIsNotASwipe) {
   std::vector<Seen> seen;
   auto frame = [&] {
     Frame();
-    const PointerState g = UIInput::GamePointer();
-    seen.push_back({UIInput::PointerCaptured(), g.wentDown, g.isDown, g.wentUp});
+    const PointerState g = UIInput::GamePointer(world);
+    seen.push_back({UIInput::PointerCaptured(world), g.wentDown, g.isDown, g.wentUp});
   };
-  Pointer::Press(kOnButton);
+  Pointer::Press(world, kOnButton);
   frame();
   frame();
-  Pointer::Release(kOnButton);
+  Pointer::Release(world, kOnButton);
   frame();
-  Pointer::Press(kOffButton);  // the next press, on the playing field, is the game's
+  Pointer::Press(world, kOffButton);  // the next press, on the playing field, is the game's
   frame();
-  Pointer::Release(kOffButton);
+  Pointer::Release(world, kOffButton);
   frame();
   const Seen want[] = {{true, false, false, false},
                        {true, false, false, false},
@@ -126,9 +125,9 @@ TEST_F(ButtonTest, WhichButtonTakesThePress) {
   replay->RemoveAllListeners();
   replay->AddListener(counter->life(), [&] { ++replayClicks; });
   auto tap = [&] {
-    Pointer::Press(kOnButton);
+    Pointer::Press(world, kOnButton);
     Frame();
-    Pointer::Release(kOnButton);
+    Pointer::Release(world, kOnButton);
     Frame();
     Frame();
   };
@@ -145,34 +144,34 @@ TEST_F(ButtonTest, WhichButtonTakesThePress) {
   settings->gameObject().parent()->SetActive(false);
   tap();
   EXPECT_EQ(counter->count, 1) << "a button under an inactive parent is not there";
-  EXPECT_FALSE(UIInput::PointerCaptured());
+  EXPECT_FALSE(UIInput::PointerCaptured(world));
 }
 
 TEST_F(ButtonTest, EdgeCasesOfAHeldPress) {
   // Looks pressed only while held over it.
-  Pointer::Press(kOnButton);
+  Pointer::Press(world, kOnButton);
   Frame();
   EXPECT_TRUE(settings->IsPressed());
-  Pointer::Move(kOffButton);
+  Pointer::Move(world, kOffButton);
   Frame();
   EXPECT_FALSE(settings->IsPressed());
-  EXPECT_TRUE(UIInput::PointerCaptured()) << "still the button's press";
+  EXPECT_TRUE(UIInput::PointerCaptured(world)) << "still the button's press";
   // The button disappears while held: no click, and the press stays the UI's until released.
   settings->gameObject().SetActive(false);
-  Pointer::Move(kOnButton);
+  Pointer::Move(world, kOnButton);
   Frame();
-  EXPECT_TRUE(UIInput::PointerCaptured());
+  EXPECT_TRUE(UIInput::PointerCaptured(world));
   settings->gameObject().SetActive(true);
-  Pointer::Release(kOnButton);
+  Pointer::Release(world, kOnButton);
   Frame();
   Frame();
   EXPECT_EQ(counter->count, 0);
   // The app goes to the background mid-press: the pointer forgets it, and so does the UI.
-  Pointer::Press(kOnButton);
+  Pointer::Press(world, kOnButton);
   Frame();
-  Pointer::Reset();
+  Pointer::Reset(world);
   Frame();
-  EXPECT_FALSE(UIInput::PointerCaptured());
+  EXPECT_FALSE(UIInput::PointerCaptured(world));
   // A listener whose component is gone is skipped; the others still run.
   GameObject& gone = world.CreateObject("Gone");
   Clicks& goneClicks = gone.AddComponent<Clicks>();

@@ -24,7 +24,7 @@ PressQueue::PressQueue(std::vector<Options::Press> presses) : presses_(std::move
                    [](const auto& a, const auto& b) { return a.at < b.at; });
 }
 
-std::vector<std::string> PressQueue::BeforeFrame(const World& world, double frameTime) {
+std::vector<std::string> PressQueue::BeforeFrame(World& world, double frameTime) {
   std::vector<std::string> errors;
   while (!empty() && frameTime + kTimeEpsilon >= presses_[next_].at) {
     const Options::Press& press = presses_[next_++];
@@ -37,8 +37,8 @@ std::vector<std::string> PressQueue::BeforeFrame(const World& world, double fram
     if (trace::Enabled())
       trace::Line("press").Str("text", press.text).Str("button", found.button->gameObject().name());
     // Down and up before one frame: the frame sees both, and the button clicks.
-    Pointer::Press(found.screen);
-    Pointer::Release(found.screen);
+    Pointer::Press(world, found.screen);
+    Pointer::Release(world, found.screen);
   }
   return errors;
 }

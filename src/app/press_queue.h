@@ -18,7 +18,7 @@ class PressQueue {
 
   bool empty() const { return next_ >= presses_.size(); }
   // Before the frame stamped `frameTime`: makes every press due by then. Returns the errors.
-  std::vector<std::string> BeforeFrame(const World& world, double frameTime);
+  std::vector<std::string> BeforeFrame(World& world, double frameTime);
   // One line for every press the run ended before.
   std::vector<std::string> Missed(double endTime) const;
 

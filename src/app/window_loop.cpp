@@ -47,7 +47,7 @@ int RunWindow(World& world, Window& window, RenderSystem& render, std::optional<
         if (!background) {
           SaveNow();
           AudioOutput::Current().PauseAll();
-          Pointer::Reset();
+          Pointer::Reset(world);
           window.ResetPointer();
         }
         background = true;
@@ -58,18 +58,18 @@ int RunWindow(World& world, Window& window, RenderSystem& render, std::optional<
           background = false;
           AudioOutput::Current().ResumeAll();
           last = Window::Now();  // the time away is not game time
-          Pointer::Reset();
+          Pointer::Reset(world);
           window.ResetPointer();
         }
         break;
       case K::PointerDown:
-        Pointer::Press(e.position);
+        Pointer::Press(world, e.position);
         break;
       case K::PointerMove:
-        Pointer::Move(e.position);
+        Pointer::Move(world, e.position);
         break;
       case K::PointerUp:
-        Pointer::Release(e.position);
+        Pointer::Release(world, e.position);
         break;
       case K::Back:
         BackKey::Press();

@@ -161,8 +161,8 @@ bool AutoplayBot::FoldFanLeftOpen() {
   fanOpenSince_ = -1;
   const ButtonPress toggle = FindButtonToPress(world(), "Settings Toggle");
   if (toggle.button) {
-    Pointer::Press(toggle.screen);
-    Pointer::Release(toggle.screen);
+    Pointer::Press(world(), toggle.screen);
+    Pointer::Release(world(), toggle.screen);
   }
   return true;
 }
@@ -184,7 +184,7 @@ void AutoplayBot::Update() {
         phase_ = Phase::Waiting;
         return;
       }
-      Pointer::Press(start_);
+      Pointer::Press(world(), start_);
       dragFrame_ = 0;
       phase_ = Phase::Dragging;
       return;
@@ -193,10 +193,10 @@ void AutoplayBot::Update() {
       const float along = static_cast<float>(dragFrame_) / kDragFrames;
       const Vec2 at = start_ + (end_ - start_) * std::min(along, 1.0f);
       if (dragFrame_ < kDragFrames) {
-        Pointer::Move(at);
+        Pointer::Move(world(), at);
         return;
       }
-      Pointer::Release(end_);
+      Pointer::Release(world(), end_);
       phase_ = Phase::Waiting;
       return;
     }

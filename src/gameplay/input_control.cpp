@@ -1,5 +1,6 @@
 #include "gameplay/input_control.h"
 
+#include "core/saturating_count.h"
 #include "gameplay/move_by_touch.h"
 #include "menus/in_game_settings.h"
 #include "platform/input/pointer.h"
@@ -10,9 +11,9 @@
 namespace tt {
 
 namespace {
-Vec3 PointerInView() {
-  const Camera* cam = Camera::Main();
-  const Vec2 p = Pointer::State().position;
+Vec3 PointerInView(const World& world) {
+  const Camera* cam = Camera::Main(world);
+  const Vec2 p = Pointer::State(world).position;
   return cam ? cam->ScreenToViewportPoint(Vec3(p.x, p.y, 0)) : Vec3(p.x, p.y, 0);
 }
 }  // namespace
@@ -33,17 +34,17 @@ void InputControl::Tutorial() {
 
 void InputControl::ReadSwipe() {
   // A press that landed on a button belongs to the UI: it is neither a swipe nor an aim.
-  const PointerState pointer = UIInput::GamePointer();
-  if (pointer.wentDown) startSwipe = PointerInView();
+  const PointerState pointer = UIInput::GamePointer(world());
+  if (pointer.wentDown) startSwipe = PointerInView(world());
   if (pointer.wentUp) {
-    endSwipe = PointerInView();
+    endSwipe = PointerInView(world());
     if (MoveByTouch::canMove()) Swipe();
   }
 }
 
 void InputControl::Swipe() {
   if (TutorialControl::tutorialIsOn) {
-    swipes += 1;
+    CountOne(swipes);
     if (swipes > 2) TutorialControl::OnSwipe.Raise();
   }
   const Vec2 swipe{endSwipe.x - startSwipe.x, endSwipe.y - startSwipe.y};

@@ -25,7 +25,7 @@ void GameLoader::Start() {
 }
 
 void GameLoader::Update() {
-  if (BackKey::WentDown()) Back();
+  if (BackKey::Take()) Back();
 }
 
 void GameLoader::Slide(const SceneRef<GameObject>& panel, Vec3 target) {

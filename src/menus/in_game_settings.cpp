@@ -20,7 +20,7 @@ void InGameSettings::Start() {
 }
 
 void InGameSettings::Update() {
-  if (BackKey::WentDown()) Back();
+  if (BackKey::Take()) Back();
 }
 
 void InGameSettings::SettingsToggle() {

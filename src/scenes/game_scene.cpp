@@ -24,6 +24,8 @@ void BuildGameScene(World& world) {
 
 GameSceneParts AddGameSceneContent(World& world) {
   AddAudioControl(world);  // kept for the run when the game is the first scene loaded
+  // Before the fan: an open games-service screen answers the back key first.
+  AddGamesServiceScreens(world);
   const PlayFieldObjects field = AddPlayField(world);
   const ThrowingObjects throwing = AddThrowingObjects(world);
   TextLabel& foodCounter = AddGameFlow(world, throwing);
@@ -36,7 +38,6 @@ GameSceneParts AddGameSceneContent(World& world) {
   AddGameOverScreen(world, fan.settings);
   // Switches the win screen on and off; the win screen's builder sets its panel.
   PanelManager& panels = world.CreateObject("Panel Manager").AddComponent<PanelManager>();
-  AddGamesServiceScreens(world);
   return {throwing, panels};
 }
 

@@ -38,6 +38,8 @@ void BuildMenuScene(World& world) {
   // Signs in once per run, whichever scene opens first; a later copy removes itself.
   world.CreateObject("Games Service").AddComponent<GooglePlayInit>();
 
+  // Built first: an open games-service screen answers the back key before the menu does.
+  AddGamesServiceScreens(world);
   AddMenuBackground(world);
   GameObject& canvas = AddCanvas(world, "Menu Canvas", 10);
   GameLoader& loader = canvas.AddComponent<GameLoader>();
@@ -51,7 +53,6 @@ void BuildMenuScene(World& world) {
   loader.creditsBack = panels.creditsBack;
   MakeSoundSwitch(panels.soundButton);
 
-  AddGamesServiceScreens(world);
   AddCurtain(world);
 }
 

@@ -3,6 +3,7 @@
 #include "core/static_data.h"
 #include "localisation/menu_localiser.h"
 #include "platform/engine/game_object.h"
+#include "platform/input/back_key.h"
 #include "platform/platform_context.h"
 #include "platform/services/local_games_client.h"
 #include "services/games_screen_content.h"
@@ -94,6 +95,16 @@ void GamesServiceScreens::FillAchievements(const LocalGamesClient& client) {
     Set(line.state, rows[i].unlocked ? words.unlocked : words.locked);
     if (Image* badge = line.badge.get()) badge->color = rows[i].unlocked ? unlockedColor : lockedColor;
   }
+}
+
+bool GamesServiceScreens::IsOpen() const {
+  const GameObject* boards = leaderboardsScreen.get();
+  const GameObject* medals = achievementsScreen.get();
+  return (boards && boards->activeSelf()) || (medals && medals->activeSelf());
+}
+
+void GamesServiceScreens::Update() {
+  if (IsOpen() && BackKey::Take()) Close();
 }
 
 void GamesServiceScreens::Close() {

@@ -52,10 +52,13 @@ class GamesServiceScreens : public Component {
   // Fills the leaderboards screen with one mode (0 short, 1 long, 2 endless).
   void ShowBoard(int mode);
   void Close();
+  bool IsOpen() const;
   int shownBoard() const { return shownBoard_; }
 
   void OnEnable() override;
   void OnDisable() override;
+  // The back key closes an open screen (and goes no further back).
+  void Update() override;
 
  private:
   void FillAchievements(const LocalGamesClient& client);

@@ -20,7 +20,7 @@ const GameObject* HintPin::Target(const std::string& tag) const {
 }
 
 bool HintPin::WorldPlace(const Canvas& canvas, Vec2* at) const {
-  const Camera* camera = Camera::Main();
+  const Camera* camera = Camera::Main(world());
   const GameObject* target = Target(followTag);
   if (!target) target = Target(fallbackTag);
   if (!camera || !target) return false;

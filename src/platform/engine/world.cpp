@@ -28,6 +28,11 @@ class FrameGuard {
 };
 }  // namespace
 
+std::size_t World::NextLocalSlot() {
+  static std::size_t next = 0;
+  return next++;
+}
+
 World::World() : tweens_(std::make_unique<tween::Tweener>()) {
   trace::SetClock(0, 0);
 }

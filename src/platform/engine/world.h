@@ -117,6 +117,18 @@ class World {
     return nullptr;
   }
 
+  // The World's own instance of T, made on first use and destroyed with the World, after its objects:
+  // the lists of its active cameras, canvases, buttons, labels, sprites and lines, its pointer, its UI
+  // input. Two Worlds in one process never share one. Reading it never changes what the World does,
+  // so a const World hands it out too.
+  template <class T>
+  T& Local() const {
+    const std::size_t slot = LocalSlot<T>();
+    if (slot >= locals_.size()) locals_.resize(slot + 1);
+    if (!locals_[slot]) locals_[slot] = std::make_unique<LocalValue<T>>();
+    return static_cast<LocalValue<T>&>(*locals_[slot]).value;
+  }
+
   // Used by Component; see its helpers.
   void ScheduleCall(Component& owner, std::string name, std::function<void()> fn, double seconds);
   void CancelCalls(const Component& owner, std::string_view name);
@@ -127,6 +139,21 @@ class World {
 
  private:
   friend class GameObject;
+
+  struct LocalBase {
+    virtual ~LocalBase() = default;
+  };
+  template <class T>
+  struct LocalValue : LocalBase {
+    T value;
+  };
+  // One slot number per type, the same in every World.
+  static std::size_t NextLocalSlot();
+  template <class T>
+  static std::size_t LocalSlot() {
+    static const std::size_t slot = NextLocalSlot();
+    return slot;
+  }
 
   struct DelayedCall {
     Component* owner;
@@ -170,6 +197,8 @@ class World {
   void PerformLoad(int index);
   void MarkRemoved(GameObject& object);
 
+  // Declared first, so it outlives the objects whose components take themselves off its lists.
+  mutable std::vector<std::unique_ptr<LocalBase>> locals_;
   SceneRegistry scenes_;
   int currentScene_ = -1;
   Clock clock_;

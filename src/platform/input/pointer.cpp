@@ -16,38 +16,39 @@ bool Refused(const char* what, Vec2 screen) {
 }
 }  // namespace
 
-void Pointer::Press(Vec2 screen) {
+void Pointer::Press(World& world, Vec2 screen) {
   if (Refused("press", screen)) return;
-  pendingDown_ = true;
-  held_ = true;
-  lastPosition_ = screen;
+  Feed& f = Of(world);
+  f.pendingDown = true;
+  f.held = true;
+  f.lastPosition = screen;
 }
 
-void Pointer::Move(Vec2 screen) {
+void Pointer::Move(World& world, Vec2 screen) {
   if (Refused("move", screen)) return;
-  lastPosition_ = screen;
+  Of(world).lastPosition = screen;
 }
 
-void Pointer::Release(Vec2 screen) {
+void Pointer::Release(World& world, Vec2 screen) {
   if (Refused("release", screen)) return;
-  if (!held_) return;  // a release without a press (the press happened before a reset)
-  pendingUp_ = true;
-  held_ = false;
-  lastPosition_ = screen;
+  Feed& f = Of(world);
+  if (!f.held) return;  // a release without a press (the press happened before a reset)
+  f.pendingUp = true;
+  f.held = false;
+  f.lastPosition = screen;
 }
 
-void Pointer::BeginFrame() {
-  state_.wentDown = pendingDown_;
-  state_.wentUp = pendingUp_;
-  state_.isDown = held_ || (pendingDown_ && pendingUp_);
-  state_.position = lastPosition_;
-  pendingDown_ = pendingUp_ = false;
+void Pointer::BeginFrame(World& world) {
+  Feed& f = Of(world);
+  f.state.wentDown = f.pendingDown;
+  f.state.wentUp = f.pendingUp;
+  f.state.isDown = f.held || (f.pendingDown && f.pendingUp);
+  f.state.position = f.lastPosition;
+  f.pendingDown = f.pendingUp = false;
 }
 
-void Pointer::Reset() {
-  state_ = {};
-  pendingDown_ = pendingUp_ = held_ = false;
-  lastPosition_ = {};
+void Pointer::Reset(World& world) {
+  Of(world) = {};
 }
 
 }  // namespace tt

@@ -12,22 +12,29 @@ namespace {
 constexpr float kSmallestSize = 1e-4f;
 }
 
-Camera* Camera::Main() {
-  for (Camera* c : active_)
+Camera* Camera::Main(const World& world) {
+  for (Camera* c : All(world))
     if (c->gameObject().CompareTag("MainCamera")) return c;
   return nullptr;
 }
 
 void Camera::OnEnable() {
-  active_.push_back(this);
+  world().Local<ActiveList<Camera>>().Add(this);
 }
 void Camera::OnDisable() {
-  std::erase(active_, this);
+  world().Local<ActiveList<Camera>>().Remove(this);
+}
+
+float Camera::ViewSize(float orthographicSize, float minHalfWidth, float aspect) {
+  float size = orthographicSize;
+  if (std::isfinite(minHalfWidth) && minHalfWidth > 0 && std::isfinite(aspect) && aspect > 0)
+    size = std::max(size, minHalfWidth / aspect);
+  return size;
 }
 
 float Camera::SafeSize() const {
-  return std::isfinite(orthographicSize) && orthographicSize > kSmallestSize ? orthographicSize
-                                                                             : kSmallestSize;
+  const float size = ViewSize(orthographicSize, minHalfWidth, Screen::aspect());
+  return std::isfinite(size) && size > kSmallestSize ? size : kSmallestSize;
 }
 
 Vec2 Camera::HalfExtents() const {

@@ -10,18 +10,24 @@
 //   world    scene units
 #include <vector>
 
+#include "platform/engine/active_list.h"
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
+#include "platform/engine/world.h"
 
 namespace tt {
 
 class Camera : public Component {
  public:
   float orthographicSize = 5;
+  // Half the width that must stay in view (0 for none): on a screen too narrow to show it at
+  // `orthographicSize`, the view grows just enough that it does (see ViewSize).
+  float minHalfWidth = 0;
   Color backgroundColor = Color::FromBytes(196, 228, 236);  // a calm sky
 
-  // The active camera whose object is tagged "MainCamera" (the first one to become active), or nullptr.
-  static Camera* Main();
+  // The active camera of `world` whose object is tagged "MainCamera" (the first one to become active),
+  // or nullptr.
+  static Camera* Main(const World& world);
 
   // Screen pixels to viewport; the third component is passed through unchanged.
   Vec3 ScreenToViewportPoint(Vec3 screen) const;
@@ -33,17 +39,24 @@ class Camera : public Component {
   Vec3 WorldToViewportPoint(Vec3 world) const;
   Vec3 ViewportToWorldPoint(Vec3 viewport) const;
 
+  // Half the visible height for an orthographic size on a screen of this aspect (width / height): the
+  // size itself, or more where the screen is too narrow to show `minHalfWidth` either side.
+  static float ViewSize(float orthographicSize, float minHalfWidth, float aspect);
+
   // Half the visible width and height in world units, and screen pixels per world unit.
   Vec2 HalfExtents() const;
   float PixelsPerUnit() const;
 
   void OnEnable() override;
   void OnDisable() override;
+  // The active cameras of `world`, in the order they became active.
+  static const std::vector<Camera*>& All(const World& world) {
+    return world.Local<ActiveList<Camera>>().items();
+  }
 
  private:
   // A size of zero or below would divide by zero; the view never shrinks below this.
   float SafeSize() const;
-  static inline std::vector<Camera*> active_;
 };
 
 }  // namespace tt

@@ -21,6 +21,8 @@ namespace tt {
 namespace {
 
 const Color kNoCameraBackground = Color::FromBytes(196, 228, 236);
+// Below this many pixels across, a UI image or label is too small to see and is left out.
+constexpr float kInvisiblePixels = 0.5f;
 
 Vec2 Rotate(Vec2 v, float degrees) {
   const float r = degrees * kDegToRad, c = std::cos(r), s = std::sin(r);
@@ -56,10 +58,6 @@ PressScale PressScaleFor(const GameObject& o) {
       return {p->transform().position(), b->pressedScale};
   }
   return {};
-}
-
-bool SameWorld(const Component& c, const World& w) {
-  return &c.world() == &w;
 }
 
 int RasterSize(float pixels) {
@@ -108,8 +106,7 @@ SpriteRenderer::Pose DrawnPose(SpriteRenderer& sprite, std::int64_t fixedSteps, 
 void FrameBuilder::Build(const World& world, double alpha, DrawList& out) {
   out.Clear();
   stats_ = {};
-  Camera* cam = Camera::Main();
-  if (cam && !SameWorld(*cam, world)) cam = nullptr;
+  Camera* cam = Camera::Main(world);
   out.clearColor = cam ? cam->backgroundColor : kNoCameraBackground;
 
   // Labels that are gone take their layouts with them.
@@ -118,14 +115,14 @@ void FrameBuilder::Build(const World& world, double alpha, DrawList& out) {
   if (cam) {
     std::vector<Item>& items = items_;
     items.clear();
-    for (SpriteRenderer* s : SpriteRenderer::All())
-      if (s->enabled && SameWorld(*s, world))
+    for (SpriteRenderer* s : SpriteRenderer::All(world))
+      if (s->enabled)
         items.push_back({s->sortingOrder, s->transform().position().z, s->serial(), s, nullptr, nullptr});
-    for (const LineRenderer* l : LineRenderer::All())
-      if (l->enabled && SameWorld(*l, world))
+    for (const LineRenderer* l : LineRenderer::All(world))
+      if (l->enabled)
         items.push_back({l->sortingOrder, l->GetPosition(0).z, l->serial(), nullptr, l, nullptr});
-    for (const TextLabel* t : TextLabel::All())
-      if (t->enabled && SameWorld(*t, world) && !Canvas::Of(t->gameObject()))
+    for (const TextLabel* t : TextLabel::All(world))
+      if (t->enabled && !Canvas::Of(t->gameObject()))
         items.push_back({t->sortingOrder, t->transform().position().z, t->serial(), nullptr, nullptr, t});
     // Serials are unique, so a plain sort (which needs no buffer) is stable.
     std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
@@ -271,6 +268,13 @@ void FrameBuilder::DrawImage(const Image& img, GameObject& o, Canvas& canvas, Dr
   auto toScreen = [&](Vec2 local) {
     return canvas.CanvasToScreen(press.Apply(t.TransformPoint(Vec3(local))).xy());
   };
+  // Something scaled down to nothing (a panel that grows into view from scale 0) is not drawn: the
+  // rasteriser would still light a pixel for it.
+  {
+    const Vec2 a = toScreen(rect.localMin()), b = toScreen(rect.localMax()),
+               c = toScreen({rect.localMin().x, rect.localMax().y});
+    if ((b - c).Magnitude() < kInvisiblePixels || (c - a).Magnitude() < kInvisiblePixels) return;
+  }
   Color color = img.color;
   if (const Button* b = o.GetComponent<Button>(); b && b->IsPressed())
     color = Multiply(color, b->pressedTint);
@@ -322,6 +326,10 @@ void FrameBuilder::DrawUiLabel(const TextLabel& label, GameObject& o, Canvas& ca
   const TextLayoutResult& layout = Layout(label, opt);
   const Transform& t = o.transform();
   const PressScale press = PressScaleFor(o);
+  const Vec3 s = t.lossyScale();
+  if (std::abs(s.x) * scale * label.fontSize < kInvisiblePixels ||
+      std::abs(s.y) * scale * label.fontSize < kInvisiblePixels)
+    return;  // scaled down to nothing: every glyph would be a stray pixel
   EmitGlyphs(
       label, layout, px, unitsPerPixel,
       [&](Vec2 p) {

@@ -14,10 +14,10 @@ Vec3 LineRenderer::GetPosition(int index) const {
 }
 
 void LineRenderer::OnEnable() {
-  active_.push_back(this);
+  world().Local<ActiveList<LineRenderer>>().Add(this);
 }
 void LineRenderer::OnDisable() {
-  std::erase(active_, this);
+  world().Local<ActiveList<LineRenderer>>().Remove(this);
 }
 
 }  // namespace tt

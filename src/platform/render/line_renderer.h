@@ -5,8 +5,10 @@
 #include <array>
 #include <vector>
 
+#include "platform/engine/active_list.h"
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
+#include "platform/engine/world.h"
 #include "platform/render/draw_serial.h"
 
 namespace tt {
@@ -32,13 +34,14 @@ class LineRenderer : public Component {
   void OnDisable() override;
 
   // Every active line renderer, in the order they became active (the drawing pass reads it).
-  static const std::vector<LineRenderer*>& All() { return active_; }
+  static const std::vector<LineRenderer*>& All(const World& world) {
+    return world.Local<ActiveList<LineRenderer>>().items();
+  }
   std::uint64_t serial() const { return serial_; }
 
  private:
   std::array<Vec3, kPositionCount> positions_{};
   std::uint64_t serial_ = NextDrawSerial();
-  static inline std::vector<LineRenderer*> active_;
 };
 
 }  // namespace tt

@@ -17,8 +17,7 @@ RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend, std::unique_p
 RenderSystem::~RenderSystem() = default;
 
 void RenderSystem::ForgetMovedPieces(const World& world) {
-  for (SpriteRenderer* s : SpriteRenderer::All()) {
-    if (&s->world() != &world) continue;
+  for (SpriteRenderer* s : SpriteRenderer::All(world)) {
     SpriteRenderer::StepHistory& h = s->history();
     if (h.step < 0) continue;
     const Transform& t = s->transform();
@@ -41,8 +40,7 @@ void RenderSystem::BeginFrame(World& world) {
 
 void RenderSystem::FixedStep(World& world, double) {
   const std::int64_t step = world.clock().fixedSteps;
-  for (SpriteRenderer* s : SpriteRenderer::All()) {
-    if (&s->world() != &world) continue;
+  for (SpriteRenderer* s : SpriteRenderer::All(world)) {
     const Transform& t = s->transform();
     const SpriteRenderer::Pose now{t.position(), t.rotation()};
     SpriteRenderer::StepHistory& h = s->history();

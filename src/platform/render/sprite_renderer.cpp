@@ -8,11 +8,11 @@
 namespace tt {
 
 void SpriteRenderer::OnEnable() {
-  active_.push_back(this);
+  world().Local<ActiveList<SpriteRenderer>>().Add(this);
 }
 
 void SpriteRenderer::OnDisable() {
-  std::erase(active_, this);
+  world().Local<ActiveList<SpriteRenderer>>().Remove(this);
   history_ = {};  // a piece switched off and on again does not glide from where it was
 }
 

@@ -10,8 +10,10 @@
 #include <optional>
 #include <vector>
 
+#include "platform/engine/active_list.h"
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
+#include "platform/engine/world.h"
 #include "platform/render/draw_serial.h"
 #include "platform/render/sprite.h"
 
@@ -45,7 +47,9 @@ class SpriteRenderer : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
-  static const std::vector<SpriteRenderer*>& All() { return active_; }
+  static const std::vector<SpriteRenderer*>& All(const World& world) {
+    return world.Local<ActiveList<SpriteRenderer>>().items();
+  }
 
   // Where the piece stood after the last two physics steps (kept by the drawing system).
   struct Pose {
@@ -63,7 +67,6 @@ class SpriteRenderer : public Component {
  private:
   StepHistory history_;
   std::uint64_t serial_ = NextDrawSerial();
-  static inline std::vector<SpriteRenderer*> active_;
 };
 
 }  // namespace tt

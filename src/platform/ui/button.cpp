@@ -14,9 +14,9 @@ void Button::AddListener(LifeRef owner, std::function<void()> fn) {
 }
 
 bool Button::IsPressed() const {
-  if (UIInput::Pressed() != this) return false;
+  if (UIInput::Pressed(world()) != this) return false;
   const UIRect* rect = gameObject().GetComponent<UIRect>();
-  return rect && rect->ContainsScreenPoint(Pointer::State().position);
+  return rect && rect->ContainsScreenPoint(Pointer::State(world()).position);
 }
 
 void Button::Click() {
@@ -33,13 +33,13 @@ void Button::Update() {
 }
 
 void Button::OnEnable() {
-  active_.push_back(this);
+  world().Local<ActiveList<Button>>().Add(this);
 }
 
 void Button::OnDisable() {
-  std::erase(active_, this);
+  world().Local<ActiveList<Button>>().Remove(this);
   clickPending_ = false;
-  UIInput::Forget(*this);
+  UIInput::Forget(world(), *this);
 }
 
 }  // namespace tt

@@ -7,9 +7,11 @@
 #include <functional>
 #include <vector>
 
+#include "platform/engine/active_list.h"
 #include "platform/engine/component.h"
 #include "platform/engine/lifetime.h"
 #include "platform/engine/math.h"
+#include "platform/engine/world.h"
 
 namespace tt {
 
@@ -38,7 +40,9 @@ class Button : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
-  static const std::vector<Button*>& All() { return active_; }
+  static const std::vector<Button*>& All(const World& world) {
+    return world.Local<ActiveList<Button>>().items();
+  }
 
  private:
   friend class UIInput;
@@ -48,7 +52,6 @@ class Button : public Component {
   };
   std::vector<Listener> listeners_;
   bool clickPending_ = false;  // released on it this frame; the click runs in its Update
-  static inline std::vector<Button*> active_;
 };
 
 }  // namespace tt

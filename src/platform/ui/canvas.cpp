@@ -38,10 +38,10 @@ Canvas* Canvas::Of(const GameObject& object) {
 }
 
 void Canvas::OnEnable() {
-  active_.push_back(this);
+  world().Local<ActiveList<Canvas>>().Add(this);
 }
 void Canvas::OnDisable() {
-  std::erase(active_, this);
+  world().Local<ActiveList<Canvas>>().Remove(this);
 }
 
 namespace {
@@ -64,8 +64,8 @@ void Canvas::ForEachInDrawOrder(const World& world, const std::function<void(Gam
   // plain sort is stable.
   static thread_local std::vector<Canvas*> canvases;
   canvases.clear();
-  for (Canvas* c : active_)
-    if (&c->world() == &world) canvases.push_back(c);
+  for (Canvas* c : All(world))
+    canvases.push_back(c);
   std::sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
     return a->sortingOrder != b->sortingOrder ? a->sortingOrder < b->sortingOrder : a->serial_ < b->serial_;
   });

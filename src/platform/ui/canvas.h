@@ -9,8 +9,10 @@
 #include <functional>
 #include <vector>
 
+#include "platform/engine/active_list.h"
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
+#include "platform/engine/world.h"
 #include "platform/render/draw_serial.h"
 
 namespace tt {
@@ -35,6 +37,10 @@ class Canvas : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+  // The active canvass of `world`, in the order they became active.
+  static const std::vector<Canvas*>& All(const World& world) {
+    return world.Local<ActiveList<Canvas>>().items();
+  }
 
   // Every active object of every active canvas of `world`, in drawing order (bottom first), with the
   // canvas it belongs to.
@@ -42,7 +48,6 @@ class Canvas : public Component {
 
  private:
   std::uint64_t serial_ = NextDrawSerial();
-  static inline std::vector<Canvas*> active_;
 };
 
 }  // namespace tt

@@ -39,10 +39,10 @@ TextLabel::CharTransform* TextLabel::Slot(int slot) {
 }
 
 void TextLabel::OnEnable() {
-  active_.push_back(this);
+  world().Local<ActiveList<TextLabel>>().Add(this);
 }
 void TextLabel::OnDisable() {
-  std::erase(active_, this);
+  world().Local<ActiveList<TextLabel>>().Remove(this);
 }
 
 void TextLabel::SetCharScale(int slot, float scale) {

@@ -14,8 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/active_list.h"
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
+#include "platform/engine/world.h"
 #include "platform/render/draw_serial.h"
 #include "platform/ui/rich_text.h"
 
@@ -64,7 +66,9 @@ class TextLabel : public Component {
   void OnEnable() override;
   void OnDisable() override;
   // Every active label, in the order they became active (the drawing pass reads it).
-  static const std::vector<TextLabel*>& All() { return active_; }
+  static const std::vector<TextLabel*>& All(const World& world) {
+    return world.Local<ActiveList<TextLabel>>().items();
+  }
   std::uint64_t serial() const { return serial_; }
 
  private:
@@ -76,7 +80,6 @@ class TextLabel : public Component {
   mutable std::uint64_t parsedVersion_ = ~std::uint64_t{0};
   std::vector<CharTransform> slots_;
   std::uint64_t serial_ = NextDrawSerial();
-  static inline std::vector<TextLabel*> active_;
 };
 
 }  // namespace tt

@@ -9,31 +9,31 @@
 
 namespace tt {
 
-PointerState UIInput::GamePointer() {
-  PointerState s = Pointer::State();
-  if (captured_) s.wentDown = s.isDown = s.wentUp = false;
+PointerState UIInput::GamePointer(const World& world) {
+  PointerState s = Pointer::State(world);
+  if (Of(world).captured) s.wentDown = s.isDown = s.wentUp = false;
   return s;
 }
 
-Button* UIInput::Pressed() {
-  return pressed_ && Alive(pressedLife_) ? pressed_ : nullptr;
+Button* UIInput::Pressed(const World& world) {
+  const Capture& c = Of(world);
+  return c.pressed && Alive(c.pressedLife) ? c.pressed : nullptr;
 }
 
-void UIInput::Reset() {
-  pressed_ = nullptr;
-  pressedLife_.reset();
-  captured_ = holding_ = false;
+void UIInput::Reset(const World& world) {
+  Of(world) = {};
 }
 
-void UIInput::Forget(const Button& button) {
-  if (pressed_ == &button) {
-    pressed_ = nullptr;
-    pressedLife_.reset();
+void UIInput::Forget(const World& world, const Button& button) {
+  Capture& c = Of(world);
+  if (c.pressed == &button) {
+    c.pressed = nullptr;
+    c.pressedLife.reset();
   }
 }
 
 Button* UIInput::ButtonAt(const World& world, Vec2 screen) {
-  const auto& buttons = Button::All();
+  const auto& buttons = Button::All(world);
   if (buttons.empty()) return nullptr;
   Button* top = nullptr;
   Canvas::ForEachInDrawOrder(world, [&](GameObject& o, Canvas&) {
@@ -48,26 +48,27 @@ Button* UIInput::ButtonAt(const World& world, Vec2 screen) {
 }
 
 void UIInput::Update(const World& world) {
-  const PointerState& p = Pointer::State();
+  const PointerState& p = Pointer::State(world);
+  Capture& c = Of(world);
   // A press forgotten by the pointer (the app went to the background) ends without a release.
-  if (holding_ && !p.isDown && !p.wentUp) holding_ = false;
+  if (c.holding && !p.isDown && !p.wentUp) c.holding = false;
   // The release frame of a captured press was the last captured one.
-  if (!holding_) {
-    captured_ = false;
-    pressed_ = nullptr;
-    pressedLife_.reset();
+  if (!c.holding) {
+    c.captured = false;
+    c.pressed = nullptr;
+    c.pressedLife.reset();
   }
-  if (p.wentDown && !holding_) {
+  if (p.wentDown && !c.holding) {
     if (Button* b = ButtonAt(world, p.position)) {
-      pressed_ = b;
-      pressedLife_ = b->life();
-      captured_ = holding_ = true;
+      c.pressed = b;
+      c.pressedLife = b->life();
+      c.captured = c.holding = true;
     }
   }
-  if (p.wentUp && holding_) {
-    Button* b = Pressed();
+  if (p.wentUp && c.holding) {
+    Button* b = Pressed(world);
     if (b && b->interactable && ButtonAt(world, p.position) == b) b->clickPending_ = true;
-    holding_ = false;  // captured_ stays true for this frame
+    c.holding = false;  // captured stays true for this frame
   }
 }
 
