@@ -9,9 +9,8 @@
 namespace tt {
 
 namespace {
-// The pointer on the scene plane: its screen position at a depth of 10 in front of the camera.
-Vec3 PointerInWorld(const World& world) {
-  const Vec2 p = Pointer::State(world).position;
+// A pointer position on the scene plane: the screen position at a depth of 10 in front of the camera.
+Vec3 InWorld(const World& world, Vec2 p) {
   const Camera* cam = Camera::Main(world);
   return cam ? cam->ScreenToWorldPoint(Vec3(p.x, p.y, 10)) : Vec3(p.x, p.y, 0);
 }
@@ -33,10 +32,10 @@ void FlickPowerDisplay::Update() {
     lr->startWidth = 0;
     lr->endWidth = kEndWidth;
     lr->numCapVertices = kCapVertices;
-    lr->SetPosition(0, PointerInWorld(world()));
+    lr->SetPosition(0, InWorld(world(), pointer.downPosition));
   }
   if (pointer.isDown) {
-    lr->SetPosition(1, PointerInWorld(world()));
+    lr->SetPosition(1, InWorld(world(), pointer.position));
     const float length = Vec3::Distance(lr->GetPosition(0), lr->GetPosition(1));
     const Color c = powerGradient.Evaluate(length / kFullColourLength);
     lr->startColor = c;
