@@ -1,6 +1,8 @@
 // The throw: impulse and spin from the swipe, the move to layer 9, and the bookkeeping of every throw.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <string>
 #include <vector>
 
@@ -83,6 +85,20 @@ TEST_F(Throwing, EveryThrowIsSavedAndTheThousandthAsksForItsAchievementOnce) {
   EXPECT_EQ(StaticData::totalFruitThrown, 1001);
   EXPECT_EQ(Unlocks(GPGSIds::achievement_wasting_food), 1);
   EXPECT_EQ(store.FlushCount(), 4);
+}
+
+// A stored count at the largest value the saved integer holds stays there: it never wraps round to a
+// negative count, and the saved file keeps the largest value.
+TEST_F(Throwing, TheThrowCountStopsAtItsLargestValue) {
+  StaticData::totalFruitThrown = std::numeric_limits<std::int32_t>::max() - 1;
+  RestingPiece();
+  for (int i = 0; i < 3; ++i) {
+    InputControl::OnShoot.Raise(Vec2{0, 0});
+    field.Step();
+  }
+  EXPECT_EQ(StaticData::totalFruitThrown, std::numeric_limits<std::int32_t>::max());
+  StaticData::LoadData();
+  EXPECT_EQ(StaticData::totalFruitThrown, std::numeric_limits<std::int32_t>::max());
 }
 
 TEST_F(Throwing, ThrowingTheLastUnthrownKindAsksForAllFoodsThenEveryThrowAsksAgain) {

@@ -186,6 +186,43 @@ TEST(OffscreenUi, ImagesAndThePressedLookOfAButton) {
   EXPECT_TRUE(ColorNear(at(f, -120, 0), background)) << "an image that is not drawn";
 }
 
+// A panel that grows into view from a speck (the game-over screen, with a veil far larger than the
+// screen) is nowhere on the frame before it grows: not even the stray pixel its shapes would leave in
+// the middle of the screen.
+TEST(OffscreenUi, APanelScaledToNothingLeavesNoPixel) {
+  World world;
+  std::string error;
+  auto font = Font::Load(&error);
+  ASSERT_TRUE(font) << error;
+  RenderSystem& render =
+      world.AddSystem<RenderSystem>(CreateOffscreenBackend(540, 960, &error), std::move(font));
+  ASSERT_NE(render.backend(), nullptr) << error;
+  GameObject& canvas = world.CreateObject("Canvas");
+  canvas.AddComponent<Canvas>();
+  GameObject& panel = world.CreateObject("Panel");
+  panel.SetParent(&canvas);
+  panel.AddComponent<UIRect>().sizeDelta = {400, 500};
+  panel.AddComponent<Image>(Color::FromBytes(255, 252, 244)).cornerRadius = 30;
+  GameObject& veil = world.CreateObject("Veil");
+  veil.SetParent(&panel);
+  veil.AddComponent<UIRect>().sizeDelta = {4000, 4000};
+  veil.AddComponent<Image>(Color::FromBytes(46, 86, 80, 200));
+  GameObject& text = world.CreateObject("Text");
+  text.SetParent(&panel);
+  text.AddComponent<UIRect>().sizeDelta = {300, 100};
+  text.AddComponent<TextLabel>().SetText("you're out of food");
+  panel.transform().localScale = {0.0001f, 0.0001f, 1};
+  render.CaptureNextFrame();
+  world.RunFrame(1.0 / 60);
+  const RgbaImage frame = *render.TakeCapture();
+  const Color background = Color::FromBytes(196, 228, 236);
+  int stray = 0;
+  for (int row = 0; row < frame.height; ++row)
+    for (int x = 0; x < frame.width; ++x)
+      stray += ColorNear(PixelAt(frame, x, row), background) ? 0 : 1;
+  EXPECT_EQ(stray, 0);
+}
+
 TEST_F(OffscreenFrame, DrawingOrder) {
   // Two squares over the same pixel; the one drawn last shows.
   struct Case {

@@ -1,5 +1,6 @@
 #include "gameplay/input_control.h"
 
+#include "core/saturating_count.h"
 #include "gameplay/move_by_touch.h"
 #include "menus/in_game_settings.h"
 #include "platform/input/pointer.h"
@@ -43,7 +44,7 @@ void InputControl::ReadSwipe() {
 
 void InputControl::Swipe() {
   if (TutorialControl::tutorialIsOn) {
-    swipes += 1;
+    CountOne(swipes);
     if (swipes > 2) TutorialControl::OnSwipe.Raise();
   }
   const Vec2 swipe{endSwipe.x - startSwipe.x, endSwipe.y - startSwipe.y};

@@ -1,5 +1,6 @@
 #include "gameplay/move_by_touch.h"
 
+#include "core/saturating_count.h"
 #include "core/static_data.h"
 #include "core/thrown_food_tracker.h"
 #include "gameplay/collision_rules.h"
@@ -31,7 +32,7 @@ void MoveByTouch::ShootAsset(Vec2 swipe) {
   gameObject().SetLayer(CollisionLayers::kPiece);
   if (const auto* kind = gameObject().GetComponent<FoodTypeIndex>())
     ThrownFoodTracker::CheckAndAddFood(kind->foodIndex);
-  StaticData::totalFruitThrown += 1;
+  CountOne(StaticData::totalFruitThrown);
   if (StaticData::totalFruitThrown == 1000) AchievementManager::UpdateAchievement("1000food");
   StaticData::SaveData();
 }

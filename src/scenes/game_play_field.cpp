@@ -1,5 +1,7 @@
 #include "scenes/game_play_field.h"
 
+#include <algorithm>
+
 #include "gameplay/collision_rules.h"
 #include "gameplay/spawn_pad.h"
 #include "platform/engine/world.h"
@@ -29,6 +31,12 @@ Polygon2D Box(float left, float bottom, float right, float top) {
 }
 }  // namespace
 
+float PlayFieldLayout::FieldHalfWidth() const {
+  constexpr float kMargin = 0.0625f;
+  const float left = padCentre.x - padSize.x / 2, right = platformCentre.x + platformSize.x / 2;
+  return std::max(camera.x - left, right - camera.x) + kMargin;
+}
+
 const PlayFieldLayout& GamePlayField() {
   static const PlayFieldLayout layout;
   return layout;
@@ -44,9 +52,11 @@ PlayFieldObjects AddPlayField(World& world) {
 
   GameObject& camera = world.CreateObject("Main Camera");
   camera.SetTag("MainCamera");
-  camera.transform().localPosition = field.camera;
-  camera.AddComponent<Camera>().orthographicSize = field.cameraSize;
-  camera.AddComponent<CameraControl>();  // zooms out as the tower grows
+  camera.transform().localPosition = field.cameraStart;  // CameraControl slides it to field.camera
+  Camera& view = camera.AddComponent<Camera>();
+  view.orthographicSize = field.cameraSize;
+  view.minHalfWidth = field.FieldHalfWidth();  // the pad and the platform stay in view on any phone
+  camera.AddComponent<CameraControl>();        // zooms out as the tower grows
 
   GameObject& platform = world.CreateObject("Platform");
   platform.SetTag("Platform");

@@ -10,7 +10,10 @@ class GameObject;
 class World;
 
 struct PlayFieldLayout {
-  Vec3 camera{0, 0, -10};
+  Vec3 camera{0, 0, -10};  // the working place, where the camera slides to
+  // Where the camera stands when the scene opens: above the field, so the game opens on the sky and the
+  // view comes down onto the field as the slide-in settles.
+  Vec3 cameraStart{0, 6, -10};
   float cameraSize = 5;
   // Top at -3.5, from x = -0.3 to 2.7: wide enough for a foot of three pieces, and inside the view
   // (2.8 either side of the middle), so a tower never stands at the very edge of the screen.
@@ -25,6 +28,10 @@ struct PlayFieldLayout {
   // piece that topples as it lands stays on the pad. Thrown pieces pass through them.
   float padLipReach = 0.6f;
   Vec2 spawnPoint{-2.05f, -0.65f};
+  // The field's width (the pad's left edge to the platform's right edge) with a margin, as half a width
+  // either side of the camera: a 9:16 view of size 5 shows exactly this much, and a narrower window's
+  // view grows until it does too.
+  float FieldHalfWidth() const;
 };
 
 const PlayFieldLayout& GamePlayField();

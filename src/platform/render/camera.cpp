@@ -25,9 +25,16 @@ void Camera::OnDisable() {
   world().Local<ActiveList<Camera>>().Remove(this);
 }
 
+float Camera::ViewSize(float orthographicSize, float minHalfWidth, float aspect) {
+  float size = orthographicSize;
+  if (std::isfinite(minHalfWidth) && minHalfWidth > 0 && std::isfinite(aspect) && aspect > 0)
+    size = std::max(size, minHalfWidth / aspect);
+  return size;
+}
+
 float Camera::SafeSize() const {
-  return std::isfinite(orthographicSize) && orthographicSize > kSmallestSize ? orthographicSize
-                                                                             : kSmallestSize;
+  const float size = ViewSize(orthographicSize, minHalfWidth, Screen::aspect());
+  return std::isfinite(size) && size > kSmallestSize ? size : kSmallestSize;
 }
 
 Vec2 Camera::HalfExtents() const {

@@ -20,6 +20,9 @@ namespace tt {
 class Camera : public Component {
  public:
   float orthographicSize = 5;
+  // Half the width that must stay in view (0 for none): on a screen too narrow to show it at
+  // `orthographicSize`, the view grows just enough that it does (see ViewSize).
+  float minHalfWidth = 0;
   Color backgroundColor = Color::FromBytes(196, 228, 236);  // a calm sky
 
   // The active camera of `world` whose object is tagged "MainCamera" (the first one to become active),
@@ -35,6 +38,10 @@ class Camera : public Component {
   Vec3 WorldToScreenPoint(Vec3 world) const;
   Vec3 WorldToViewportPoint(Vec3 world) const;
   Vec3 ViewportToWorldPoint(Vec3 viewport) const;
+
+  // Half the visible height for an orthographic size on a screen of this aspect (width / height): the
+  // size itself, or more where the screen is too narrow to show `minHalfWidth` either side.
+  static float ViewSize(float orthographicSize, float minHalfWidth, float aspect);
 
   // Half the visible width and height in world units, and screen pixels per world unit.
   Vec2 HalfExtents() const;

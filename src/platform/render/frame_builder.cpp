@@ -21,6 +21,8 @@ namespace tt {
 namespace {
 
 const Color kNoCameraBackground = Color::FromBytes(196, 228, 236);
+// Below this many pixels across, a UI image or label is too small to see and is left out.
+constexpr float kInvisiblePixels = 0.5f;
 
 Vec2 Rotate(Vec2 v, float degrees) {
   const float r = degrees * kDegToRad, c = std::cos(r), s = std::sin(r);
@@ -266,6 +268,13 @@ void FrameBuilder::DrawImage(const Image& img, GameObject& o, Canvas& canvas, Dr
   auto toScreen = [&](Vec2 local) {
     return canvas.CanvasToScreen(press.Apply(t.TransformPoint(Vec3(local))).xy());
   };
+  // Something scaled down to nothing (a panel that grows into view from scale 0) is not drawn: the
+  // rasteriser would still light a pixel for it.
+  {
+    const Vec2 a = toScreen(rect.localMin()), b = toScreen(rect.localMax()),
+               c = toScreen({rect.localMin().x, rect.localMax().y});
+    if ((b - c).Magnitude() < kInvisiblePixels || (c - a).Magnitude() < kInvisiblePixels) return;
+  }
   Color color = img.color;
   if (const Button* b = o.GetComponent<Button>(); b && b->IsPressed())
     color = Multiply(color, b->pressedTint);
@@ -317,6 +326,10 @@ void FrameBuilder::DrawUiLabel(const TextLabel& label, GameObject& o, Canvas& ca
   const TextLayoutResult& layout = Layout(label, opt);
   const Transform& t = o.transform();
   const PressScale press = PressScaleFor(o);
+  const Vec3 s = t.lossyScale();
+  if (std::abs(s.x) * scale * label.fontSize < kInvisiblePixels ||
+      std::abs(s.y) * scale * label.fontSize < kInvisiblePixels)
+    return;  // scaled down to nothing: every glyph would be a stray pixel
   EmitGlyphs(
       label, layout, px, unitsPerPixel,
       [&](Vec2 p) {

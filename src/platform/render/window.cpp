@@ -128,12 +128,13 @@ bool Window::Translate(const void* raw, WindowEvent& out) {
       out.kind = K::InForeground;
       return true;
     case SDL_WINDOWEVENT:
-      // A minimised window is out of sight as an app in the background is: it pauses until restored.
-      if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+      // A minimised (or hidden) window is out of sight as an app in the background is: it pauses until
+      // it is shown again.
+      if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN) {
         out.kind = K::InBackground;
         return true;
       }
-      if (e.window.event == SDL_WINDOWEVENT_RESTORED) {
+      if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN) {
         out.kind = K::InForeground;
         return true;
       }
