@@ -148,9 +148,7 @@ void BuildMeasuredGameScene(World& world) {
   if (!StaticData::currentGameType) RecordGameMode(1);
   const GameSceneParts game = AddGameSceneContent(world);
   if (AssetSpawner* spawner = game.throwing.assetSpawner.GetComponent<AssetSpawner>()) {
-    spawner->asset.clear();
-    for (const Template& kind : PiecesWithGoalCountdown())
-      spawner->asset.push_back(&kind);
+    spawner->asset = PiecesWithGoalCountdown();
   }
   const Words words = WordsFor(StaticData::language);
   AddMeasuringBar(world);
