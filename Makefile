@@ -4,7 +4,7 @@ RELEASE := build/release
 ASAN := build/asan
 ARGS ?=
 
-.PHONY: play test test-clang bench build package deps clean format hostile
+.PHONY: play test test-clang fuzz soak bench build package deps clean format hostile
 
 deps:
 	@scripts/deps
@@ -40,6 +40,34 @@ test-clang: deps
 	  -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null
 	@cmake --build $(CLANG) -j $(JOBS)
 	@cd $(CLANG) && ctest --output-on-failure -j $(JOBS)
+
+# libFuzzer on the preference file, the games file and the command line, FUZZ_SECONDS each (clang,
+# ASan, UBSan). Seeds come from fuzz/corpus/; what the fuzzers add goes to build/fuzz/corpus/; an input
+# that breaks a check is kept in fuzz/regressions/, which the tests replay: commit it with the fix.
+FUZZ := build/fuzz
+FUZZ_SECONDS ?= 60
+FUZZERS := prefs_reader games_reader command_line
+fuzz: deps
+	@cmake -S . -B $(FUZZ) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTT_FUZZ=ON -DTT_TESTS=OFF \
+	  -DTT_SANITIZE=ON -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link \
+	  -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null
+	@cmake --build $(FUZZ) -j $(JOBS) --target $(addprefix fuzz_,$(FUZZERS))
+	@for f in $(FUZZERS); do \
+	  mkdir -p $(FUZZ)/corpus/$$f fuzz/regressions/$$f; \
+	  echo "fuzz: $$f for $(FUZZ_SECONDS) s"; \
+	  $(FUZZ)/fuzz_$$f -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	    -artifact_prefix=fuzz/regressions/$$f/ $(FUZZ)/corpus/$$f fuzz/corpus/$$f 2>$(FUZZ)/$$f.log \
+	    || { tail -n 30 $(FUZZ)/$$f.log; exit 1; }; \
+	  grep -E "stat::number_of_executed_units|Done" $(FUZZ)/$$f.log | tr '\n' ' '; echo; \
+	done
+
+# The long form of the crash test: the real game killed with SIGKILL at random moments of autoplay games
+# KILLS times (default 500) on one data folder, checked after every kill (see docs/saved-files.md).
+KILLS ?= 500
+soak: deps
+	@cmake -S . -B $(ASAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTT_SANITIZE=ON -DTT_WERROR=ON >/dev/null
+	@cmake --build $(ASAN) -j $(JOBS)
+	@TT_SOAK_KILLS=$(KILLS) $(ASAN)/tottertop_tests --gtest_filter='KillSoak.*'
 
 # The long form of the hostile-input test: 100,000 swipes of NaN, infinities and huge values through the
 # pointer into a game, under the sanitizers (SWIPES=N for another count).

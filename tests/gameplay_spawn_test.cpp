@@ -37,7 +37,7 @@ struct SpawnRig {
     spawn.SetTag("SpawnPoint");
     spawn.transform().localPosition = {0, 0.6f, 0};
     field.world.CreateObject("Counter").AddComponent<TurnCounter>();
-    field.world.CreateObject("Spawner").AddComponent<AssetSpawner>().asset = {&kind};
+    field.world.CreateObject("Spawner").AddComponent<AssetSpawner>().asset = {kind};
   }
   int Raised(const std::string& name) const { return static_cast<int>(trace.RaiseTimes(name).size()); }
 

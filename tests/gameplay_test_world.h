@@ -28,12 +28,6 @@ namespace tt::testing {
 
 inline void ResetGameplayState() {
   ResetSharedState();
-  MoveByTouch::ResetClassWideState();
-  AssetSpawner::ResetClassWideState();
-  InGameSettings::settingsOpen = false;
-  TutorialControl::tutorialIsOn = false;
-  InputControl::swipes = 0;
-  Screen::Reset();
 }
 
 class GameplayWorld {

@@ -36,7 +36,7 @@ TEST(FoodRain, TenPiecesASecondFromHeight25WithinEightOfTheMiddleTurnedByWholeDe
   World world;
   world.Build([](World& w) {
     GameObject& rain = w.CreateObject("rain");
-    rain.AddComponent<AssetSpawnerForVideo>().asset = {&kPiece};
+    rain.AddComponent<AssetSpawnerForVideo>().asset = {kPiece};
   });
   RunUntil(world, 1.0 + kFrame);  // the rain starts with the first frame
   const std::vector<GameObject*> pieces = world.FindAllWithTag("Asset");
@@ -64,7 +64,7 @@ TEST(FoodRain, StopsWhenItsObjectIsSwitchedOff) {
   GameObject* rain = nullptr;
   world.Build([&](World& w) {
     rain = &w.CreateObject("rain");
-    rain->AddComponent<AssetSpawnerForVideo>().asset = {&kPiece};
+    rain->AddComponent<AssetSpawnerForVideo>().asset = {kPiece};
   });
   RunUntil(world, 0.5 + kFrame);
   rain->SetActive(false);

@@ -90,5 +90,15 @@ TEST(Recording, WithoutFfmpegOneLineNamesThePackageAndNoFileIsLeft) {
   EXPECT_FALSE(std::filesystem::exists(dir / "x.mp4"));
 }
 
+TEST(Recording, AFolderThatIsNotThereGetsOneLine) {
+  testing::TempFolder dir;
+  const auto run =
+      testing::RunTottertop("--scene 3 --seconds 1 --record " + (dir / "missing" / "x.mp4").string() +
+                            " --data-dir " + (dir / "data").string());
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "tottertop: cannot write the video " + (dir / "missing" / "x.mp4").string() +
+                         ": no folder to write it in\n");
+}
+
 }  // namespace
 }  // namespace tt

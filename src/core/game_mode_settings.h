@@ -6,6 +6,8 @@ namespace tt {
 class GameModeSettings {
  public:
   static inline float assets = 0;
+  // Back to the values at process start (tests, and anything that starts a run afresh).
+  static void ResetClassWideState() { assets = 0; }
   static void SetAssets(float n) { assets = n; }
 };
 

@@ -24,6 +24,14 @@ class StaticData {
   static inline float bestHeight_ENDLESS = 0;
   static inline std::int32_t totalFruitThrown = 0;
   static inline std::int32_t totalGamesPlayed = 0;
+  // Back to the values at process start (tests, and anything that starts a run afresh).
+  static void ResetClassWideState() {
+    audioOn = tutorialShown = endlessModeExplained = false;
+    language.reset();
+    currentGameType.reset();
+    currentRoundBestHeight = bestHeight_SHORT = bestHeight_LONG = bestHeight_ENDLESS = 0;
+    totalFruitThrown = totalGamesPlayed = 0;
+  }
 
   // Writes the ten stored values, then flushes the store.
   static void SaveData();

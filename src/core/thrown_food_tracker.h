@@ -16,6 +16,8 @@ class ThrownFoodTracker {
     all.fill("0");
     return all;
   }();
+  // Back to the values at process start (tests, and anything that starts a run afresh).
+  static void ResetClassWideState() { thrownFoods.fill("0"); }
 
   // Marks a kind as thrown, then requests "allFoodsThrown" when no kind is left unthrown.
   static void CheckAndAddFood(int foodIndexNumber);

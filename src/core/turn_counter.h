@@ -13,6 +13,8 @@ class TurnCounter : public Component {
  public:
   // Whole numbers only. Keeps its value across scenes until a game sets it again.
   static inline float turns = 0;
+  // Back to the values at process start (tests, and anything that starts a run afresh).
+  static void ResetClassWideState() { turns = 0; }
 
   static inline Event<> OnDecreaseTurns{"TurnCounter.OnDecreaseTurns"};
   static inline Event<> OnZeroTurns{"TurnCounter.OnZeroTurns"};

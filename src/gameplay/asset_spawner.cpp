@@ -53,7 +53,7 @@ void AssetSpawner::SpawnAsset() {
   if (TurnCounter::turns < 0) return;  // past the last food: nothing more, the game is ending
   AudioControl::OnPlaySound.Raise(Sounds::spawnNew);
   if (asset.empty()) return;
-  const Template& kind = *asset[static_cast<std::size_t>(Random::Range(0, static_cast<int>(asset.size())))];
+  const Template& kind = asset[static_cast<std::size_t>(Random::Range(0, static_cast<int>(asset.size())))];
   const float turn = static_cast<float>(Random::Range(0, 360));
   Vec3 place;
   const GameObject* platform = alwaysSpawnAtSpawnPoint ? nullptr : world().FindWithTag("CurrentPlatform");

@@ -33,7 +33,7 @@ class AssetSpawner : public Component {
   void OnEnable() override;
   void Update() override;
 
-  std::vector<const Template*> asset;  // the kinds of food that can be spawned
+  std::vector<Template> asset;  // the kinds of food that can be spawned, held as copies of their factories
   bool alwaysSpawnAtSpawnPoint = false;
 
  private:

@@ -18,34 +18,36 @@ Vec3 PointerInWorld(const World& world) {
 }  // namespace
 
 void FlickPowerDisplay::Start() {
-  lr = gameObject().GetComponent<LineRenderer>();
-  if (!lr) return;
-  lr->startWidth = 0;
-  lr->endWidth = 0;
-  lr->numCapVertices = 0;
+  LineRenderer* line = gameObject().GetComponent<LineRenderer>();
+  if (!line) return;
+  lr = *line;
+  line->startWidth = 0;
+  line->endWidth = 0;
+  line->numCapVertices = 0;
 }
 
 void FlickPowerDisplay::Update() {
-  if (InGameSettings::settingsOpen || !lr) return;
+  LineRenderer* line = lr.get();
+  if (InGameSettings::settingsOpen || !line) return;
   // A press that landed on a button belongs to the UI: it is neither a swipe nor an aim.
   const PointerState pointer = UIInput::GamePointer(world());
   if (pointer.wentDown) {
-    lr->startWidth = 0;
-    lr->endWidth = kEndWidth;
-    lr->numCapVertices = kCapVertices;
-    lr->SetPosition(0, PointerInWorld(world()));
+    line->startWidth = 0;
+    line->endWidth = kEndWidth;
+    line->numCapVertices = kCapVertices;
+    line->SetPosition(0, PointerInWorld(world()));
   }
   if (pointer.isDown) {
-    lr->SetPosition(1, PointerInWorld(world()));
-    const float length = Vec3::Distance(lr->GetPosition(0), lr->GetPosition(1));
+    line->SetPosition(1, PointerInWorld(world()));
+    const float length = Vec3::Distance(line->GetPosition(0), line->GetPosition(1));
     const Color c = powerGradient.Evaluate(length / kFullColourLength);
-    lr->startColor = c;
-    lr->endColor = c;
+    line->startColor = c;
+    line->endColor = c;
   }
   if (pointer.wentUp) {
-    lr->startWidth = 0;
-    lr->SetPosition(0, Vec3());
-    lr->SetPosition(1, Vec3());
+    line->startWidth = 0;
+    line->SetPosition(0, Vec3());
+    line->SetPosition(1, Vec3());
   }
 }
 

@@ -2,6 +2,7 @@
 // The aim line: while the pointer is down, a wedge from where the press began to the finger, coloured
 // by its length through a gradient.
 #include "platform/engine/component.h"
+#include "platform/engine/scene_ref.h"
 #include "platform/render/color_gradient.h"
 #include "platform/render/line_renderer.h"
 
@@ -16,7 +17,7 @@ class FlickPowerDisplay : public Component {
   void Start() override;
   void Update() override;
 
-  LineRenderer* lr = nullptr;
+  SceneRef<LineRenderer> lr;  // on the same object, found at the start
   ColorGradient powerGradient;
 };
 

@@ -12,12 +12,13 @@
 namespace tt {
 
 void MoveByTouch::Start() {
-  rb = gameObject().GetComponent<Rigidbody2D>();
+  if (Rigidbody2D* body = gameObject().GetComponent<Rigidbody2D>()) rb = *body;
   ReportRest(false);  // a new piece must first be seen at rest
 }
 
 void MoveByTouch::Update() {
-  ReportRest(rb && rb->velocity().SqrMagnitude() < kRestSpeedSquared);
+  const Rigidbody2D* body = rb.get();
+  ReportRest(body && body->velocity().SqrMagnitude() < kRestSpeedSquared);
 }
 
 void MoveByTouch::ShootAsset(Vec2 swipe) {
@@ -25,9 +26,9 @@ void MoveByTouch::ShootAsset(Vec2 swipe) {
   // is no longer the live piece and is not thrown.
   if (IsRemoved()) return;
   SwipeTaken();
-  if (rb) {
-    rb->AddImpulse(swipe * force);
-    rb->AddTorque(-(torque * swipe.x));  // a swipe to the right spins clockwise
+  if (Rigidbody2D* body = rb.get()) {
+    body->AddImpulse(swipe * force);
+    body->AddTorque(-(torque * swipe.x));  // a swipe to the right spins clockwise
   }
   gameObject().SetLayer(CollisionLayers::kPiece);
   if (const auto* kind = gameObject().GetComponent<FoodTypeIndex>())

@@ -4,6 +4,7 @@
 // SwipeTaken.
 #include "gameplay/input_control.h"
 #include "platform/engine/component.h"
+#include "platform/engine/scene_ref.h"
 
 namespace tt {
 
@@ -30,9 +31,9 @@ class MoveByTouch : public Component {
   void Update() override;
   void ShootAsset(Vec2 swipe);
 
-  float force;   // impulse per view unit of swipe
-  float torque;  // spin per view unit of horizontal swipe
-  Rigidbody2D* rb = nullptr;
+  float force;               // impulse per view unit of swipe
+  float torque;              // spin per view unit of horizontal swipe
+  SceneRef<Rigidbody2D> rb;  // on the same object, found at the start
 
  private:
   static inline bool canMove_ = false;

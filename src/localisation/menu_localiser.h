@@ -13,6 +13,8 @@ class MenuLocaliser : public Component {
  public:
   // The current table, one text per term; empty until a language has been set.
   static inline std::array<std::string, kTermCount> stringCollection{};
+  // Back to the values at process start (tests, and anything that starts a run afresh).
+  static void ResetClassWideState() { stringCollection.fill({}); }
 
   static inline Event<> OnLanguageChange{"MenuLocaliser.OnLanguageChange"};
   static inline Event<> OnSetLanguage{"MenuLocaliser.OnSetLanguage"};

@@ -17,6 +17,8 @@ class InGameSettings : public Component {
  public:
   // True while the fan is open or still folding back; read by the swipe input and the aim line.
   static inline bool settingsOpen = false;
+  // Back to the values at process start (tests, and anything that starts a run afresh).
+  static void ResetClassWideState() { settingsOpen = false; }
 
   static constexpr float kItemSpacing = 85;  // the i-th item (from 0) fans out to (i + 1) * -85
   static constexpr float kFanSeconds = 0.5f;

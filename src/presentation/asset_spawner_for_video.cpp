@@ -21,10 +21,10 @@ void AssetSpawnerForVideo::SpawnAsset() {
     warned_ = true;
     return;
   }
-  const Template* kind = asset[static_cast<std::size_t>(Random::Range(0, static_cast<int>(asset.size())))];
+  const Template& kind = asset[static_cast<std::size_t>(Random::Range(0, static_cast<int>(asset.size())))];
   const float degrees = static_cast<float>(Random::Range(0, 360));
   const float x = Random::Range(-kHalfSpread, kHalfSpread);
-  GameObject& piece = world().Instantiate(*kind, {x, kDropHeight, 0}, degrees);
+  GameObject& piece = world().Instantiate(kind, {x, kDropHeight, 0}, degrees);
   piece.SetLayer(PhysicsSystem::kPieceLayer);
 }
 

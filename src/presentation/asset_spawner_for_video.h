@@ -19,7 +19,7 @@ class AssetSpawnerForVideo : public Component {
   // Creates one piece.
   void SpawnAsset();
 
-  std::vector<const Template*> asset;  // the kinds of food to drop
+  std::vector<Template> asset;  // the kinds of food to drop, held as copies of their factories
 
  private:
   Sequence Spawn();

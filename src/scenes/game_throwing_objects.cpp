@@ -24,8 +24,7 @@ ThrowingObjects AddThrowingObjects(World& world) {
   GameObject& spawner = world.CreateObject("Asset Spawner");
   spawner.SetTag("AssetSpawner");
   AssetSpawner& assetSpawner = spawner.AddComponent<AssetSpawner>();
-  for (const Template& kind : SharedFoodTemplates())
-    assetSpawner.asset.push_back(&kind);
+  assetSpawner.asset = SharedFoodTemplates();
   spawner.SetActive(false);
 
   GameObject& aimLine = world.CreateObject("Flick Power Display");

@@ -118,11 +118,11 @@ void AddWinScreen(World& world, PanelManager& panels, const Words& words) {
   GameObject& text = AddUiObject(world, "Win Text", header, {kCentre, {0, 0}, {380, 170}});
   TextLabel& winText = StyleText(text, {.size = 40, .color = look::kInk, .wrap = true});
 
-  GameObject& again = AddUiObject(world, "Play Again Button", card, {kBottom, {0, 40}, {300, 90}, kBottom});
+  GameObject& again = AddUiObject(world, "Play Again Button", card, {kBottom, {0, 40}, {360, 90}, kBottom});
   AddPanel(again, look::kCoral, 45);
   again.AddComponent<Button>().Bind<&PanelManager::PlayAgainButton>(&panels);
-  GameObject& caption = AddUiObject(world, "Play Again Text", again, {kCentre, {0, 2}, {290, 80}});
-  StyleText(caption, {.size = 36, .color = look::kWhite}).SetText(words.playAgain);
+  GameObject& caption = AddUiObject(world, "Play Again Text", again, {kCentre, {0, 2}, {340, 80}});
+  StyleText(caption, {.size = 34, .color = look::kWhite}).SetText(words.playAgain);
 
   panels.winScreen = screen;
   screen.SetActive(false);
@@ -148,9 +148,7 @@ void BuildMeasuredGameScene(World& world) {
   if (!StaticData::currentGameType) RecordGameMode(1);
   const GameSceneParts game = AddGameSceneContent(world);
   if (AssetSpawner* spawner = game.throwing.assetSpawner.GetComponent<AssetSpawner>()) {
-    spawner->asset.clear();
-    for (const Template& kind : PiecesWithGoalCountdown())
-      spawner->asset.push_back(&kind);
+    spawner->asset = PiecesWithGoalCountdown();
   }
   const Words words = WordsFor(StaticData::language);
   AddMeasuringBar(world);

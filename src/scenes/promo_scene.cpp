@@ -75,8 +75,7 @@ void AddFoodRain(World& world) {
   GameObject& rain = world.CreateObject("Food Rain");
   rain.SetTag("SpawnPoint");
   AssetSpawnerForVideo& spawner = rain.AddComponent<AssetSpawnerForVideo>();
-  for (const Template& kind : SharedFoodTemplates())
-    spawner.asset.push_back(&kind);
+  spawner.asset = SharedFoodTemplates();
 }
 
 void AddCurtainAndTitles(World& world) {

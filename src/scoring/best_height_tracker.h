@@ -10,6 +10,8 @@ class BestHeightTracker : public Component {
  public:
   static inline Event<> OnUpdateHeightTracker{"BestHeightTracker.OnUpdateHeightTracker"};
   static inline float highestY = 0;
+  // Back to the values at process start (tests, and anything that starts a run afresh).
+  static void ResetClassWideState() { highestY = 0; }
 
   BestHeightTracker() { ListenWhileActive<&BestHeightTracker::UpdateHeightTracker>(OnUpdateHeightTracker); }
 

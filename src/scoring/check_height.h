@@ -21,6 +21,11 @@ class CheckHeight : public Component {
   static inline float heightReached = 0;
   // True from the start of a bar's run until its win is raised (or the bar is gone): a win may follow.
   static inline bool measuring = false;
+  // Back to the values at process start (tests, and anything that starts a run afresh).
+  static void ResetClassWideState() {
+    heightReached = 0;
+    measuring = false;
+  }
   static constexpr float kStartCount = -180;
   static constexpr double kWinDelay = 2.0;
 

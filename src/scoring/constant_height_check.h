@@ -14,6 +14,8 @@ class ConstantHeightCheck : public Component {
   static inline Event<> OnSaveHeight{"ConstantHeightCheck.OnSaveHeight"};
   // The last measured height, for the camera zoom.
   static inline float viewHeight = 0;
+  // Back to the values at process start (tests, and anything that starts a run afresh).
+  static void ResetClassWideState() { viewHeight = 0; }
 
   // World y of the zero of the height scale.
   static constexpr float kHeightZero = -3.5f;

@@ -7,7 +7,7 @@
 namespace tt {
 
 void GameTypeText::Start() {
-  text = gameObject().GetComponent<TextLabel>();
+  TextLabel* text = gameObject().GetComponent<TextLabel>();
   if (!text) return;
   const std::string type = StaticData::currentGameType.value_or("");
   std::string shown;

@@ -8,7 +8,6 @@ namespace tt {
 class GameTypeText : public Component {
  public:
   void Start() override;
-  TextLabel* text = nullptr;
 };
 
 }  // namespace tt

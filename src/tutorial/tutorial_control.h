@@ -24,6 +24,11 @@ class TutorialControl : public Component {
   // True during the first stage: the swipe reader then counts swipes and accepts them only in stage 1.
   // Never reset either: a tutorial left during stage 1 leaves it on.
   static inline bool tutorialIsOn = false;
+  // Back to the values at process start (tests, and anything that starts a run afresh).
+  static void ResetClassWideState() {
+    tutorialStage = 0;
+    tutorialIsOn = false;
+  }
 
   // Raised by the swipe reader from the third swipe made while the tutorial is on.
   static inline Event<> OnSwipe{"TutorialControl.OnSwipe"};

@@ -59,6 +59,13 @@ std::unique_ptr<VideoEncoder> VideoEncoder::Start(const VideoSettings& settings,
     return nullptr;
   }
   std::error_code ec;
+  // One clear line now rather than ffmpeg's after the first frame.
+  const std::filesystem::path folder =
+      settings.output.parent_path().empty() ? std::filesystem::path(".") : settings.output.parent_path();
+  if (!std::filesystem::is_directory(folder, ec) || ::access(folder.c_str(), W_OK) != 0) {
+    *error = "cannot write the video " + settings.output.string() + ": no folder to write it in";
+    return nullptr;
+  }
   const bool withMusic =
       !settings.soundTrack.empty() && std::filesystem::is_regular_file(settings.soundTrack, ec);
 

@@ -1,0 +1,37 @@
+#include "app/class_wide_state.h"
+
+#include "core/game_mode_settings.h"
+#include "core/static_data.h"
+#include "core/thrown_food_tracker.h"
+#include "core/turn_counter.h"
+#include "gameplay/asset_spawner.h"
+#include "gameplay/input_control.h"
+#include "gameplay/move_by_touch.h"
+#include "localisation/menu_localiser.h"
+#include "menus/in_game_settings.h"
+#include "platform/render/screen.h"
+#include "scoring/best_height_tracker.h"
+#include "scoring/check_height.h"
+#include "scoring/constant_height_check.h"
+#include "tutorial/tutorial_control.h"
+
+namespace tt {
+
+void ResetAllClassWideState() {
+  StaticData::ResetClassWideState();
+  ThrownFoodTracker::ResetClassWideState();
+  GameModeSettings::ResetClassWideState();
+  TurnCounter::ResetClassWideState();
+  AssetSpawner::ResetClassWideState();
+  MoveByTouch::ResetClassWideState();
+  InputControl::ResetClassWideState();
+  MenuLocaliser::ResetClassWideState();
+  InGameSettings::ResetClassWideState();
+  TutorialControl::ResetClassWideState();
+  ConstantHeightCheck::ResetClassWideState();
+  CheckHeight::ResetClassWideState();
+  BestHeightTracker::ResetClassWideState();
+  Screen::Reset();
+}
+
+}  // namespace tt
