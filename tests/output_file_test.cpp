@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -138,6 +139,33 @@ TEST(OutputFile, TheGameFailsWithOneLineAndStatusOne) {
   struct stat info {};
   ASSERT_EQ(::stat((folder / "trace.jsonl").c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, ModeFor(FileAccess::kShared));
+}
+
+TEST(OutputFile, ARecordingReplacesItsFileOnlyWhenComplete) {
+  TempFolder folder;
+  WriteText(folder / "promo.mp4", "an older video");
+  std::filesystem::create_symlink("promo.mp4", folder / "latest.mp4");
+  const std::string data = " --data-dir " + (folder / "data").string();
+
+  // Without ffmpeg the recording fails: the old video stays, and no temporary is left beside it.
+  const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+  ::setenv("PATH", (folder / "data").c_str(), 1);
+  const auto failed =
+      testing::RunTottertop("--scene 1 --seconds 0.2 --record " + (folder / "latest.mp4").string() + data);
+  ::setenv("PATH", path.c_str(), 1);
+  EXPECT_EQ(failed.status, 1);
+  EXPECT_EQ(ReadText(folder / "promo.mp4"), "an older video");
+  EXPECT_THAT(FolderNames(folder.path()), ElementsAre("latest.mp4", "promo.mp4"));
+
+  const auto run = testing::RunTottertop("--scene 1 --seconds 0.2 --fps 20 --size 180x320 --record " +
+                                         (folder / "latest.mp4").string() + data);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(std::filesystem::is_symlink(folder / "latest.mp4"));
+  EXPECT_NE(ReadText(folder / "promo.mp4"), "an older video");
+  struct stat info {};
+  ASSERT_EQ(::stat((folder / "promo.mp4").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, ModeFor(FileAccess::kShared));
+  EXPECT_THAT(FolderNames(folder.path()), ElementsAre("data", "latest.mp4", "promo.mp4"));
 }
 
 }  // namespace

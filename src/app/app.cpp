@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/choose_language.h"
 #include "app/headless_loop.h"
 #include "app/mode_start.h"
 #include "app/options.h"

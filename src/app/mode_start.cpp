@@ -15,12 +15,3 @@ bool PrepareGameMode(const std::string& mode) {
 }
 
 }  // namespace tt
-
-namespace tt {
-
-void ChooseLanguage(const std::string& language) {
-  StaticData::language = language;
-  StaticData::SaveData();
-}
-
-}  // namespace tt

@@ -10,11 +10,3 @@ namespace tt {
 bool PrepareGameMode(const std::string& mode);
 
 }  // namespace tt
-
-namespace tt {
-
-// --language: what a language button does before the first scene opens (remember the name and save);
-// the scene's text table is then filled in that language.
-void ChooseLanguage(const std::string& language);
-
-}  // namespace tt

@@ -12,9 +12,10 @@ class World;
 
 struct PlayFieldLayout {
   Vec3 camera{0, 0, -10};  // the working place, where the camera slides to
-  // Where the camera stands when the scene opens: above the field, so the game opens on the sky and the
-  // view comes down onto the field as the slide-in settles.
-  Vec3 cameraStart{0, 6, -10};
+  // Where the camera stands when the scene opens: above the field and off to the right, so the game
+  // opens on the sky and the view sweeps down onto the field as the slide-in settles, the hills and
+  // clouds behind it drifting at their own depths.
+  Vec3 cameraStart{7, 6, -10};
   float cameraSize = 5;
   // Top at -3.5, from x = -0.3 to 2.7: wide enough for a foot of three pieces, and inside the view
   // (2.8 either side of the middle), so a tower never stands at the very edge of the screen.

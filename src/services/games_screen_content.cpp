@@ -1,7 +1,7 @@
 #include "services/games_screen_content.h"
 
 #include "core/number_text.h"
-#include "platform/services/local_games_client.h"
+#include "platform/services/games_records.h"
 #include "services/achievement_manager.h"
 #include "services/gpgs_ids.h"
 
@@ -17,7 +17,7 @@ std::string ShortDate(const std::string& iso) {
   return iso.substr(0, 10) + " " + iso.substr(11, 5);
 }
 
-std::vector<LeaderboardView> LeaderboardViews(const LocalGamesClient& client) {
+std::vector<LeaderboardView> LeaderboardViews(const GamesRecords& client) {
   struct Board {
     const char* gameType;
     const char* id;
@@ -38,7 +38,7 @@ std::vector<LeaderboardView> LeaderboardViews(const LocalGamesClient& client) {
   return views;
 }
 
-std::vector<AchievementRow> AchievementRows(const LocalGamesClient& client, ScreenLanguage language) {
+std::vector<AchievementRow> AchievementRows(const GamesRecords& client, ScreenLanguage language) {
   const std::size_t lang = static_cast<std::size_t>(language);
   std::vector<AchievementRow> rows;
   for (const AchievementText& t : AchievementTexts())

@@ -9,7 +9,7 @@
 
 namespace tt {
 
-class LocalGamesClient;
+class GamesRecords;
 
 struct LeaderboardRow {
   int rank = 0;        // from 1
@@ -25,14 +25,14 @@ struct LeaderboardView {
 };
 
 // The three modes' leaderboards, in the order short, long, endless.
-std::vector<LeaderboardView> LeaderboardViews(const LocalGamesClient& client);
+std::vector<LeaderboardView> LeaderboardViews(const GamesRecords& client);
 
 struct AchievementRow {
   std::string name, description;
   bool unlocked = false;
 };
 // All twelve, in the table's order.
-std::vector<AchievementRow> AchievementRows(const LocalGamesClient& client, ScreenLanguage language);
+std::vector<AchievementRow> AchievementRows(const GamesRecords& client, ScreenLanguage language);
 
 // A leaderboard score (hundredths of a unit) as the height shown everywhere else.
 std::string ScoreHeightText(std::int64_t score);

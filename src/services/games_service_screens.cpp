@@ -5,15 +5,15 @@
 #include "platform/engine/game_object.h"
 #include "platform/input/back_key.h"
 #include "platform/platform_context.h"
-#include "platform/services/local_games_client.h"
 #include "services/games_screen_content.h"
 
 namespace tt {
 
 namespace {
 
-LocalGamesClient* CurrentLocalClient() {
-  return dynamic_cast<LocalGamesClient*>(&PlatformContext::Games());
+// The installed client's records, when its screens are ours to show.
+const GamesRecords* Records() {
+  return PlatformContext::Games().Records();
 }
 
 void Set(const SceneRef<TextLabel>& ref, const std::string& text) {
@@ -28,22 +28,22 @@ std::string ModeName(int mode) {
 }  // namespace
 
 void GamesServiceScreens::OnEnable() {
-  hooked_ = CurrentLocalClient();
-  if (!hooked_) return;
-  hooked_->SetScreenHook([this, life = life()](GamesClient::Screen screen) {
+  GamesClient& client = PlatformContext::Games();
+  if (!client.Records()) return;  // the service shows its own screens
+  client.SetScreenHook([this, life = life()](GamesClient::Screen screen) {
     if (Alive(life)) Show(screen);
   });
 }
 
 void GamesServiceScreens::OnDisable() {
-  // Only the client this screen hooked, and only while it is still the installed one (otherwise it
-  // may be gone).
-  if (hooked_ && CurrentLocalClient() == hooked_) hooked_->SetScreenHook({});
-  hooked_ = nullptr;
+  // The installed client, which is the one hooked unless it was swapped meanwhile (then the old one's
+  // hook only finds this screen gone).
+  GamesClient& client = PlatformContext::Games();
+  if (client.Records()) client.SetScreenHook({});
 }
 
 void GamesServiceScreens::Show(GamesClient::Screen screen) {
-  const LocalGamesClient* client = CurrentLocalClient();
+  const GamesRecords* client = Records();
   if (!client) return;
   const ScreenWords& words = ScreenWordsFor(ScreenLanguageOf(StaticData::language));
   Close();
@@ -63,7 +63,7 @@ void GamesServiceScreens::Show(GamesClient::Screen screen) {
 }
 
 void GamesServiceScreens::ShowBoard(int mode) {
-  const LocalGamesClient* client = CurrentLocalClient();
+  const GamesRecords* client = Records();
   if (!client || mode < 0 || mode >= kModeCount) return;
   shownBoard_ = mode;
   const ScreenWords& words = ScreenWordsFor(ScreenLanguageOf(StaticData::language));
@@ -84,10 +84,10 @@ void GamesServiceScreens::ShowBoard(int mode) {
   }
 }
 
-void GamesServiceScreens::FillAchievements(const LocalGamesClient& client) {
+void GamesServiceScreens::FillAchievements(const GamesRecords& records) {
   const ScreenLanguage language = ScreenLanguageOf(StaticData::language);
   const ScreenWords& words = ScreenWordsFor(language);
-  const std::vector<AchievementRow> rows = AchievementRows(client, language);
+  const std::vector<AchievementRow> rows = AchievementRows(records, language);
   for (std::size_t i = 0; i < rows.size() && i < achievementLines.size(); ++i) {
     const AchievementLine& line = achievementLines[i];
     Set(line.name, rows[i].name);

@@ -15,7 +15,7 @@
 
 namespace tt {
 
-class LocalGamesClient;
+class GamesRecords;
 
 class GamesServiceScreens : public Component {
  public:
@@ -61,9 +61,8 @@ class GamesServiceScreens : public Component {
   void Update() override;
 
  private:
-  void FillAchievements(const LocalGamesClient& client);
+  void FillAchievements(const GamesRecords& records);
 
-  LocalGamesClient* hooked_ = nullptr;
   int shownBoard_ = 0;
 };
 

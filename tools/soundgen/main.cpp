@@ -87,7 +87,8 @@ int Run(int argc, char** argv) {
     } else {
       bytes = WavBytes(*clip);
     }
-    if (std::optional<std::string> failed = WriteFileAtomically(file, bytes)) return Fail(*failed);
+    if (std::optional<std::string> failed = WriteFileAtomically(file, bytes, {}, FileAccess::kShared))
+      return Fail(*failed);
     std::printf("soundgen: %-20s %6.2f s  peak %5.1f dB  rms %5.1f dB%s  %zu bytes\n",
                 file.filename().string().c_str(), clip->Seconds(), clip->peakDb, clip->rmsDb,
                 score->loop ? ("  seam " + std::to_string(int(clip->seamMismatchDb)) + " dB").c_str() : "",

@@ -61,7 +61,8 @@ std::optional<Rendered> RenderScore(const Score& score, const std::string& sound
   fluid_settings_setnum(settings.get(), "synth.reverb.damp", 0.4);
   fluid_settings_setnum(settings.get(), "synth.reverb.width", 0.8);
   fluid_settings_setnum(settings.get(), "synth.gain", 0.3);
-  fluid_settings_setint(settings.get(), "synth.dynamic-sample-loading", 0);
+  // Only the instruments a score uses are decoded from the compressed soundfont.
+  fluid_settings_setint(settings.get(), "synth.dynamic-sample-loading", 1);
   std::unique_ptr<fluid_synth_t, SynthDeleter> synth(new_fluid_synth(settings.get()));
   if (!synth) {
     *error = "FluidSynth does not start";

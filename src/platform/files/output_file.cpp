@@ -55,6 +55,16 @@ Resolved Resolve(const std::filesystem::path& path) {
 
 }  // namespace
 
+OutputPlan PlanOutput(const std::filesystem::path& path) {
+  const Resolved resolved = Resolve(path);
+  if (resolved.kind == Kind::kFail) {
+    return {false, resolved.target,
+            path.string() + ": " + (resolved.target == path ? "" : resolved.target.string() + " ") +
+                resolved.error};
+  }
+  return {resolved.kind == Kind::kInPlace, resolved.target, {}};
+}
+
 OutputFile::OutputFile(std::filesystem::path path, std::filesystem::path target, std::filesystem::path temp,
                        int fd)
     : path_(std::move(path)), target_(std::move(target)), temp_(std::move(temp)), fd_(fd) {

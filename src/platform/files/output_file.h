@@ -47,6 +47,16 @@ class OutputFile {
   std::optional<std::string> error_;
 };
 
+// For an output written by another program (ffmpeg): where it should write, and whether that is the
+// target itself (a device, a FIFO) or a temporary to be put in place with CommitTemporary once it is
+// complete. `error` is set when the path cannot be written at all.
+struct OutputPlan {
+  bool inPlace = false;
+  std::filesystem::path target;  // links followed
+  std::string error;
+};
+OutputPlan PlanOutput(const std::filesystem::path& path);
+
 // Open, Write and Commit in one call. Returns a one-line error on failure.
 [[nodiscard]] std::optional<std::string> WriteOutputFile(const std::filesystem::path& path,
                                                          std::string_view bytes,

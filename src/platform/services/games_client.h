@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/services/games_records.h"
+
 namespace tt {
 
 // Every setting at its default; the fields arrive with the first real service.
@@ -31,6 +33,13 @@ class GamesClient {
   void ShowLeaderboards();
   void ShowAchievements();
 
+  // A client without screens of its own hands the Show calls to the game's screens through this hook
+  // and lets them read its records; a phone's service shows its own and returns no records. An empty
+  // hook unhooks.
+  using ScreenHook = std::function<void(Screen)>;
+  void SetScreenHook(ScreenHook hook) { screenHook_ = std::move(hook); }
+  virtual const GamesRecords* Records() const { return nullptr; }
+
  protected:
   // Callbacks handed to these hooks are never empty.
   virtual void DoInitialize(const ClientConfiguration& configuration) = 0;
@@ -40,6 +49,10 @@ class GamesClient {
   virtual void DoReportScore(std::int64_t score, const std::string& leaderboardId, Callback callback) = 0;
   virtual void DoUnlockAchievement(const std::string& achievementId, Callback callback) = 0;
   virtual void DoShow(Screen screen) = 0;
+  const ScreenHook& screenHook() const { return screenHook_; }
+
+ private:
+  ScreenHook screenHook_;
 };
 
 // "leaderboards" or "achievements", as in the trace.

@@ -115,7 +115,7 @@ void LocalGamesClient::DoUnlockAchievement(const std::string& achievementId, Cal
 }
 
 void LocalGamesClient::DoShow(Screen screen) {
-  if (screenHook_) screenHook_(screen);
+  if (screenHook()) screenHook()(screen);
 }
 
 }  // namespace tt

@@ -14,20 +14,18 @@ namespace tt {
 
 inline constexpr char kGamesFileName[] = "games.json";
 
-class LocalGamesClient final : public GamesClient {
+class LocalGamesClient final : public GamesClient, public GamesRecords {
  public:
   // options.clock dates the scores and unlocks as well as the names of files kept aside.
   explicit LocalGamesClient(const std::filesystem::path& dataDir, SaveFileOptions options = {});
 
-  // The UI opens its screens through this hook; without one, Show* calls are only traced.
-  void SetScreenHook(std::function<void(Screen)> hook) { screenHook_ = std::move(hook); }
-
-  std::optional<std::int64_t> BestScore(const std::string& leaderboardId) const;
-  // Best first, at most kTopScoreCount; empty for an unknown id.
-  std::vector<ScoreEntry> TopScores(const std::string& leaderboardId) const;
-  bool IsUnlocked(const std::string& achievementId) const;
-  // The ISO date-time of the first unlock.
-  std::optional<std::string> UnlockedAt(const std::string& achievementId) const;
+  // The game's screens show what it holds (opened through the screen hook; without one, Show* calls
+  // are only traced).
+  const GamesRecords* Records() const override { return this; }
+  std::optional<std::int64_t> BestScore(const std::string& leaderboardId) const override;
+  std::vector<ScoreEntry> TopScores(const std::string& leaderboardId) const override;
+  bool IsUnlocked(const std::string& achievementId) const override;
+  std::optional<std::string> UnlockedAt(const std::string& achievementId) const override;
 
   bool SignedIn() const { return signedIn_; }
   // True while a change waits for a successful save; every report, unlock or Flush retries it.
@@ -51,7 +49,6 @@ class LocalGamesClient final : public GamesClient {
   JsonSaveFile file_;
   WallClock clock_;
   GamesProgress progress_;
-  std::function<void(Screen)> screenHook_;
   bool dirty_ = false;
   bool signedIn_ = false;
   bool debugLogging_ = false;

@@ -9,7 +9,7 @@ namespace {
 constexpr float kPi = 3.14159265358979323846f;
 constexpr Ease kBuiltInDefault = Ease::OutQuad;
 
-Ease configured_default = kBuiltInDefault;
+Ease configuredDefault = kBuiltInDefault;
 
 float Square(float x) {
   return x * x;
@@ -54,7 +54,7 @@ float Curve(Ease ease, float t) {
 }  // namespace
 
 float Evaluate(Ease ease, float t) {
-  if (ease == Ease::Default) ease = configured_default;
+  if (ease == Ease::Default) ease = configuredDefault;
   if (!(t > 0)) return 0;  // also catches NaN
   if (t >= 1) return 1;
   // Rounding near the ends (cos, sqrt) must not push a value past 0 or 1: none of these curves overshoot.
@@ -62,11 +62,11 @@ float Evaluate(Ease ease, float t) {
 }
 
 Ease DefaultEase() {
-  return configured_default;
+  return configuredDefault;
 }
 
 void SetDefaultEase(Ease ease) {
-  configured_default = ease == Ease::Default ? kBuiltInDefault : ease;
+  configuredDefault = ease == Ease::Default ? kBuiltInDefault : ease;
 }
 
 }  // namespace tt::tween

@@ -22,8 +22,8 @@ Handle& Handle::OnComplete(std::function<void()> fn) {
   return *this;
 }
 
-Handle& Handle::Goto(float elapsed_seconds) {
-  if (auto tween = tween_.lock()) tween->Goto(elapsed_seconds);
+Handle& Handle::Goto(float elapsedSeconds) {
+  if (auto tween = tween_.lock()) tween->Goto(elapsedSeconds);
   return *this;
 }
 

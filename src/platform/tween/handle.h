@@ -29,7 +29,7 @@ class Handle {
   // Jumps to an elapsed time counted across loops (1.25 s into a 1 s PingPong tween is 0.75 of the way,
   // going back) and writes the value there now. Before the first advance it reads the start value first.
   // Later advances continue from there. At or past the end of the last loop the tween completes at once.
-  Handle& Goto(float elapsed_seconds);
+  Handle& Goto(float elapsedSeconds);
 
   // Stops the tween where it stands: no more writes, no callback.
   void Kill();

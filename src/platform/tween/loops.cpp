@@ -13,15 +13,15 @@ LoopPosition PositionAt(double elapsed, float duration, int loops, LoopType type
   if (loops == 0) loops = 1;
   if (!endless && !(elapsed + kEndSlackSeconds < static_cast<double>(duration) * loops)) {
     // An even number of back-and-forth loops ends where it began.
-    const bool back_at_start = type == LoopType::PingPong && loops % 2 == 0;
-    return {back_at_start ? 0.0f : 1.0f, true};
+    const bool backAtStart = type == LoopType::PingPong && loops % 2 == 0;
+    return {backAtStart ? 0.0f : 1.0f, true};
   }
   if (!(duration > 0)) return {1.0f, false};
   const double loop = std::floor(elapsed / duration);
   float progress = static_cast<float>((elapsed - loop * duration) / duration);
   if (progress > 1) progress = 1;
-  const bool odd_loop = std::fmod(loop, 2.0) == 1.0;
-  if (type == LoopType::PingPong && odd_loop) progress = 1 - progress;
+  const bool oddLoop = std::fmod(loop, 2.0) == 1.0;
+  if (type == LoopType::PingPong && oddLoop) progress = 1 - progress;
   return {progress, false};
 }
 

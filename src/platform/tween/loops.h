@@ -18,6 +18,6 @@ struct LoopPosition {
 // A tween of no duration is finished at once; an endless one of no duration stands at its target.
 // The last loop counts as ended within a microsecond of its end, so frame times summed in float that
 // land a hair short of the duration still end the tween on that frame.
-LoopPosition PositionAt(double elapsed_seconds, float duration_seconds, int loops, LoopType type);
+LoopPosition PositionAt(double elapsedSeconds, float durationSeconds, int loops, LoopType type);
 
 }  // namespace tt::tween

@@ -13,11 +13,11 @@ void TweenState::Advance(float dt) {
   Apply();
 }
 
-void TweenState::Goto(double elapsed_seconds) {
+void TweenState::Goto(double elapsedSeconds) {
   if (!Running()) return;
   Start();
   if (!Running()) return;
-  elapsed_ = elapsed_seconds > 0 ? elapsed_seconds : 0;
+  elapsed_ = elapsedSeconds > 0 ? elapsedSeconds : 0;
   Apply();
 }
 
@@ -28,17 +28,17 @@ void TweenState::Start() {
 }
 
 void TweenState::Apply() {
-  const LoopPosition at = PositionAt(elapsed_, duration_, loops_, loop_type_);
+  const LoopPosition at = PositionAt(elapsed_, duration_, loops_, loopType_);
   if (!at.finished) {
     WriteAt(Evaluate(ease_, at.progress));
     return;
   }
   finished_ = true;
   WriteEnd(at.progress == 0);
-  if (!Alive(owner_) || killed_ || !on_complete_) return;
+  if (!Alive(owner_) || killed_ || !onComplete_) return;
   // Moved out first, so the callback may set a new callback or kill this tween while it runs.
-  auto done = std::move(on_complete_);
-  on_complete_ = nullptr;
+  auto done = std::move(onComplete_);
+  onComplete_ = nullptr;
   done();
 }
 

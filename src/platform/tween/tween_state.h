@@ -25,20 +25,20 @@ class TweenState {
   // Moves on by dt seconds; the first move (or jump) reads the start value.
   void Advance(float dt);
   // Jumps to an elapsed time counted across loops and writes the value there at once.
-  void Goto(double elapsed_seconds);
+  void Goto(double elapsedSeconds);
   void Kill() { killed_ = true; }
 
   void SetEase(Ease ease) { ease_ = ease; }
   void SetLoops(int count, LoopType type) {
     loops_ = count;
-    loop_type_ = type;
+    loopType_ = type;
   }
-  void OnComplete(std::function<void()> fn) { on_complete_ = std::move(fn); }
+  void OnComplete(std::function<void()> fn) { onComplete_ = std::move(fn); }
 
  protected:
   virtual void ReadStart() = 0;
   virtual void WriteAt(float fraction) = 0;  // fraction of the way from start to target, eased
-  virtual void WriteEnd(bool at_start) = 0;  // the exact start or target value
+  virtual void WriteEnd(bool atStart) = 0;   // the exact start or target value
 
  private:
   void Start();
@@ -48,12 +48,12 @@ class TweenState {
   float duration_;
   Ease ease_ = Ease::Default;
   int loops_ = 1;
-  LoopType loop_type_ = LoopType::Restart;
+  LoopType loopType_ = LoopType::Restart;
   double elapsed_ = 0;
   bool started_ = false;
   bool finished_ = false;
   bool killed_ = false;
-  std::function<void()> on_complete_;
+  std::function<void()> onComplete_;
 };
 
 template <Tweenable T>
@@ -65,7 +65,7 @@ class TypedTween final : public TweenState {
  private:
   void ReadStart() override { start_ = get_(); }
   void WriteAt(float fraction) override { set_(Lerp(start_, target_, fraction)); }
-  void WriteEnd(bool at_start) override { set_(at_start ? start_ : target_); }
+  void WriteEnd(bool atStart) override { set_(atStart ? start_ : target_); }
 
   std::function<T()> get_;
   std::function<void(T)> set_;

@@ -44,7 +44,9 @@ class TextLabel : public Component {
   Vec2 boxSize{0, 0};    // world-space labels only; a width of 0 never wraps
   int sortingOrder = 0;  // world-space labels only, among the sprites
 
-  // Bumped whenever text or style changes, so the renderer rebuilds its layout only then.
+  // Bumped when the text changes (or by Touch). Style is not versioned: the frame builder keeps the
+  // size, box, alignment and wrapping each layout was made with and lays a label out again when
+  // either its version or one of those differs.
   std::uint64_t version() const { return version_; }
   void Touch() { ++version_; }
 

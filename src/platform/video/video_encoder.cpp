@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/files/output_file.h"
+
 extern char** environ;
 
 namespace tt {
@@ -25,7 +27,8 @@ std::string AsPlainFile(const std::filesystem::path& p) {
   return "file:" + p.string();
 }
 
-std::vector<std::string> Arguments(const VideoSettings& s, bool withMusic) {
+std::vector<std::string> Arguments(const VideoSettings& s, const std::filesystem::path& output,
+                                   bool withMusic) {
   std::vector<std::string> a = {kProgram, "-hide_banner", "-loglevel", "error", "-nostats", "-y",
                                 // The frames, as they come down the pipe.
                                 "-f", "rawvideo", "-pix_fmt", "rgba", "-video_size",
@@ -40,7 +43,7 @@ std::vector<std::string> Arguments(const VideoSettings& s, bool withMusic) {
                      // H.264 wants even sides; an odd size gets one blank row or column.
                      "-vf", "pad=ceil(iw/2)*2:ceil(ih/2)*2", "-c:v", "libx264", "-preset", "medium", "-crf",
                      "18", "-pix_fmt", "yuv420p", "-c:a", "aac", "-b:a", "160k", "-shortest", "-movflags",
-                     "+faststart", "-f", "mp4", AsPlainFile(s.output)});
+                     "+faststart", "-f", "mp4", AsPlainFile(output)});
   return a;
 }
 
@@ -69,8 +72,28 @@ std::unique_ptr<VideoEncoder> VideoEncoder::Start(const VideoSettings& settings,
   const bool withMusic =
       !settings.soundTrack.empty() && std::filesystem::is_regular_file(settings.soundTrack, ec);
 
+  const OutputPlan plan = PlanOutput(settings.output);
+  if (!plan.error.empty()) {
+    *error = "cannot record the video " + plan.error;
+    return nullptr;
+  }
+  std::filesystem::path temp;
+  if (!plan.inPlace) {
+    const int fd = CreateTemporaryFor(plan.target, FileAccess::kShared, temp);
+    if (fd < 0) {
+      *error = "cannot record the video: cannot create " + temp.string() + ": " + std::strerror(errno);
+      return nullptr;
+    }
+    ::close(fd);
+  }
+  const std::filesystem::path output = plan.inPlace ? settings.output : temp;
+  auto abandon = [&] {
+    if (!temp.empty()) ::unlink(temp.c_str());
+  };
+
   int fds[2];
   if (::pipe2(fds, O_CLOEXEC) != 0) {
+    abandon();
     *error = std::string("cannot make a pipe to ffmpeg: ") + std::strerror(errno);
     return nullptr;
   }
@@ -81,7 +104,7 @@ std::unique_ptr<VideoEncoder> VideoEncoder::Start(const VideoSettings& settings,
   posix_spawn_file_actions_adddup2(&actions, fds[0], STDIN_FILENO);
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
 
-  const std::vector<std::string> args = Arguments(settings, withMusic);
+  const std::vector<std::string> args = Arguments(settings, output, withMusic);
   std::vector<char*> argv;
   for (const std::string& a : args)
     argv.push_back(const_cast<char*>(a.c_str()));
@@ -93,6 +116,7 @@ std::unique_ptr<VideoEncoder> VideoEncoder::Start(const VideoSettings& settings,
   ::close(fds[0]);
   if (rc != 0) {
     ::close(fds[1]);
+    abandon();
     *error = rc == ENOENT
                  ? std::string("recording needs the ffmpeg program; install the Debian package ffmpeg")
                  : std::string("cannot start ffmpeg: ") + std::strerror(rc);
@@ -100,11 +124,12 @@ std::unique_ptr<VideoEncoder> VideoEncoder::Start(const VideoSettings& settings,
   }
   // A write to a pipe whose reader has gone must fail with an error, not end this process.
   std::signal(SIGPIPE, SIG_IGN);
-  return std::unique_ptr<VideoEncoder>(new VideoEncoder(pid, fds[1], settings));
+  return std::unique_ptr<VideoEncoder>(new VideoEncoder(pid, fds[1], settings, temp, plan.target));
 }
 
-VideoEncoder::VideoEncoder(int pid, int pipe, const VideoSettings& settings)
-    : pid_(pid), pipe_(pipe), settings_(settings) {}
+VideoEncoder::VideoEncoder(int pid, int pipe, const VideoSettings& settings, std::filesystem::path temp,
+                           std::filesystem::path target)
+    : pid_(pid), pipe_(pipe), settings_(settings), temp_(std::move(temp)), target_(std::move(target)) {}
 
 VideoEncoder::~VideoEncoder() {
   std::string ignored;
@@ -144,14 +169,30 @@ bool VideoEncoder::Finish(std::string* error) {
   if (pipe_ >= 0) ::close(pipe_);
   pipe_ = -1;
   int status = 0;
+  auto abandon = [this] {
+    if (!temp_.empty()) ::unlink(temp_.c_str());
+  };
   while (::waitpid(pid_, &status, 0) < 0) {
     if (errno != EINTR) {
       *error = std::string("lost track of ffmpeg: ") + std::strerror(errno);
+      abandon();
       return false;
     }
   }
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
     *error = ExitText(status) + " while writing " + settings_.output.string();
+    abandon();
+    return false;
+  }
+  if (temp_.empty()) return true;
+  const int fd = ::open(temp_.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    *error = "cannot open " + temp_.string() + ": " + std::strerror(errno);
+    abandon();
+    return false;
+  }
+  if (std::optional<std::string> why = CommitTemporary(fd, temp_, target_)) {
+    *error = "cannot put the video in place: " + *why;
     return false;
   }
   return true;

@@ -36,11 +36,16 @@ class VideoEncoder {
   int framesWritten() const { return frames_; }
 
  private:
-  VideoEncoder(int pid, int pipe, const VideoSettings& settings);
+  VideoEncoder(int pid, int pipe, const VideoSettings& settings, std::filesystem::path temp,
+               std::filesystem::path target);
 
   int pid_ = -1;
   int pipe_ = -1;  // ffmpeg's standard input
   VideoSettings settings_;
+  // A file is encoded into a temporary beside it and put in place when ffmpeg has finished, so a failed
+  // or cut-short recording never replaces a good video; a device or FIFO is written directly.
+  std::filesystem::path temp_;  // empty when written in place
+  std::filesystem::path target_;
   int frames_ = 0;
   bool finished_ = false;
 };

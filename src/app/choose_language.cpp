@@ -1,0 +1,12 @@
+#include "app/choose_language.h"
+
+#include "core/static_data.h"
+
+namespace tt {
+
+void ChooseLanguage(const std::string& language) {
+  StaticData::language = language;
+  StaticData::SaveData();
+}
+
+}  // namespace tt
