@@ -49,6 +49,16 @@ void EngineOverhead(benchmark::State& state) {
   const double n = static_cast<double>(state.iterations());
   state.counters["engine_us"] = std::chrono::duration<double, std::micro>(engine).count() / n;
   state.counters["box2d_us"] = std::chrono::duration<double, std::micro>(box2d).count() / n;
+  // One frame is one 0.02 s step: how many seconds of play pass per second of work.
+  state.counters["simulated_per_wall"] =
+      kFrame * n / std::max(1e-12, std::chrono::duration<double>(engine).count());
+  state.counters["box2d_simulated_per_wall"] =
+      kFrame * n / std::max(1e-12, std::chrono::duration<double>(box2d).count());
+  // One frame is one 0.02 s step: how many seconds of play pass per second of work.
+  state.counters["simulated_per_wall"] =
+      kFrame * n / std::max(1e-12, std::chrono::duration<double>(engine).count());
+  state.counters["box2d_simulated_per_wall"] =
+      kFrame * n / std::max(1e-12, std::chrono::duration<double>(box2d).count());
   state.counters["overhead"] = std::chrono::duration<double>(engine).count() /
                                std::max(1e-12, std::chrono::duration<double>(box2d).count());
   state.counters["engine_contacts"] = PhysicsSystem::Of(*world)->box2d().GetContactCount();

@@ -9,6 +9,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <thread>
 
@@ -16,12 +17,15 @@
 #include "app/mode_start.h"
 #include "autoplay/autoplay_bot.h"
 #include "game_probe.h"
+#include "gameplay/food_templates.h"
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
 #include "platform/engine/world.h"
 #include "platform/input/pointer.h"
 #include "platform/physics/physics_system.h"
+#include "platform/physics/rigidbody_2d.h"
 #include "platform/render/render_system.h"
+#include "platform/render/screen.h"
 #include "platform/ui/ui_input.h"
 #include "scenes/scenes.h"
 
@@ -37,15 +41,20 @@ void LongGameHeadless(benchmark::State& state) {
   GameProbe probe;
   for (auto _ : state)
     probe = ProbeGame({.mode = "long"});
-  std::vector<double> late;  // frames with 45 to 49 pieces in play
+  // Frames within five pieces of the most the game held: the physics of its tallest tower.
+  int most = 0;
   for (const ProbedFrame& f : probe.frames)
-    if (f.pieces >= 45 && f.pieces <= 49) late.push_back(f.ms);
+    most = std::max(most, f.pieces);
+  std::vector<double> late;
+  for (const ProbedFrame& f : probe.frames)
+    if (f.pieces >= most - 5) late.push_back(f.ms);
   const ThrowFigures th = ThrowFrameFigures(probe);
   state.counters["simulated_s"] = probe.simulatedSeconds;
   state.counters["simulated_per_wall"] = probe.simulatedSeconds / probe.wallSeconds;
   state.counters["allocs_per_frame"] = AllocationsPerFrame(probe, kSteadyFrom, kSteadyTo);
-  state.counters["frame_ms_45_49_pieces"] = Percentile(late, 0.5);
-  state.counters["frames_45_49_pieces"] = static_cast<double>(late.size());
+  state.counters["frames_that_allocate"] = FramesThatAllocate(probe, kSteadyFrom, kSteadyTo);
+  state.counters["frame_ms_most_pieces"] = Percentile(late, 0.5);
+  state.counters["most_pieces"] = most;
   state.counters["throw_frame_ms"] = th.throwMs;
   state.counters["throw_neighbour_ms"] = th.neighbourMs;
   state.counters["throws"] = th.throws;
@@ -71,33 +80,10 @@ void LongGameDrawnSteady(benchmark::State& state) {
   state.counters["p50_ms"] = Percentile(drawn, 0.5);
   state.counters["p99_ms"] = Percentile(drawn, 0.99);
   state.counters["allocs_per_frame"] = AllocationsPerFrame(probe, kSteadyFrom, kSteadyTo);
+  state.counters["frames_that_allocate"] = FramesThatAllocate(probe, kSteadyFrom, kSteadyTo);
   state.counters["pieces_at_end"] = probe.frames.empty() ? 0 : probe.frames.back().pieces;
 }
 BENCHMARK(LongGameDrawnSteady)
-    ->Args({540, 960})
-    ->Args({1080, 1920})
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
-
-// Frames drawn once the game holds 40 pieces or more, to its end.
-void LongGameDrawnTall(benchmark::State& state) {
-  const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
-  GameProbe probe;
-  for (auto _ : state)
-    probe = ProbeGame({.mode = "long", .drawWidth = w, .drawHeight = h, .drawMinPieces = 40});
-  std::vector<double> drawn;
-  int most = 0;
-  for (const ProbedFrame& f : probe.frames)
-    if (f.drawn) {
-      drawn.push_back(f.ms);
-      most = std::max(most, f.pieces);
-    }
-  state.counters["p50_ms"] = Percentile(drawn, 0.5);
-  state.counters["p99_ms"] = Percentile(drawn, 0.99);
-  state.counters["frames_drawn"] = static_cast<double>(drawn.size());
-  state.counters["most_pieces"] = most;
-}
-BENCHMARK(LongGameDrawnTall)
     ->Args({540, 960})
     ->Args({1080, 1920})
     ->Iterations(1)
@@ -123,6 +109,61 @@ void EndlessGame(benchmark::State& state) {
   state.counters["last_minute_frame_ms_p50"] = Percentile(last, 0.5);
 }
 BENCHMARK(EndlessGame)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The game scene drawn offscreen with a tower of 50 real food pieces on its platform (five columns of
+// ten, held in place so every frame shows the same tower): what drawing costs with about 50 pieces.
+void GameSceneDrawn50Pieces(benchmark::State& state) {
+  SetLogToStderr(false);
+  std::string error;
+  const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+  auto backend = CreateOffscreenBackend(w, h, &error);
+  auto font = Font::Load(&error);
+  if (!backend || !font) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  {
+    World world;
+    RegisterScenes(world.scenes());
+    world.AddSystem<PointerSystem>();
+    world.AddSystem<UISystem>();
+    world.AddSystem<PhysicsSystem>();
+    RenderSystem& render = world.AddSystem<RenderSystem>(std::move(backend), std::move(font));
+    PrepareGameMode("long");
+    world.LoadSceneNow(kGameScene);
+    double t = 0;
+    for (int i = 0; i < 300; ++i)  // past the start of the game, which clears old tower pieces
+      world.AdvanceTo(t += 1.0 / 60);
+    const std::vector<Template>& kinds = SharedFoodTemplates();
+    for (int i = 0; i < 50 && !kinds.empty(); ++i) {
+      const float x = -0.1f + 0.65f * static_cast<float>(i % 5),
+                  y = -3.0f + 0.75f * static_cast<float>(i / 5);
+      GameObject& piece = world.Instantiate(kinds[static_cast<std::size_t>(i) % kinds.size()], {x, y, 0},
+                                            static_cast<float>(i * 37 % 360));
+      piece.SetTag("StuckAsset");
+      piece.GetComponent<Rigidbody2D>()->SetBodyType(BodyType::Static);
+    }
+    for (int i = 0; i < 600; ++i)  // the camera slides in and zooms out over the tower
+      world.AdvanceTo(t += 1.0 / 60);
+    std::vector<double> ms;
+    for (auto _ : state) {
+      const auto a = std::chrono::steady_clock::now();
+      world.AdvanceTo(t += 1.0 / 60);
+      ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count());
+    }
+    state.counters["p50_ms"] = Percentile(ms, 0.5);
+    state.counters["p99_ms"] = Percentile(ms, 0.99);
+    state.counters["pieces"] = static_cast<double>(world.FindAllWithTag("StuckAsset").size());
+    state.counters["triangles"] = static_cast<double>(render.lastFrame().TriangleCount());
+    state.counters["backdrops_drawn"] = render.backend()->BackdropsDrawn();
+  }
+  Screen::Reset();
+}
+BENCHMARK(GameSceneDrawn50Pieces)
+    ->Args({540, 960})
+    ->Args({1080, 1920})
+    ->Iterations(600)
+    ->Unit(benchmark::kMillisecond);
 
 // The game scene's first frame, before any piece exists: what the frame builder makes of it.
 void GameSceneFirstFrame(benchmark::State& state) {
@@ -150,7 +191,16 @@ void GameSceneFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(GameSceneFirstFrame)->Unit(benchmark::kMicrosecond);
 
-// The real binary's peak resident memory over a bot game, from the kernel's account of the child.
+// The peak resident memory of the game's own process: read from /proc while it runs (the kernel's
+// figure for a spawned child would count the parent it was cloned from).
+double ReadPeakRssMiB(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;  // given in kB
+  return 0;
+}
+
+// The real binary over a bot game: its peak resident memory, up to a limit of wall time.
 void PeakRss(benchmark::State& state, const std::string& mode, double seconds, double wallLimit) {
   std::random_device rd;
   const auto dir = std::filesystem::temp_directory_path() / ("tt-bench-rss-" + std::to_string(rd()));
@@ -163,7 +213,7 @@ void PeakRss(benchmark::State& state, const std::string& mode, double seconds, d
   for (std::string& a : args)
     argv.push_back(a.data());
   argv.push_back(nullptr);
-  rusage usage{};
+  double peak = 0;
   for (auto _ : state) {
     pid_t child = 0;
     if (posix_spawn(&child, TT_BINARY, nullptr, nullptr, argv.data(), environ) != 0) {
@@ -172,14 +222,15 @@ void PeakRss(benchmark::State& state, const std::string& mode, double seconds, d
     }
     const auto start = std::chrono::steady_clock::now();
     int status = 0;
-    while (wait4(child, &status, WNOHANG, &usage) == 0) {
+    while (waitpid(child, &status, WNOHANG) == 0) {
+      peak = std::max(peak, ReadPeakRssMiB(child));
       if (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() > wallLimit)
         kill(child, SIGKILL);  // long enough: the memory it has reached is the figure
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
   }
   std::filesystem::remove_all(dir);
-  state.counters["peak_rss_mib"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+  state.counters["peak_rss_mib"] = peak;
 }
 BENCHMARK_CAPTURE(PeakRss, long, std::string("long"), 600.0, 120.0)
     ->Iterations(1)

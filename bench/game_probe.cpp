@@ -72,7 +72,7 @@ GameProbe ProbeGame(const GameProbeOptions& o) {
     const int thrownBefore = StaticData::totalFruitThrown;
     const auto wallStart = Clock::now();
     const double start = world.clock().time;
-    int pieces = 0;
+    int pieces = 0, drawnSoFar = 0;
     for (std::int64_t n = 1;; ++n) {
       const double t = start + static_cast<double>(n) / o.fps;
       if (t > start + o.seconds + 1e-9) break;
@@ -91,7 +91,9 @@ GameProbe ProbeGame(const GameProbeOptions& o) {
       f.throwFrame = StaticData::totalFruitThrown != thrown;
       f.pieces = pieces = CountPieces(world);
       probe.frames.push_back(f);
+      drawnSoFar += f.drawn ? 1 : 0;
       if (world.quitRequested()) break;
+      if (o.drawnFramesToStop > 0 && drawnSoFar >= o.drawnFramesToStop) break;
       if (o.wallLimitSeconds > 0 && n % 60 == 0 &&
           std::chrono::duration<double>(Clock::now() - wallStart).count() > o.wallLimitSeconds)
         break;
@@ -121,6 +123,13 @@ double AllocationsPerFrame(const GameProbe& probe, int from, int to) {
     ++n;
   }
   return n ? static_cast<double>(sum) / n : 0;
+}
+
+int FramesThatAllocate(const GameProbe& probe, int from, int to) {
+  int n = 0;
+  for (int i = from; i < to && i < static_cast<int>(probe.frames.size()); ++i)
+    n += probe.frames[static_cast<std::size_t>(i)].allocations > 0 ? 1 : 0;
+  return n;
 }
 
 ThrowFigures ThrowFrameFigures(const GameProbe& probe) {

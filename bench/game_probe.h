@@ -15,6 +15,7 @@ struct GameProbeOptions {
   int drawFromFrame = 0;              // frames before this one are not drawn
   int drawToFrame = 1 << 30;          // nor those after this one
   int drawMinPieces = 0;              // nor those before the game holds this many pieces
+  int drawnFramesToStop = 0;          // > 0: the probe stops after drawing this many frames
   double seconds = 600;               // the bot ends the game long before
   int fps = 60;
   double wallLimitSeconds = 0;  // > 0: the probe stops there, wherever the game is
@@ -41,6 +42,8 @@ GameProbe ProbeGame(const GameProbeOptions& options);
 double Percentile(std::vector<double> values, double p);
 // Mean allocations per frame over frames [from, to) of those that match `drawn`.
 double AllocationsPerFrame(const GameProbe& probe, int from, int to);
+// How many of frames [from, to) allocated at all.
+int FramesThatAllocate(const GameProbe& probe, int from, int to);
 // The throw frames' median time, and the median of their neighbours (five frames either side).
 struct ThrowFigures {
   double throwMs = 0, neighbourMs = 0;

@@ -81,7 +81,7 @@ MixerAudioOutput::Source* MixerAudioOutput::At(int index) const {
 
 void MixerAudioOutput::Prepare(int index, const AudioClipSettings& settings) {
   if (index < 0 || index >= kMaxSources) {
-    Log("Sound: no room for source " + std::to_string(index) + "; it stays silent");
+    LogWarning("Sound: no room for source " + std::to_string(index) + "; it stays silent");
     return;
   }
   if (index >= static_cast<int>(sources_.size())) sources_.resize(index + 1);
@@ -104,7 +104,7 @@ void MixerAudioOutput::Prepare(int index, const AudioClipSettings& settings) {
     s.chunk = Mix_LoadWAV(path.c_str());
   }
   if (!s.music && !s.chunk) {
-    Log("Sound: cannot load '" + path + "' (" + Mix_GetError() + "); that sound stays silent");
+    LogWarning("Sound: cannot load '" + path + "' (" + Mix_GetError() + "); that sound stays silent");
     return;
   }
   ApplyVolume(index);

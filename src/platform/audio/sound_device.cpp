@@ -8,7 +8,7 @@ namespace tt {
 std::unique_ptr<AudioOutput> OpenSoundDevice(const std::filesystem::path& clipFolder) {
   std::string why;
   if (std::unique_ptr<MixerAudioOutput> mixer = MixerAudioOutput::Open(clipFolder, &why)) return mixer;
-  Log("No sound: " + why + "; the game plays silent");
+  LogWarning("No sound: " + why + "; the game plays silent");
   return std::make_unique<SilentAudioOutput>();
 }
 

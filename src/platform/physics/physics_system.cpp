@@ -187,17 +187,21 @@ void PhysicsSystem::SettleWeldGroups(float dt) {
   if (groupSettleSeconds_ <= 0) return;
   // A group is settled when none of its awake bodies has moved for the settle time. Touching groups wake
   // each other again in Box2D's next step unless they settle together, so nothing sleeps half-way.
-  std::unordered_map<int, bool> settled;
+  // By group number (NewWeldGroup gives 1 and up), kept from step to step so that a step allocates
+  // nothing: -1 no awake body seen, 1 settled so far, 0 not.
+  std::vector<signed char>& settled = settledByGroup_;
+  std::fill(settled.begin(), settled.end(), static_cast<signed char>(-1));
   for (BodyLink* b : bodies_) {
-    if (b->weldGroup() == 0 || !b->body()) continue;
+    if (b->weldGroup() <= 0 || !b->body()) continue;
     const float still = b->TrackStillness(dt);
     if (!b->body()->IsAwake()) continue;
-    auto [it, fresh] = settled.try_emplace(b->weldGroup(), true);
-    it->second = it->second && still >= groupSettleSeconds_;
+    const auto g = static_cast<std::size_t>(b->weldGroup());
+    if (g >= settled.size()) settled.resize(g + 1, -1);
+    settled[g] = (settled[g] != 0 && still >= groupSettleSeconds_) ? 1 : 0;
   }
   for (BodyLink* b : bodies_) {
-    if (b->weldGroup() == 0 || !b->body() || !b->body()->IsAwake()) continue;
-    if (auto it = settled.find(b->weldGroup()); it != settled.end() && it->second) b->Sleep();
+    if (b->weldGroup() <= 0 || !b->body() || !b->body()->IsAwake()) continue;
+    if (settled[static_cast<std::size_t>(b->weldGroup())] == 1) b->Sleep();
   }
 }
 

@@ -110,6 +110,7 @@ class PhysicsSystem : public System {
   std::uint32_t groupBlindLayers_ = 0;
   int lastWeldGroup_ = 0;
   float groupSettleSeconds_ = 0;
+  std::vector<signed char> settledByGroup_;
   void SettleWeldGroups(float dt);
   std::uint32_t matrixVersion_ = 0;
   std::vector<BodyLink*> bodies_;

@@ -55,6 +55,9 @@ SDL_Texture* SdlRendererBackend::TextureFor(TextureId id) {
   }
   SDL_UpdateTexture(up.texture, nullptr, img->pixels.data(), img->width * 4);
   up.version = version;
+  up.opaque = true;
+  for (std::size_t i = 3; i < img->pixels.size() && up.opaque; i += 4)
+    up.opaque = img->pixels[i] == 255;
   return up.texture;
 }
 
@@ -125,6 +128,14 @@ void SdlRendererBackend::DrawBatchAt(const DrawList& list, std::size_t b) {
                                                         : static_cast<std::uint32_t>(vertices_.size());
   SDL_Texture* tex = batch.texture == kNoTexture ? nullptr : TextureFor(batch.texture);
   if (batch.texture != kNoTexture && !tex) return;  // a removed picture draws nothing
+  if (tex) {
+    // An opaque picture drawn without a see-through tint covers what is under it: the same pixels as
+    // blending, without the software renderer's cost of blending each one (the sky is the whole screen).
+    bool opaque = textures_[batch.texture].opaque;
+    for (std::uint32_t v = batch.firstVertex; opaque && v < end; ++v)
+      opaque = vertices_[v].color.a == 255;
+    SDL_SetTextureBlendMode(tex, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  }
   SDL_RenderGeometry(renderer_, tex, vertices_.data() + batch.firstVertex,
                      static_cast<int>(end - batch.firstVertex), indices_.data() + batch.firstIndex,
                      static_cast<int>(batch.indexCount));

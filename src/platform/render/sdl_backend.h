@@ -29,6 +29,7 @@ class SdlRendererBackend : public RenderBackend {
   struct Uploaded {
     SDL_Texture* texture = nullptr;
     std::uint64_t version = 0;
+    bool opaque = false;  // every pixel's alpha is 255
   };
   SDL_Texture* TextureFor(TextureId id);
   void Clear(Color color);
