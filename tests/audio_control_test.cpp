@@ -92,6 +92,19 @@ TEST_F(Audio, AFirstRunStartsTheMusicMutedWithTheOffPictureAndOnePressTurnsSound
   EXPECT_EQ(output.calls, unmuted);
 }
 
+TEST_F(Audio, ASavedSettingOfSoundOnIsAppliedBeforeTheMusicStarts) {
+  StaticData::audioOn = true;  // as loaded from the progress before the first scene
+  BuildSwitchScene();
+  world.RunFrame(1.0 / 60);
+  std::vector<std::string> start = MuteAll(false);
+  start.push_back("play 0");
+  std::vector<std::string> asked;
+  for (const std::string& c : output.calls)
+    if (c.rfind("prepare", 0) != 0) asked.push_back(c);
+  EXPECT_EQ(asked, start);
+  EXPECT_EQ(ShownPicture(), "on");
+}
+
 TEST_F(Audio, TwoPressesPutTheSettingBackWithTwoSavesAndTwoLogLines) {
   for (bool startsOn : {false, true}) {
     SCOPED_TRACE(startsOn ? "sound on at the start" : "sound off at the start");

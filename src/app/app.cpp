@@ -1,10 +1,12 @@
 #include "app/app.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <optional>
 
 #include "app/choose_language.h"
+#include "app/frame_outputs.h"
 #include "app/headless_loop.h"
 #include "app/mode_start.h"
 #include "app/options.h"
@@ -64,21 +66,11 @@ int FailOutput(const std::string& message) {
   std::fprintf(stderr, "tottertop: %s\n", message.c_str());
   return 1;
 }
-// A screenshot asked for a time the run never reached is a failure, not a silent success.
-int ReportMissedScreenshots(const ScreenshotQueue& screenshots, double endTime, int status) {
-  for (const std::string& err : screenshots.Missed(endTime)) {
-    std::fprintf(stderr, "tottertop: %s\n", err.c_str());
-    status = status == 0 ? 1 : status;
-  }
-  return status;
-}
-}  // namespace
-
-int RunApp(const std::vector<std::string>& args) {
-  const ParseResult parsed = ParseOptions(args);
+// What the command line asks for, up to the first thing that ends the run before it starts: an error,
+// --help, --version, or no display for a window.
+std::optional<int> EndsBeforeStart(const ParseResult& parsed) {
   if (!parsed.error.empty()) return Fail(parsed.error);
   const Options& opts = parsed.options;
-  SetVerboseLog(opts.verbose);
   if (opts.help) {
     std::fputs(UsageText().c_str(), stdout);
     return 0;
@@ -93,49 +85,155 @@ int RunApp(const std::vector<std::string>& args) {
     if (std::string why = Window::WhyNoDisplay(); !why.empty())
       return Fail(why + " to open a window on; run it with --headless (see --help)");
   }
+  return std::nullopt;
+}
 
-  // Drawing needs the font; a headless run draws only for screenshots and recordings.
-  const bool records = !opts.recordPath.empty();
-  const bool draws = !opts.headless || !opts.screenshots.empty() || records;
+// The platform a run needs: the font and something to draw on (a window, or an offscreen frame for
+// screenshots and recordings), and the video encoder. The window outlives the World, whose drawing
+// system owns the window's renderer.
+struct RunPlatform {
   std::unique_ptr<Font> font;
-  if (draws) {
-    std::string error;
-    font = Font::Load(&error);
-    if (!font) return Fail(error);
-  }
-  // The window outlives the World, whose drawing system owns the window's renderer.
   std::unique_ptr<Window> window;
   std::unique_ptr<RenderBackend> backend;
+  std::unique_ptr<VideoEncoder> video;
+};
+
+std::optional<int> OpenPlatform(const Options& opts, RunPlatform& platform) {
+  const bool records = !opts.recordPath.empty();
+  const bool draws = !opts.headless || !opts.screenshots.empty() || records;
+  std::string error;
+  if (draws) {
+    platform.font = Font::Load(&error);
+    if (!platform.font) return Fail(error);
+  }
   if (!opts.headless) {
-    std::string error;
     WindowOptions shape;
     if (opts.size) {
       shape.width = opts.size->width;
       shape.height = opts.size->height;
     }
-    window = Window::Open(shape, &error);
-    if (!window) return Fail(error + "; run it with --headless (see --help)");
-    backend = window->TakeBackend();
+    platform.window = Window::Open(shape, &error);
+    if (!platform.window) return Fail(error + "; run it with --headless (see --help)");
+    platform.backend = platform.window->TakeBackend();
   } else if (draws) {
-    std::string error;
     const Options::Size frame =
         opts.size.value_or(Options::Size{Screen::kDefaultWidth, Screen::kDefaultHeight});
-    backend = CreateOffscreenBackend(frame.width, frame.height, &error);
-    if (!backend) return Fail(error);
+    platform.backend = CreateOffscreenBackend(frame.width, frame.height, &error);
+    if (!platform.backend) return Fail(error);
   } else if (opts.size) {
-    Screen::SetSize(opts.size->width,
-                    opts.size->height);  // nothing draws, but the camera and bot see the shape
+    // Nothing draws, but the camera and the bot see the shape.
+    Screen::SetSize(opts.size->width, opts.size->height);
   }
-  std::unique_ptr<VideoEncoder> video;
   if (records) {
-    std::string error;
-    const PixelSize size = backend->OutputSize();
-    video = StartRecording(opts, size.width, size.height, &error);
-    if (!video) {
-      std::fprintf(stderr, "tottertop: %s\n", error.c_str());
-      return 1;
-    }
+    const PixelSize size = platform.backend->OutputSize();
+    platform.video = StartRecording(opts, size.width, size.height, &error);
+    if (!platform.video) return FailOutput(error);
   }
+  return std::nullopt;
+}
+
+// The World with its systems, in the order their frame hooks run: the pointer first, then the UI's
+// claim on it, then physics, and drawing last so that it sees where each physics step left things.
+RenderSystem* AddSystems(World& world, const Options& opts, RunPlatform& platform,
+                         PlatformServices& services) {
+  RegisterScenes(world.scenes());
+  world.AddSystem<PointerSystem>();
+  world.AddSystem<BackKeySystem>();
+  world.AddSystem<UISystem>();
+  world.AddSystem<PhysicsSystem>();
+  world.AddSystem<SaveReports>(services);
+  if (!platform.backend) return nullptr;
+  RenderSystem& render = world.AddSystem<RenderSystem>(std::move(platform.backend), std::move(platform.font));
+  render.drawEveryFrame = !opts.headless;
+  return &render;
+}
+
+void AddAutoplayBot(World& world, const Options& opts) {
+  if (!opts.autoplay) return;
+  GameObject& bot = world.CreateObject("Autoplay Bot");
+  world.DontDestroyOnLoad(bot);
+  // With presses still to come (a replay, the menu), the run goes on after the game.
+  bot.AddComponent<AutoplayBot>(opts.seed).quitAfterGame = opts.presses.empty();
+}
+
+// The window's loop: real time, until the window closes. Closing it or leaving the app saves first,
+// and waits until the save is on disk.
+void RunInWindow(World& world, const Options& opts, Window& window, PlatformServices& services,
+                 FrameOutputs& outputs) {
+  SetSaveHook([&services] {
+    StaticData::SaveData();
+    services.WaitForSaves();
+  });
+  RunWindow(world, window, opts.seconds, outputs);
+  SetSaveHook({});
+}
+
+// The headless loop: a simulated clock, the scripted presses before each frame. A run that ends keeps
+// its progress, as a closed window does.
+void RunWithoutWindow(World& world, const Options& opts, PlatformServices& services, FrameOutputs& outputs) {
+  PressQueue presses(opts.presses);
+  FrameHooks hooks;
+  hooks.before = [&](double t) {
+    for (const std::string& err : presses.BeforeFrame(world, t)) {
+      std::fprintf(stderr, "tottertop: %s\n", err.c_str());
+      outputs.Fail();
+    }
+    outputs.Before(t);
+  };
+  hooks.after = [&](double t) { outputs.After(world, t); };
+  RunHeadless(world, opts.fps,
+              opts.seconds.value_or(opts.autoplay ? kAutoplayHeadlessSeconds : kDefaultHeadlessSeconds),
+              hooks);
+  StaticData::SaveData();
+  services.WaitForSaves();
+  for (const std::string& err : presses.Missed(world.clock().time)) {
+    std::fprintf(stderr, "tottertop: %s\n", err.c_str());
+    outputs.Fail();
+  }
+}
+
+// The run itself: the saved progress, the World and its first scene, then the window's or the headless
+// loop; returns the exit status.
+int RunGame(const Options& opts, RunPlatform& platform, const std::filesystem::path& dataFolder) {
+  // Headless runs use no sound device at all; their plays and mutes are in the trace.
+  std::unique_ptr<AudioOutput> sound = platform.window ? OpenSoundDevice(ClipFolder()) : nullptr;
+  std::optional<ScopedAudioOutput> soundInstalled;
+  if (sound) soundInstalled.emplace(sound.get());
+  PlatformServices services(dataFolder);
+  // Whatever scene opens first, the saved progress is in memory before anything can save over it.
+  StaticData::LoadData();
+  if (!opts.mode.empty()) PrepareGameMode(opts.mode);
+  if (!opts.language.empty()) ChooseLanguage(opts.language);
+
+  World world;
+  RenderSystem* render = AddSystems(world, opts, platform, services);
+  AddAutoplayBot(world, opts);
+  const int scene = opts.scene.value_or(opts.mode.empty() ? kMenuScene : kGameScene);
+  if (!world.scenes().Find(scene)) return Fail("there is no scene " + std::to_string(scene));
+  // A player pressed a link: open it; a headless run only traces it.
+  if (platform.window) UrlOpener::SetMode(UrlOpening::Browser);
+  world.LoadSceneNow(scene);
+  OpenScreenAsked(opts.openScreen);
+
+  ScreenshotQueue screenshots(opts.screenshots);
+  FrameOutputs outputs(render, screenshots, platform.video.get());
+  if (platform.window) {
+    RunInWindow(world, opts, *platform.window, services, outputs);
+  } else {
+    RunWithoutWindow(world, opts, services, outputs);
+  }
+  outputs.Finish(world.clock().time);
+  return outputs.status();
+}
+}  // namespace
+
+int RunApp(const std::vector<std::string>& args) {
+  const ParseResult parsed = ParseOptions(args);
+  SetVerboseLog(parsed.options.verbose);
+  if (std::optional<int> status = EndsBeforeStart(parsed)) return *status;
+  const Options& opts = parsed.options;
+  RunPlatform platform;
+  if (std::optional<int> status = OpenPlatform(opts, platform)) return *status;
 
   if (std::string error; !opts.tracePath.empty() && !trace::OpenFile(opts.tracePath, &error))
     return FailOutput("cannot write the trace: " + error);
@@ -145,99 +243,7 @@ int RunApp(const std::vector<std::string>& args) {
     trace::Close();
     return Fail(dataDir.error);
   }
-
-  int status = 0;
-  {
-    // Headless runs use no sound device at all; their plays and mutes are in the trace.
-    std::unique_ptr<AudioOutput> sound = window ? OpenSoundDevice(ClipFolder()) : nullptr;
-    std::optional<ScopedAudioOutput> soundInstalled;
-    if (sound) soundInstalled.emplace(sound.get());
-    PlatformServices services(dataDir.folder);
-    // Whatever scene opens first, the saved progress is in memory before anything can save over it.
-    StaticData::LoadData();
-    if (!opts.mode.empty()) PrepareGameMode(opts.mode);
-    if (!opts.language.empty()) ChooseLanguage(opts.language);
-    World world;
-    RegisterScenes(world.scenes());
-    // Systems run in the order they are added: the pointer first, then the UI's claim on it, then
-    // physics, and drawing last so that it sees where each physics step left things.
-    world.AddSystem<PointerSystem>();
-    world.AddSystem<BackKeySystem>();
-    world.AddSystem<UISystem>();
-    world.AddSystem<PhysicsSystem>();
-    world.AddSystem<SaveReports>(services);
-    RenderSystem* render = nullptr;
-    if (backend) {
-      render = &world.AddSystem<RenderSystem>(std::move(backend), std::move(font));
-      render->drawEveryFrame = !opts.headless;
-    }
-    ScreenshotQueue screenshots(opts.screenshots);
-    if (opts.autoplay) {
-      GameObject& bot = world.CreateObject("Autoplay Bot");
-      world.DontDestroyOnLoad(bot);
-      // With presses still to come (a replay, the menu), the run goes on after the game.
-      bot.AddComponent<AutoplayBot>(opts.seed).quitAfterGame = opts.presses.empty();
-    }
-    const int scene = opts.scene.value_or(opts.mode.empty() ? kMenuScene : kGameScene);
-    if (!world.scenes().Find(scene)) {
-      status = Fail("there is no scene " + std::to_string(scene));
-    } else if (window) {
-      UrlOpener::SetMode(UrlOpening::Browser);  // a player pressed a link; headless runs only trace it
-      world.LoadSceneNow(scene);
-      OpenScreenAsked(opts.openScreen);
-      // Closing the window or leaving the app saves first, and waits until the save is on disk.
-      SetSaveHook([&services] {
-        StaticData::SaveData();
-        services.WaitForSaves();
-      });
-      status = RunWindow(world, *window, *render, opts.seconds, screenshots);
-      SetSaveHook({});
-      status = ReportMissedScreenshots(screenshots, world.clock().time, status);
-    } else {
-      world.LoadSceneNow(scene);
-      OpenScreenAsked(opts.openScreen);
-      FrameHooks hooks;
-      PressQueue presses(opts.presses);
-      hooks.before = [&](double t) {
-        for (const std::string& err : presses.BeforeFrame(world, t)) {
-          std::fprintf(stderr, "tottertop: %s\n", err.c_str());
-          status = 1;
-        }
-        if (render && (video || screenshots.DueBy(t))) render->CaptureNextFrame();
-      };
-      if (render) {
-        hooks.after = [&](double t) {
-          const std::optional<RgbaImage> frame = render->TakeCapture();
-          if (screenshots.DueBy(t)) {
-            for (const std::string& err : screenshots.Write(t, frame ? *frame : RgbaImage{})) {
-              std::fprintf(stderr, "tottertop: %s\n", err.c_str());
-              status = 1;
-            }
-          }
-          std::string error;
-          if (video && frame && !video->WriteFrame(*frame, &error)) {
-            std::fprintf(stderr, "tottertop: %s\n", error.c_str());
-            status = 1;
-            world.RequestQuit();  // nothing more can reach the file
-          }
-        };
-      }
-      RunHeadless(world, opts.fps,
-                  opts.seconds.value_or(opts.autoplay ? kAutoplayHeadlessSeconds : kDefaultHeadlessSeconds),
-                  hooks);
-      StaticData::SaveData();  // a run that ends keeps its progress, as a closed window does
-      services.WaitForSaves();
-      if (std::string error; video && !video->Finish(&error)) {
-        std::fprintf(stderr, "tottertop: %s\n", error.c_str());
-        status = 1;
-      }
-      status = ReportMissedScreenshots(screenshots, world.clock().time, status);
-      for (const std::string& err : presses.Missed(world.clock().time)) {
-        std::fprintf(stderr, "tottertop: %s\n", err.c_str());
-        status = status == 0 ? 1 : status;
-      }
-    }
-  }
+  int status = RunGame(opts, platform, dataDir.folder);
   // A trace that did not reach its file is a failed run, not a quiet one.
   if (std::optional<std::string> error = trace::Close()) {
     std::fprintf(stderr, "tottertop: cannot write the trace: %s\n", error->c_str());

@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/screenshot.h"
+#include "app/frame_outputs.h"
 #include "platform/audio/audio_output.h"
 #include "platform/engine/world.h"
 #include "platform/input/back_key.h"
 #include "platform/input/pointer.h"
-#include "platform/render/render_system.h"
 #include "platform/render/window.h"
 
 namespace tt {
@@ -28,10 +27,8 @@ void SaveNow() {
   if (Hook()) Hook()();
 }
 
-int RunWindow(World& world, Window& window, RenderSystem& render, std::optional<double> seconds,
-              ScreenshotQueue& screenshots) {
+void RunWindow(World& world, Window& window, std::optional<double> seconds, FrameOutputs& outputs) {
   using K = WindowEvent::Kind;
-  int status = 0;
   bool background = false;
   bool quit = false;
   double last = Window::Now();
@@ -91,24 +88,15 @@ int RunWindow(World& world, Window& window, RenderSystem& render, std::optional<
     const double now = Window::Now();
     const double dt = std::clamp(now - last, 0.0, kMaxFrameSeconds);
     last = now;
-    const double frameTime = world.clock().time + dt;
-    const bool capture = screenshots.DueBy(frameTime);
-    if (capture) render.CaptureNextFrame();
+    outputs.Before(world.clock().time + dt);
     world.RunFrame(dt);
-    if (capture) {
-      const std::optional<RgbaImage> frame = render.TakeCapture();
-      for (const std::string& err : screenshots.Write(world.clock().time, frame ? *frame : RgbaImage{})) {
-        std::fprintf(stderr, "tottertop: %s\n", err.c_str());
-        status = 1;
-      }
-    }
+    outputs.After(world, world.clock().time);
     const bool timeUp = seconds && world.clock().time + 1e-9 >= *seconds;
     if (world.quitRequested() || timeUp) {
       SaveNow();
       break;
     }
   }
-  return status;
 }
 
 }  // namespace tt

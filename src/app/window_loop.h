@@ -13,8 +13,7 @@ namespace tt {
 
 class World;
 class Window;
-class RenderSystem;
-class ScreenshotQueue;
+class FrameOutputs;
 
 // The game flow connects its "save now" (the saved progress) here; nullptr for none.
 void SetSaveHook(std::function<void()> hook);
@@ -25,8 +24,7 @@ void SaveNow();
 inline constexpr double kMaxFrameSeconds = 0.1;
 
 // Runs until the window closes, the World asks to quit, or `seconds` of game time have passed (at
-// least one frame is always drawn). Writes due screenshots. Returns 0, or 1 if a screenshot failed.
-int RunWindow(World& world, Window& window, RenderSystem& render, std::optional<double> seconds,
-              ScreenshotQueue& screenshots);
+// least one frame is always drawn), handing every frame to `outputs`.
+void RunWindow(World& world, Window& window, std::optional<double> seconds, FrameOutputs& outputs);
 
 }  // namespace tt
