@@ -9,9 +9,8 @@
 namespace tt {
 
 namespace {
-// The pointer on the scene plane: its screen position at a depth of 10 in front of the camera.
-Vec3 PointerInWorld(const World& world) {
-  const Vec2 p = Pointer::State(world).position;
+// A pointer position on the scene plane: the screen position at a depth of 10 in front of the camera.
+Vec3 InWorld(const World& world, Vec2 p) {
   const Camera* cam = Camera::Main(world);
   return cam ? cam->ScreenToWorldPoint(Vec3(p.x, p.y, 10)) : Vec3(p.x, p.y, 0);
 }
@@ -35,10 +34,10 @@ void FlickPowerDisplay::Update() {
     line->startWidth = 0;
     line->endWidth = kEndWidth;
     line->numCapVertices = kCapVertices;
-    line->SetPosition(0, PointerInWorld(world()));
+    line->SetPosition(0, InWorld(world(), pointer.downPosition));
   }
   if (pointer.isDown) {
-    line->SetPosition(1, PointerInWorld(world()));
+    line->SetPosition(1, InWorld(world(), pointer.position));
     const float length = Vec3::Distance(line->GetPosition(0), line->GetPosition(1));
     const Color c = powerGradient.Evaluate(length / kFullColourLength);
     line->startColor = c;

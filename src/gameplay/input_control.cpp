@@ -11,9 +11,8 @@
 namespace tt {
 
 namespace {
-Vec3 PointerInView(const World& world) {
+Vec3 InView(const World& world, Vec2 p) {
   const Camera* cam = Camera::Main(world);
-  const Vec2 p = Pointer::State(world).position;
   return cam ? cam->ScreenToViewportPoint(Vec3(p.x, p.y, 0)) : Vec3(p.x, p.y, 0);
 }
 }  // namespace
@@ -35,9 +34,10 @@ void InputControl::Tutorial() {
 void InputControl::ReadSwipe() {
   // A press that landed on a button belongs to the UI: it is neither a swipe nor an aim.
   const PointerState pointer = UIInput::GamePointer(world());
-  if (pointer.wentDown) startSwipe = PointerInView(world());
+  // Where the press went down, not where the pointer is: a whole flick can arrive within one frame.
+  if (pointer.wentDown) startSwipe = InView(world(), pointer.downPosition);
   if (pointer.wentUp) {
-    endSwipe = PointerInView(world());
+    endSwipe = InView(world(), pointer.position);
     if (MoveByTouch::canMove()) Swipe();
   }
 }

@@ -3,19 +3,27 @@
 // scripted pointer of the headless runner and the autoplay bot. Positions are screen pixels, x to the right
 // and y upwards from the bottom-left corner.
 //
-// The platform feeds presses, moves and releases as they happen (between frames); at the start of each
-// frame PointerSystem folds them into that frame's state. A press and a release that both arrive before
-// one frame are both reported in it. Each World has a pointer of its own.
+// The platform feeds presses, moves and releases as they happen (between frames); they wait in order, and
+// at the start of each frame PointerSystem folds them into that frame's state. A frame takes the waiting
+// events up to and including the first release, and at most one press: a press that would be a frame's
+// second, or that follows its release, waits for the next frame. So a press, a drag and a release that all
+// arrive before one frame (a fast flick, a slow phone) are one frame that went down at the press and up at
+// the release, and two whole presses before one frame are two frames, one each. Every reader (the swipe,
+// the aim line, the buttons) then sees each press whole and on its own, as if the frames had kept up.
+// Each World has a pointer of its own.
+#include <deque>
+
 #include "platform/engine/math.h"
 #include "platform/engine/world.h"
 
 namespace tt {
 
 struct PointerState {
-  bool wentDown = false;  // pressed since the last frame
-  bool isDown = false;    // held at the end of the events folded into this frame
-  bool wentUp = false;    // released since the last frame
-  Vec2 position;          // where the pointer was at its last event
+  bool wentDown = false;  // a press began in this frame
+  bool isDown = false;    // held after this frame's events, or pressed and released within them
+  bool wentUp = false;    // a press ended in this frame
+  Vec2 position;          // where the pointer was at this frame's last event (the release, in its frame)
+  Vec2 downPosition;      // where the current press went down (or the last one, once released)
 };
 
 class Pointer {
@@ -27,16 +35,26 @@ class Pointer {
   static void Move(World& world, Vec2 screen);
   static void Release(World& world, Vec2 screen);
 
-  // Folds the events fed since the last frame into this frame's state.
+  // Folds the next frame's share of the waiting events into this frame's state.
   static void BeginFrame(World& world);
-  // Forgets everything (the app going to the background).
+  // Forgets everything, waiting events included (the app going to the background).
   static void Reset(World& world);
 
+  // Presses that may wait for frames of their own; one beyond them is dropped with a logged line. A
+  // finger taps a few times a second, so only a frame that stalls for seconds can fill this.
+  static constexpr int kMaxWaitingPresses = 8;
+
  private:
+  struct Fed {
+    enum class Kind { Press, Move, Release } kind;
+    Vec2 at;
+  };
   struct Feed {
     PointerState state;
-    bool pendingDown = false, pendingUp = false, held = false;
-    Vec2 lastPosition;
+    std::deque<Fed> waiting;
+    int waitingPresses = 0;
+    bool heldAfterWaiting = false;  // held once every waiting event is folded
+    bool held = false;              // held after the events folded so far
   };
   static Feed& Of(const World& world) { return world.Local<Feed>(); }
 };

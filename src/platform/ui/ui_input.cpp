@@ -59,7 +59,8 @@ void UIInput::Update(const World& world) {
     c.pressedLife.reset();
   }
   if (p.wentDown && !c.holding) {
-    if (Button* b = ButtonAt(world, p.position)) {
+    // Where the press went down: it may have moved, even been released, before this frame.
+    if (Button* b = ButtonAt(world, p.downPosition)) {
       c.pressed = b;
       c.pressedLife = b->life();
       c.captured = c.holding = true;
