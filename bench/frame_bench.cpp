@@ -1,6 +1,8 @@
 // The cost of one frame with a standing tower, the same step in plain Box2D, and the engine's overhead.
 #include <benchmark/benchmark.h>
 
+#include <box2d/box2d.h>
+
 #include <chrono>
 
 #include "platform/engine/log.h"
@@ -63,9 +65,43 @@ void EngineOverhead(benchmark::State& state) {
   state.counters["box2d_contacts"] = plain->GetContactCount();
 }
 
+// A tower of pieces as the game builds one, with the game's physics: its contacts, how many of its
+// bodies are awake once it has settled, and the frame's time, settled and while kept awake.
+void GameTowerFrame(benchmark::State& state) {
+  SetLogToStderr(false);
+  const std::unique_ptr<World> world = GameTower(static_cast<int>(state.range(0)));
+  b2World& box2d = PhysicsSystem::Of(*world)->box2d();
+  int awake = 0, touching = 0, fixtures = 0;
+  for (b2Body* b = box2d.GetBodyList(); b; b = b->GetNext()) {
+    if (b->GetType() != b2_dynamicBody) continue;
+    awake += b->IsAwake() ? 1 : 0;
+    for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext())
+      ++fixtures;
+  }
+  for (b2Contact* c = box2d.GetContactList(); c; c = c->GetNext())
+    touching += c->IsTouching() ? 1 : 0;
+  const bool keepAwake = state.range(1) != 0;
+  for (auto _ : state) {
+    if (keepAwake)
+      for (b2Body* b = box2d.GetBodyList(); b; b = b->GetNext())
+        b->SetAwake(true);
+    world->RunFrame(kFrame);
+  }
+  state.counters["pieces"] = static_cast<double>(world->FindAllWithTag("StuckAsset").size());
+  state.counters["fixtures"] = fixtures;
+  state.counters["contacts"] = box2d.GetContactCount();
+  state.counters["touching"] = touching;
+  state.counters["awake_after_settling"] = awake;
+}
+
 BENCHMARK(EngineFrame)->Arg(25)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PlainBox2DStep)->Arg(25)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
 BENCHMARK(EngineOverhead)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GameTowerFrame)
+    ->Args({50, 0})
+    ->Args({50, 1})
+    ->ArgNames({"pieces", "kept_awake"})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tt::bench

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "gameplay/collision_rules.h"
 #include "gameplay/food_templates.h"
 #include "gameplay/move_by_touch.h"
 #include "gameplay/platform_check.h"
@@ -12,6 +13,7 @@
 #include "platform/physics/fixed_joint_2d.h"
 #include "platform/physics/physics_system.h"
 #include "platform/physics/rigidbody_2d.h"
+#include "scenes/game_play_field.h"
 
 namespace tt::bench {
 
@@ -65,6 +67,35 @@ std::unique_ptr<World> EngineTower(int pieces) {
     below = &piece;
   }
   for (int i = 0; i < kSettleSteps; ++i)
+    world->RunFrame(kStep);
+  return world;
+}
+
+std::unique_ptr<World> GameTower(int pieces) {
+  auto world = std::make_unique<World>();
+  world->AddSystem<PointerSystem>();
+  PhysicsSystem& physics = world->AddSystem<PhysicsSystem>();
+  ApplyGamePhysics(physics);
+  const std::vector<Template>& kinds = SharedFoodTemplates();
+  const int columns = (pieces + kColumnHeight - 1) / kColumnHeight;
+  GameObject& platform = world->CreateObject("Platform");
+  platform.SetTag("Platform");
+  platform.transform().localPosition = {0, kPlatformTop - 0.25f, 0};
+  platform.AddComponent<BoxCollider2D>(Vec2{static_cast<float>(columns) + 2, 0.5f}).SetFriction(1.5f);
+  std::vector<float> tops(static_cast<std::size_t>(columns), kPlatformTop);
+  for (int i = 0; i < pieces && !kinds.empty(); ++i) {
+    const int column = i % columns;
+    const float x = static_cast<float>(column) - 0.5f * static_cast<float>(columns - 1);
+    GameObject& piece = world->Instantiate(kinds[static_cast<std::size_t>(i) % kinds.size()],
+                                           {x, tops[static_cast<std::size_t>(column)] + 0.8f, 0}, 0);
+    piece.SetLayer(CollisionLayers::kPiece);  // as a throw leaves it
+    // Lands, rests or touches the tower, and joins; a second at most.
+    for (int step = 0; step < 50 && piece.CompareTag("Asset"); ++step)
+      world->RunFrame(kStep);
+    tops[static_cast<std::size_t>(column)] =
+        std::max(tops[static_cast<std::size_t>(column)], piece.transform().position().y + 0.5f);
+  }
+  for (int i = 0; i < 150; ++i)
     world->RunFrame(kStep);
   return world;
 }

@@ -18,6 +18,12 @@ inline constexpr int kColumnHeight = 5;
 // A world with the physics and pointer systems and `pieces` tower pieces, settled for a second.
 std::unique_ptr<World> EngineTower(int pieces);
 
+// A tower as the game builds one: `pieces` pieces dropped one at a time, as thrown pieces, onto the
+// columns of a wide platform, each joining by the game's own sticking (welded to the piece it lands on,
+// in that piece's group), with the game scene's physics settings and sleeping allowed; then left for
+// three seconds to settle.
+std::unique_ptr<World> GameTower(int pieces);
+
 // The same bodies in a bare Box2D world, settled the same way.
 std::unique_ptr<b2World> PlainTower(int pieces);
 

@@ -37,6 +37,12 @@ float PlayFieldLayout::FieldHalfWidth() const {
   return std::max(camera.x - left, right - camera.x) + kMargin;
 }
 
+void ApplyGamePhysics(PhysicsSystem& physics) {
+  ApplyCollisionRules(physics);
+  physics.SetIterations(kVelocityIterations, kPositionIterations);
+  physics.SetWeldGroupSettleSeconds(kTowerSettleSeconds);
+}
+
 const PlayFieldLayout& GamePlayField() {
   static const PlayFieldLayout layout;
   return layout;
@@ -44,11 +50,7 @@ const PlayFieldLayout& GamePlayField() {
 
 PlayFieldObjects AddPlayField(World& world) {
   const PlayFieldLayout& field = GamePlayField();
-  if (PhysicsSystem* physics = PhysicsSystem::Of(world)) {
-    ApplyCollisionRules(*physics);
-    physics->SetIterations(kVelocityIterations, kPositionIterations);
-    physics->SetWeldGroupSettleSeconds(kTowerSettleSeconds);
-  }
+  if (PhysicsSystem* physics = PhysicsSystem::Of(world)) ApplyGamePhysics(*physics);
 
   GameObject& camera = world.CreateObject("Main Camera");
   camera.SetTag("MainCamera");

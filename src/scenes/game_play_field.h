@@ -7,6 +7,7 @@
 namespace tt {
 
 class GameObject;
+class PhysicsSystem;
 class World;
 
 struct PlayFieldLayout {
@@ -42,6 +43,10 @@ struct PlayFieldObjects {
   GameObject& platform;
   GameObject& pad;
 };
+
+// The game scene's physics settings: which layers touch, the solver's iterations, and how soon a settled
+// tower sleeps. AddPlayField applies them to its world.
+void ApplyGamePhysics(PhysicsSystem& physics);
 
 PlayFieldObjects AddPlayField(World& world);
 
