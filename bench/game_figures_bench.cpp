@@ -156,6 +156,7 @@ void GameSceneDrawn50Pieces(benchmark::State& state) {
     state.counters["pieces"] = static_cast<double>(world.FindAllWithTag("StuckAsset").size());
     state.counters["triangles"] = static_cast<double>(render.lastFrame().TriangleCount());
     state.counters["backdrops_drawn"] = render.backend()->BackdropsDrawn();
+    state.counters["pictures_drawn"] = render.backend()->PicturesDrawn();
   }
   Screen::Reset();
 }

@@ -223,6 +223,104 @@ TEST(OffscreenUi, APanelScaledToNothingLeavesNoPixel) {
   EXPECT_EQ(stray, 0);
 }
 
+// Still rounded cards are drawn from pictures the back-end keeps: the frame has the same pixels as with
+// every shape drawn as triangles, and a shape that moves or fades is drawn as triangles until it holds
+// still, then pictured once.
+class CachedUiShapes : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    render = &world.AddSystem<RenderSystem>(CreateOffscreenBackend(540, 960, &error), nullptr);
+    ASSERT_NE(render->backend(), nullptr) << error;
+    canvas = &world.CreateObject("Canvas");
+    canvas->AddComponent<Canvas>();
+  }
+  void TearDown() override { Screen::Reset(); }
+  GameObject& Add(Vec2 at, Vec2 size, Color color, float radius) {
+    GameObject& o = world.CreateObject("Card");
+    o.SetParent(canvas);
+    UIRect& r = o.AddComponent<UIRect>();
+    r.sizeDelta = size;
+    r.SetAnchoredPosition(at);
+    o.AddComponent<Image>(color).cornerRadius = radius;
+    return o;
+  }
+  RgbaImage Frame() {
+    render->CaptureNextFrame();
+    world.RunFrame(1.0 / 60);
+    return *render->TakeCapture();
+  }
+  int PicturesDrawn() const { return render->backend()->PicturesDrawn(); }
+  World world;
+  RenderSystem* render = nullptr;
+  GameObject* canvas = nullptr;
+};
+
+TEST_F(CachedUiShapes, LookTheSameAsTriangles) {
+  struct Case {
+    Vec2 at, size;
+    Color color;
+    float radius;
+  };
+  const Case cases[] = {
+      {{-120.3f, 300.7f}, {200, 120}, Color::FromBytes(150, 206, 180), 40},  // off the pixel grid
+      {{100.5f, 300.25f}, {90, 61}, Color::FromBytes(255, 252, 244), 12},
+      {{0, 100}, {300, 80}, Color::FromBytes(240, 100, 90), 60},      // radius more than half the height
+      {{-200, -100}, {50, 50}, Color::FromBytes(40, 40, 40, 90), 2},  // see-through, tiny corners
+      {{-10.75f, -120.5f}, {260, 150}, Color::FromBytes(250, 200, 80, 200), 30},  // over the last one
+      {{150, -300}, {500, 400}, Color::FromBytes(90, 90, 200), 25},  // past the edge of the screen
+  };
+  for (const Case& c : cases)
+    Add(c.at, c.size, c.color, c.radius);
+  render->builder().cacheUiShapes = false;
+  const RgbaImage triangles = Frame();
+  EXPECT_EQ(render->lastFrame().pictures.size(), 0u);
+  render->builder().cacheUiShapes = true;
+  Frame();  // each shape is seen once before it is pictured
+  EXPECT_EQ(PicturesDrawn(), 0);
+  Frame();
+  EXPECT_EQ(PicturesDrawn(), static_cast<int>(std::size(cases)));
+  const RgbaImage cached = Frame();
+  EXPECT_EQ(PicturesDrawn(), static_cast<int>(std::size(cases))) << "kept, not drawn again";
+  EXPECT_LT(render->lastFrame().batches.size(), 3 * std::size(cases));
+  ASSERT_EQ(cached.width, triangles.width);
+  ASSERT_EQ(cached.height, triangles.height);
+  int worst = 0, differing = 0;
+  for (int row = 0; row < cached.height; ++row)
+    for (int x = 0; x < cached.width; ++x) {
+      const RgbaPixel a = PixelAt(cached, x, row), b = PixelAt(triangles, x, row);
+      const int d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+      worst = std::max(worst, d);
+      differing += d > 5 ? 1 : 0;  // more than 2 %
+    }
+  EXPECT_EQ(differing, 0) << "worst difference " << worst;
+}
+
+TEST_F(CachedUiShapes, AMovingOrFadingShapeIsDrawnAsTrianglesUntilItHoldsStill) {
+  GameObject& card = Add({0, 0}, {200, 120}, Color::FromBytes(150, 206, 180), 30);
+  Frame();
+  Frame();
+  EXPECT_EQ(PicturesDrawn(), 1);
+  for (int i = 1; i <= 3; ++i) {
+    card.GetComponent<UIRect>()->SetAnchoredPosition(
+        {0.25f * static_cast<float>(i), 2.0f * static_cast<float>(i)});
+    Frame();
+    EXPECT_EQ(PicturesDrawn(), 1) << "moving, frame " << i;
+  }
+  Frame();
+  EXPECT_EQ(PicturesDrawn(), 2) << "still again";
+  card.GetComponent<UIRect>()->SetAnchoredPosition({0.25f * 3 + 5, 2.0f * 3 - 7});
+  Frame();
+  EXPECT_EQ(PicturesDrawn(), 2) << "moved by whole pixels, it keeps its picture";
+  for (float alpha : {0.8f, 0.6f, 0.4f}) {
+    card.GetComponent<Image>()->color.a = alpha;
+    Frame();
+  }
+  EXPECT_EQ(PicturesDrawn(), 2) << "fading";
+  Frame();
+  EXPECT_EQ(PicturesDrawn(), 3) << "faded and still";
+}
+
 TEST_F(OffscreenFrame, DrawingOrder) {
   // Two squares over the same pixel; the one drawn last shows.
   struct Case {

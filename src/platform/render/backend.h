@@ -27,6 +27,8 @@ class RenderBackend {
   virtual std::string Describe() const = 0;
   // How often the list's backdrop was drawn rather than reused from an earlier frame.
   virtual int BackdropsDrawn() const { return 0; }
+  // How often a still shape was drawn into its picture.
+  virtual int PicturesDrawn() const { return 0; }
 };
 
 // A software renderer on a width x height picture; nullptr and a one-line error when it cannot start.

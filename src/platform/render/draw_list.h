@@ -31,10 +31,20 @@ struct Backdrop {
   std::uint64_t key = 0;
 };
 
+// A batch that is one still shape (a UI card's rounded background): its triangles lie inside the
+// screen pixels [x, x + width) x [y, y + height) (y up), and equal keys draw equal pictures there up
+// to a shift by whole pixels. A back-end may draw it once into a picture and copy that from then on.
+struct ShapePicture {
+  std::uint32_t batch = 0;
+  std::uint64_t key = 0;
+  int x = 0, y = 0, width = 0, height = 0;
+};
+
 class DrawList {
  public:
   Color clearColor{0, 0, 0, 1};
   Backdrop backdrop;
+  std::vector<ShapePicture> pictures;  // in batch order
   std::vector<DrawVertex> vertices;
   std::vector<std::uint32_t> indices;
   std::vector<DrawBatch> batches;
@@ -43,9 +53,19 @@ class DrawList {
   // Starts (or continues, when the texture is the same) a batch and returns the index that the next
   // vertex will have inside it.
   std::uint32_t Begin(TextureId texture);
+  // Whatever is drawn next starts a batch of its own.
+  void Seal() { sealed_ = batches.size(); }
   void AddVertex(DrawVertex v) { vertices.push_back(v); }
   void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
   std::size_t TriangleCount() const { return indices.size() / 3; }
+
+ private:
+  std::size_t sealed_ = 0;
 };
+
+// What batch `batch` shows, shifted by -`origin` (whole pixels), as one number: its triangles, their
+// colours and its texture; `seed` starts the hash.
+std::uint64_t BatchKey(const DrawList& list, std::size_t batch, Vec2 origin,
+                       std::uint64_t seed = 0xcbf29ce484222325ull);
 
 }  // namespace tt

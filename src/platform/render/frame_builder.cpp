@@ -23,6 +23,8 @@ namespace {
 const Color kNoCameraBackground = Color::FromBytes(196, 228, 236);
 // Below this many pixels across, a UI image or label is too small to see and is left out.
 constexpr float kInvisiblePixels = 0.5f;
+// A shape larger than about a 1080 x 1920 screen is not worth the memory of a picture.
+constexpr float kMostPicturePixels = 2.2e6f;
 
 Vec2 Rotate(Vec2 v, float degrees) {
   const float r = degrees * kDegToRad, c = std::cos(r), s = std::sin(r);
@@ -300,10 +302,29 @@ void FrameBuilder::DrawImage(const Image& img, GameObject& o, Canvas& canvas, Dr
   const Vec3 s = t.lossyScale();
   const float radiusPx = img.cornerRadius * canvas.ScaleFactor() * std::min(std::abs(s.x), std::abs(s.y));
   std::vector<Vec2>& outline = outline_;
-  RoundedRectOutline(lo, hi, img.cornerRadius, CornerSegmentsFor(radiusPx), outline);
-  for (Vec2& p : outline)
+  const int segments = CornerSegmentsFor(radiusPx);
+  RoundedRectOutline(lo, hi, img.cornerRadius, segments, outline);
+  Vec2 low{INFINITY, INFINITY}, high{-INFINITY, -INFINITY};
+  for (Vec2& p : outline) {
     p = toScreen(p);
+    low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+    high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+  }
+  // A rounded card is many triangles; a plain rectangle only a few, not worth a picture.
+  const bool picture =
+      cacheUiShapes && segments > 0 && (high.x - low.x + 4) * (high.y - low.y + 4) <= kMostPicturePixels;
+  if (picture) out.Seal();
+  const std::size_t batches = out.batches.size();
   FillConvex(out, outline, color);
+  if (!picture || out.batches.size() == batches) return;
+  // A pixel of room on each side for the soft edge.
+  const Vec2 origin{std::floor(low.x) - 1, std::floor(low.y) - 1};
+  const auto batch = static_cast<std::uint32_t>(out.batches.size() - 1);
+  out.pictures.push_back({batch, BatchKey(out, batch, origin), static_cast<int>(origin.x),
+                          static_cast<int>(origin.y), static_cast<int>(std::ceil(high.x) + 1 - origin.x),
+                          static_cast<int>(std::ceil(high.y) + 1 - origin.y)});
+  out.Seal();
+  ++stats_.pictures;
 }
 
 void FrameBuilder::DrawUiLabel(const TextLabel& label, GameObject& o, Canvas& canvas, DrawList& out) {

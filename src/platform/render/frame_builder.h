@@ -36,7 +36,10 @@ class FrameBuilder {
   struct Stats {
     int sprites = 0, lines = 0, labels = 0, images = 0;
     int layoutsMade = 0;  // label layouts computed this frame (text or style changed)
+    int pictures = 0;     // UI shapes marked for the back-end to keep as pictures
   };
+  // Off, no UI shape is offered to the back-end as a picture (to compare the two).
+  bool cacheUiShapes = true;
   const Stats& stats() const { return stats_; }
 
  private:

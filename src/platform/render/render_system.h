@@ -38,6 +38,7 @@ class RenderSystem : public System {
   Font* font() const { return font_.get(); }
   const DrawList& lastFrame() const { return list_; }
   const FrameBuilder& builder() const { return builder_; }
+  FrameBuilder& builder() { return builder_; }
   int framesDrawn() const { return framesDrawn_; }
 
  private:

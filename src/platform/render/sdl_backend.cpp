@@ -21,6 +21,8 @@ SdlRendererBackend::SdlRendererBackend(SDL_Renderer* renderer, SDL_Surface* surf
 
 SdlRendererBackend::~SdlRendererBackend() {
   if (backdrop_) SDL_DestroyTexture(backdrop_);
+  for (auto& [key, p] : pictures_)
+    SDL_DestroyTexture(p.texture);
   for (auto& [id, up] : textures_)
     if (up.texture) SDL_DestroyTexture(up.texture);
   SDL_DestroyRenderer(renderer_);
@@ -79,8 +81,75 @@ void SdlRendererBackend::Draw(const DrawList& list) {
   } else {
     Clear(list.clearColor);
   }
-  for (; b < list.batches.size(); ++b)
-    DrawBatchAt(list, b);
+  auto picture = list.pictures.begin();
+  for (; b < list.batches.size(); ++b) {
+    while (picture != list.pictures.end() && picture->batch < b)
+      ++picture;
+    if (picture != list.pictures.end() && picture->batch == b) {
+      DrawPicture(list, *picture, size);
+    } else {
+      DrawBatchAt(list, b);
+    }
+  }
+  ForgetUnusedPictures();
+}
+
+void SdlRendererBackend::DrawPicture(const DrawList& list, const ShapePicture& pic, PixelSize size) {
+  const SDL_Rect place{pic.x, size.height - pic.y - pic.height, pic.width, pic.height};
+  auto it = pictures_.find(pic.key);
+  if (it == pictures_.end()) {
+    const bool seen = std::find(seenBefore_.begin(), seenBefore_.end(), pic.key) != seenBefore_.end();
+    seenNow_.push_back(pic.key);
+    if (!seen || !backdropSupported_ || pic.width <= 0 || pic.height <= 0) {
+      DrawBatchAt(list, pic.batch);
+      return;
+    }
+    SDL_Texture* tex =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, pic.width, pic.height);
+    if (!tex || SDL_SetRenderTarget(renderer_, tex) != 0) {
+      if (tex) SDL_DestroyTexture(tex);
+      DrawBatchAt(list, pic.batch);
+      return;
+    }
+    // The shape's own triangles, shifted by whole pixels, written as they are (not blended) over a
+    // clear picture: copied with blending, the picture puts the same pixels on the frame as they would.
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    const DrawBatch& batch = list.batches[pic.batch];
+    const std::uint32_t end = pic.batch + 1 < list.batches.size()
+                                  ? list.batches[pic.batch + 1].firstVertex
+                                  : static_cast<std::uint32_t>(vertices_.size());
+    shifted_.assign(vertices_.begin() + batch.firstVertex, vertices_.begin() + end);
+    for (SDL_Vertex& v : shifted_) {
+      v.position.x -= static_cast<float>(place.x);
+      v.position.y -= static_cast<float>(place.y);
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderGeometry(renderer_, nullptr, shifted_.data(), static_cast<int>(shifted_.size()),
+                       indices_.data() + batch.firstIndex, static_cast<int>(batch.indexCount));
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
+    it = pictures_.emplace(pic.key, Picture{tex, false}).first;
+    ++picturesDrawn_;
+  }
+  it->second.used = true;
+  SDL_RenderCopy(renderer_, it->second.texture, nullptr, &place);
+}
+
+void SdlRendererBackend::ForgetUnusedPictures() {
+  for (auto it = pictures_.begin(); it != pictures_.end();) {
+    if (it->second.used) {
+      it->second.used = false;
+      ++it;
+    } else {
+      SDL_DestroyTexture(it->second.texture);
+      it = pictures_.erase(it);
+    }
+  }
+  std::swap(seenBefore_, seenNow_);
+  seenNow_.clear();
 }
 
 void SdlRendererBackend::Clear(Color color) {

@@ -24,6 +24,7 @@ class SdlRendererBackend : public RenderBackend {
   void Present() override;
   std::string Describe() const override { return description_; }
   int BackdropsDrawn() const override { return backdropsDrawn_; }
+  int PicturesDrawn() const override { return picturesDrawn_; }
 
  private:
   struct Uploaded {
@@ -37,6 +38,11 @@ class SdlRendererBackend : public RenderBackend {
   // Puts the list's backdrop on the frame, drawing it into its texture only when its key changed;
   // false when this renderer cannot keep one (then the caller draws it like the rest).
   bool DrawBackdrop(const DrawList& list, PixelSize size);
+  // Puts a still shape on the frame from its picture, drawing the picture the second frame in a row
+  // that the shape is the same; its triangles until then, or when this renderer cannot keep one.
+  void DrawPicture(const DrawList& list, const ShapePicture& picture, PixelSize size);
+  // Keeps the pictures used this frame and forgets the others.
+  void ForgetUnusedPictures();
 
   SDL_Renderer* renderer_;
   SDL_Surface* surface_;
@@ -48,6 +54,15 @@ class SdlRendererBackend : public RenderBackend {
   std::optional<std::uint64_t> backdropKey_;
   bool backdropSupported_ = false;
   int backdropsDrawn_ = 0;
+  struct Picture {
+    SDL_Texture* texture = nullptr;
+    bool used = false;
+  };
+  std::unordered_map<std::uint64_t, Picture> pictures_;
+  // Shapes seen on the last frame and on this one that have no picture yet.
+  std::vector<std::uint64_t> seenBefore_, seenNow_;
+  std::vector<SDL_Vertex> shifted_;
+  int picturesDrawn_ = 0;
 };
 
 }  // namespace tt
