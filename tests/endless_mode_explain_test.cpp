@@ -1,11 +1,14 @@
 // The endless-mode explanation in the real game scene: what is hidden at the start of each kind of game,
-// the timeline of the first endless game, and the tutorial's pointer at the end-game button.
+// the timeline of the first endless game, and the tutorial's pointer at the end-game button, and how all of
+// it gives way when a game ends.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "menus/in_game_settings.h"
+#include "platform/engine/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text_label.h"
@@ -173,6 +176,73 @@ TEST_F(EndlessExplain, TheTutorialAsksForThePointerWhenFiveFoodsAreLeft) {
   EXPECT_EQ(Alphas()[3], 1);
   scene.RunTo(10.6);
   EXPECT_EQ(Alphas()[2], 0);
+}
+
+// Pictures and texts under `object` that a frame would draw: enabled, active and not transparent.
+int DrawnUnder(const GameObject& object) {
+  if (!object.activeSelf()) return 0;
+  int n = 0;
+  if (const Image* i = object.GetComponent<Image>(); i && i->enabled && i->color.a > 0) ++n;
+  if (const TextLabel* l = object.GetComponent<TextLabel>();
+      l && l->enabled && !l->text().empty() && l->color.a > 0)
+    ++n;
+  for (const GameObject* child : object.children())
+    n += DrawnUnder(*child);
+  return n;
+}
+
+// A game that ends while the explanation, a hint or the pointer shows: the layers give way to the
+// game-over screen at once, and what runs behind them keeps its timeline and its flags.
+TEST_F(EndlessExplain, AGameEndingWhileTheLayersShowHidesThemAndKeepsTheirTimelines) {
+  struct Case {
+    const char* name;
+    const char* gameType;
+    bool tutorialShown;
+    bool pointerAsked;  // the tutorial points at the end-game button before the end
+  };
+  const Case cases[] = {
+      {"endless, explanation up", "endless", true, false},
+      {"first endless game, explanation and swipe hint up", "endless", false, false},
+      {"tutorial, pointer up", "tutorial", false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::ResetSharedState();
+    StaticData::tutorialShown = c.tutorialShown;
+    testing::TutorialScene run;
+    run.Load(c.gameType, c.pointerAsked ? 20 : 0);
+    const auto* e = run.world.FindByName("Endless Explain Canvas")->GetComponent<EndlessModeExplain>();
+    auto drawn = [&] {  // looked up each time: the tutorial's layer removes itself when it is not needed
+      int n = 0;
+      for (const char* layer : {"Endless Explain Canvas", "Tutorial Canvas"})
+        if (const GameObject* o = run.world.FindByName(layer)) n += DrawnUnder(*o);
+      return n;
+    };
+    if (c.pointerAsked) {
+      run.RunTo(3.5);
+      TutorialControl::OnSwipe.Raise();
+      while (TurnCounter::turns > 5)
+        run.SpawnAttempt();
+    }
+    run.RunTo(6);
+    ASSERT_GT(drawn(), 0) << "something shows before the end";
+    const std::int32_t stage = TutorialControl::tutorialStage;
+    if (std::string(c.gameType) == "endless")
+      run.world.FindByName("End Game Button")->GetComponent<Button>()->Click();  // as the player ends it
+    else
+      TurnCounter::OnZeroTurns.Raise();
+    EXPECT_EQ(run.trace.RaiseTimes("GameOverScreen.OnGameOver").size(), 1u);
+    run.RunTo(6.02);
+    EXPECT_EQ(drawn(), 0);
+    // Behind the game-over screen the pointer keeps its colour and its timeline, hidden.
+    run.RunTo(7);
+    EXPECT_EQ(e->text3.get()->color.a, 1);
+    run.RunTo(12.51);
+    EXPECT_EQ(drawn(), 0);
+    EXPECT_EQ(StaticData::endlessModeExplained, std::string(c.gameType) == "endless");
+    EXPECT_EQ(StaticData::tutorialShown, c.tutorialShown);
+    EXPECT_EQ(TutorialControl::tutorialStage, stage);
+  }
 }
 
 // While the pointer shows, the fan stands open with its end-game button in it, and the pointer hangs

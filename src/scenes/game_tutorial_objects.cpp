@@ -22,6 +22,7 @@
 #include "tutorial/endless_mode_explain.h"
 #include "tutorial/fade_with.h"
 #include "tutorial/fan_while_pointing.h"
+#include "tutorial/hide_at_game_over.h"
 #include "tutorial/hint_pin.h"
 #include "tutorial/tutorial_control.h"
 
@@ -230,6 +231,7 @@ Overlay AddTutorialOverlay(World& world, GameObject& foodCounter) {
   tutorial.animator = hints;
   tutorial.tutorialCanvas = canvas;
   tutorial.tutorialText = text;
+  canvas.AddComponent<HideAtGameOver>();
   return {tutorial, hints, text};
 }
 
@@ -281,6 +283,7 @@ TutorialObjects AddTutorial(World& world, const TutorialPlaces& places) {
   fan.pointerText = explain.text3;
   fan.fanToggle = places.fanToggle;
   fan.endGameButton = places.endGameButton.gameObject();
+  canvas.AddComponent<HideAtGameOver>();
   return {overlay.tutorial, overlay.hints, overlay.text, explain, pointer};
 }
 

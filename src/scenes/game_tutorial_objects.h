@@ -2,7 +2,7 @@
 // The game scene's teaching layers: the tutorial's overlay (its typed text and the hint animations) and
 // the endless-mode explanation (welcome and unlimited-food texts, and the pointer at the end-game
 // button, with the fan held open while it shows). Both are made in every game; each decides at its
-// start whether it is needed.
+// start whether it is needed. Both stop being drawn when the game ends, under the game-over screen.
 namespace tt {
 
 class Button;
