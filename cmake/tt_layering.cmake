@@ -1,4 +1,4 @@
-# Only src/platform/ may see SDL, Box2D and fluidsynth: an Android build through SDL2 then changes
+# Only src/platform/ may see SDL, Box2D, fluidsynth and ALSA: an Android build through SDL2 then changes
 # nothing outside it. The include path cannot enforce that (the headers sit in /usr/include, which every
 # compiler searches), so the game targets search a folder of stand-ins first: one header of the same
 # name per header of those libraries, each of which stops the compile with the reason.
@@ -19,11 +19,15 @@ endfunction()
 find_path(TT_SDL2_HEADER_DIR SDL.h PATH_SUFFIXES SDL2)
 find_path(TT_BOX2D_HEADER_DIR box2d/box2d.h)
 find_path(TT_FLUIDSYNTH_HEADER_DIR fluidsynth.h)
+find_path(TT_ALSA_HEADER_DIR alsa/asoundlib.h)
 # SDL headers are included both as <SDL.h> and as <SDL2/SDL.h>; SDL_ttf and SDL_mixer live beside them.
 _tt_forbid_headers("${TT_SDL2_HEADER_DIR}" "" "SDL")
 _tt_forbid_headers("${TT_SDL2_HEADER_DIR}" "SDL2/" "SDL")
 if(TT_BOX2D_HEADER_DIR)
   _tt_forbid_headers("${TT_BOX2D_HEADER_DIR}/box2d" "box2d/" "Box2D")
+endif()
+if(TT_ALSA_HEADER_DIR)
+  _tt_forbid_headers("${TT_ALSA_HEADER_DIR}/alsa" "alsa/" "ALSA")
 endif()
 if(TT_FLUIDSYNTH_HEADER_DIR)
   file(CONFIGURE OUTPUT "${TT_FORBIDDEN_HEADERS}/fluidsynth.h" CONTENT

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "platform/audio/alsa_lines.h"
 #include "platform/engine/log.h"
 
 namespace tt {
@@ -72,6 +73,7 @@ MixerAudioOutput::~MixerAudioOutput() {
   Mix_CloseAudio();
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  LogHeldAlsaLines();  // SDL's threads have ended: what ALSA told them while the game played
 }
 
 MixerAudioOutput::Source* MixerAudioOutput::At(int index) const {
