@@ -1,6 +1,6 @@
 // Weld groups: bodies of one group never collide with each other, bodies of two groups (or none) do, a
 // layer blind to groups lets grouped bodies pass and still holds single ones, and a group that keeps
-// still falls asleep together.
+// still falls asleep together with the groups it touches.
 #include <gtest/gtest.h>
 
 #include "physics_test_world.h"
@@ -103,6 +103,61 @@ TEST(PhysicsWeldGroups, AGroupThatKeepsStillSleepsTogetherAndATouchWakesIt) {
     }
     EXPECT_TRUE(woke) << "a hit makes the tower sway again";
   }
+}
+
+// Groups that lean on each other and come to rest at different times: two welded columns side by side
+// and a lone piece beside them, landing one after another. Box2D wakes a sleeping body that an awake one
+// touches, so a group that fell asleep on its own was woken by its neighbour, counted its stillness
+// afresh and woke the neighbour in turn, and the row never slept.
+TEST(PhysicsWeldGroups, GroupsThatTouchSleepTogetherAndAHitWakesThem) {
+  PhysicsTestWorld p;
+  p.physics.SetWeldGroupSettleSeconds(0.5f);  // the game's
+  p.Ground();
+  std::vector<Rigidbody2D*> bodies;
+  const auto column = [&](float x, float drop, int height) {
+    const int group = p.physics.NewWeldGroup();
+    Rigidbody2D* below = nullptr;
+    for (int i = 0; i < height; ++i) {
+      GameObject& box = p.DynamicBox("box", {x, 0.5f + drop + static_cast<float>(i)});
+      Rigidbody2D* body = box.GetComponent<Rigidbody2D>();
+      body->SetWeldGroup(group);
+      if (below) {
+        auto& weld = box.AddComponent<FixedJoint2D>();
+        weld.Connect(*below);
+        weld.SetEnabled(true);
+      }
+      bodies.push_back(body);
+      below = body;
+    }
+  };
+  column(0, 0, 4);
+  column(1, 0.3f, 3);
+  column(2, 1.2f, 1);
+  const auto allAsleep = [&] {
+    for (const Rigidbody2D* body : bodies)
+      if (!body->IsSleeping()) return false;
+    return true;
+  };
+  int asleepAt = -1;
+  for (int i = 0; i < 150 && asleepAt < 0; ++i) {  // 3 s
+    p.Step();
+    if (allAsleep()) asleepAt = i;
+  }
+  ASSERT_GE(asleepAt, 0) << "the row of groups never slept all at once";
+  p.Step(50);
+  EXPECT_TRUE(allAsleep()) << "and stays asleep while nothing touches it";
+
+  GameObject& thrown = p.DynamicBox("thrown", {-3, 3.5f}, {0.5f, 0.5f});
+  thrown.GetComponent<Rigidbody2D>()->SetVelocity({12, 0});
+  const Vec3 top = bodies[3]->gameObject().transform().position();
+  bool woke = false;
+  for (int i = 0; i < 40 && !woke; ++i) {
+    p.Step();
+    woke = !bodies[3]->IsSleeping();
+  }
+  ASSERT_TRUE(woke) << "a hit wakes the tower";
+  p.Step(10);
+  EXPECT_GT((bodies[3]->gameObject().transform().position() - top).Magnitude(), 0.01f) << "and it sways";
 }
 
 }  // namespace

@@ -185,8 +185,7 @@ void PhysicsSystem::FixedStep(World&, double dt) {
 
 void PhysicsSystem::SettleWeldGroups(float dt) {
   if (groupSettleSeconds_ <= 0) return;
-  // A group is settled when none of its awake bodies has moved for the settle time. Touching groups wake
-  // each other again in Box2D's next step unless they settle together, so nothing sleeps half-way.
+  // A group is settled when none of its awake bodies has moved for the settle time.
   // By group number (NewWeldGroup gives 1 and up), kept from step to step so that a step allocates
   // nothing: -1 no awake body seen, 1 settled so far, 0 not.
   std::vector<signed char>& settled = settledByGroup_;
@@ -198,6 +197,30 @@ void PhysicsSystem::SettleWeldGroups(float dt) {
     const auto g = static_cast<std::size_t>(b->weldGroup());
     if (g >= settled.size()) settled.resize(g + 1, -1);
     settled[g] = (settled[g] != 0 && still >= groupSettleSeconds_) ? 1 : 0;
+  }
+  // Box2D wakes a sleeping body that touches an awake one, and a woken group counts its stillness
+  // afresh: two touching groups that settle at different times would wake each other in turn for ever.
+  // So a group sleeps only with everything it touches: a settled group touching an awake body that is
+  // not settled stays awake, and so on through the groups it touches.
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (BodyLink* b : bodies_) {
+      if (b->weldGroup() <= 0 || !b->body() || !b->body()->IsAwake()) continue;
+      signed char& mine = settled[static_cast<std::size_t>(b->weldGroup())];
+      if (mine != 1) continue;
+      for (const b2ContactEdge* e = b->body()->GetContactList(); e; e = e->next) {
+        const b2Contact& c = *e->contact;
+        if (!c.IsTouching() || !c.IsEnabled() || c.GetFixtureA()->IsSensor() || c.GetFixtureB()->IsSensor())
+          continue;
+        if (e->other->GetType() != b2_dynamicBody || !e->other->IsAwake()) continue;
+        const b2Fixture* theirs = c.GetFixtureA()->GetBody() == e->other ? c.GetFixtureA() : c.GetFixtureB();
+        const int group = -theirs->GetFilterData().groupIndex;
+        if (group > 0 && static_cast<std::size_t>(group) < settled.size() && settled[group] == 1) continue;
+        mine = 0;
+        changed = true;
+        break;
+      }
+    }
   }
   for (BodyLink* b : bodies_) {
     if (b->weldGroup() <= 0 || !b->body() || !b->body()->IsAwake()) continue;
