@@ -30,25 +30,20 @@ void DrawList::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
   batches.back().indexCount += 3;
 }
 
-namespace {
-struct Hash {
-  std::uint64_t h;
-  void Mix(const void* data, std::size_t bytes) {
-    const auto* p = static_cast<const unsigned char*>(data);
-    for (; bytes >= 8; bytes -= 8, p += 8) {
-      std::uint64_t w;
-      std::memcpy(&w, p, 8);
-      h = (h ^ w) * 0x100000001b3ull;
-      h ^= h >> 29;
-    }
-    for (; bytes > 0; --bytes, ++p)
-      h = (h ^ *p) * 0x100000001b3ull;
+void ContentHash::Mix(const void* data, std::size_t bytes) {
+  const auto* p = static_cast<const unsigned char*>(data);
+  for (; bytes >= 8; bytes -= 8, p += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+    h = (h ^ w) * 0x100000001b3ull;
+    h ^= h >> 29;
   }
-};
-}  // namespace
+  for (; bytes > 0; --bytes, ++p)
+    h = (h ^ *p) * 0x100000001b3ull;
+}
 
 std::uint64_t BatchKey(const DrawList& list, std::size_t batch, Vec2 origin, std::uint64_t seed) {
-  Hash hash{seed};
+  ContentHash hash{seed};
   const DrawBatch& b = list.batches[batch];
   const std::size_t end =
       batch + 1 < list.batches.size() ? list.batches[batch + 1].firstVertex : list.vertices.size();

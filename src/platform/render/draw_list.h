@@ -63,6 +63,13 @@ class DrawList {
   std::size_t sealed_ = 0;
 };
 
+// A quick 64-bit hash of drawn content (FNV-style, mixing eight bytes at a time): equal bytes give equal
+// keys, so a cached picture can be told from a changed one.
+struct ContentHash {
+  std::uint64_t h = 0xcbf29ce484222325ull;
+  void Mix(const void* data, std::size_t bytes);
+};
+
 // What batch `batch` shows, shifted by -`origin` (whole pixels), as one number: its triangles, their
 // colours and its texture; `seed` starts the hash.
 std::uint64_t BatchKey(const DrawList& list, std::size_t batch, Vec2 origin,

@@ -69,28 +69,17 @@ int RasterSize(float pixels) {
 // What the backdrop's batches show, as one number: their triangles, colours, textures and the textures'
 // versions, and the background colour under them. Equal keys draw equal pictures.
 std::uint64_t BackdropKey(const DrawList& list) {
-  std::uint64_t h = 0xcbf29ce484222325ull;
-  auto mix = [&h](const void* data, std::size_t bytes) {
-    const auto* p = static_cast<const unsigned char*>(data);
-    for (; bytes >= 8; bytes -= 8, p += 8) {
-      std::uint64_t w;
-      std::memcpy(&w, p, 8);
-      h = (h ^ w) * 0x100000001b3ull;
-      h ^= h >> 29;
-    }
-    for (; bytes > 0; --bytes, ++p)
-      h = (h ^ *p) * 0x100000001b3ull;
-  };
-  mix(&list.clearColor, sizeof list.clearColor);
-  mix(list.vertices.data(), list.vertices.size() * sizeof(DrawVertex));
-  mix(list.indices.data(), list.indices.size() * sizeof(std::uint32_t));
+  ContentHash hash;
+  hash.Mix(&list.clearColor, sizeof list.clearColor);
+  hash.Mix(list.vertices.data(), list.vertices.size() * sizeof(DrawVertex));
+  hash.Mix(list.indices.data(), list.indices.size() * sizeof(std::uint32_t));
   for (const DrawBatch& b : list.batches) {
     const std::uint64_t fields[] = {static_cast<std::uint64_t>(b.texture),
                                     b.texture == kNoTexture ? 0 : Textures::Version(b.texture), b.firstVertex,
                                     b.firstIndex, b.indexCount};
-    mix(fields, sizeof fields);
+    hash.Mix(fields, sizeof fields);
   }
-  return h;
+  return hash.h;
 }
 
 }  // namespace
