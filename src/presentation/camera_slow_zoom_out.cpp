@@ -5,12 +5,9 @@
 
 namespace tt {
 
-void CameraSlowZoomOut::Start() {
-  cam = gameObject().GetComponent<Camera>();
-}
-
 void CameraSlowZoomOut::Update() {
-  if (cam) cam->orthographicSize += kUnitsPerSecond * DeltaTime();
+  // Looked up each frame rather than kept: the camera may be removed before this component.
+  if (auto* cam = gameObject().GetComponent<Camera>()) cam->orthographicSize += kUnitsPerSecond * DeltaTime();
 }
 
 }  // namespace tt

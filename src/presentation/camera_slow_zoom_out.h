@@ -5,16 +5,11 @@
 
 namespace tt {
 
-class Camera;
-
 class CameraSlowZoomOut : public Component {
  public:
   static constexpr float kUnitsPerSecond = 0.4f;
 
-  void Start() override;
   void Update() override;
-
-  Camera* cam = nullptr;  // the camera of its own object, taken at the start
 };
 
 }  // namespace tt

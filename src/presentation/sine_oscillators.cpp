@@ -12,11 +12,8 @@ float SinMoveRotate::Angle(double t, float speed, float amp, float offset, bool 
   return flipped ? 180 - swing : swing;
 }
 
-void SinMoveRotate::Start() {
-  rect = gameObject().GetComponent<UIRect>();
-}
-
 void SinMoveRotate::Update() {
+  auto* rect = gameObject().GetComponent<UIRect>();  // looked up each frame: it may have been removed
   if (!rect) return;
   rect->transform().SetRotation(Angle(Time(), sinRotSpeed, sinRotAmp, offset, isFlipped));
 }
@@ -25,11 +22,8 @@ float SinMoveScale::Scale(double t, float speed, float amp, float offset) {
   return 1 + amp * static_cast<float>(std::sin(t + offset * speed));
 }
 
-void SinMoveScale::Start() {
-  rect = gameObject().GetComponent<UIRect>();
-}
-
 void SinMoveScale::Update() {
+  auto* rect = gameObject().GetComponent<UIRect>();  // looked up each frame: it may have been removed
   if (!rect) return;
   const float s = Scale(Time(), sinSizeSpeed, sinSizeAmp, offset);
   rect->transform().localScale = {s, s, 0};
@@ -40,22 +34,22 @@ float SinMoveX::Shift(double t, float speed, float amp, float offset) {
 }
 
 void SinMoveX::Start() {
-  rect = gameObject().GetComponent<UIRect>();
-  if (rect) startPositionX = rect->anchoredPosition().x;
+  if (auto* rect = gameObject().GetComponent<UIRect>()) startPositionX = rect->anchoredPosition().x;
 }
 
 void SinMoveX::Update() {
+  auto* rect = gameObject().GetComponent<UIRect>();  // looked up each frame: it may have been removed
   if (!rect) return;
   const float y = rect->anchoredPosition().y;
   rect->SetAnchoredPosition({startPositionX + SinMoveX::Shift(Time(), sinXSpeed, sinXAmp, offset), y});
 }
 
 void SinMoveY::Start() {
-  rect = gameObject().GetComponent<UIRect>();
-  if (rect) startPositionY = rect->anchoredPosition().y;
+  if (auto* rect = gameObject().GetComponent<UIRect>()) startPositionY = rect->anchoredPosition().y;
 }
 
 void SinMoveY::Update() {
+  auto* rect = gameObject().GetComponent<UIRect>();  // looked up each frame: it may have been removed
   if (!rect) return;
   const float x = rect->anchoredPosition().x;
   rect->SetAnchoredPosition({x, startPositionY + SinMoveX::Shift(Time(), sinYSpeed, sinYAmp, offset)});

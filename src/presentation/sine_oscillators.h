@@ -1,7 +1,7 @@
 #pragma once
 // Four small motions for UI decorations, each a sine of the game clock (seconds since the application
 // started): a sway (rotation), a pulse (scale) and a drift (horizontal or vertical position). Each acts
-// on the UIRect of its own object, taken when it starts.
+// on the UIRect of its own object, looked up each frame (the drifts take their start place when they start).
 //
 // Only the sway's speed sets its period (2π / speed seconds). In the pulse and the drifts the speed
 // multiplies the offset, not the time: their period is always 2π seconds and the speed only shifts
@@ -20,11 +20,7 @@ class SinMoveRotate : public Component {
   bool isFlipped = false;
 
   static float Angle(double t, float speed, float amp, float offset, bool flipped);
-  void Start() override;
   void Update() override;
-
- private:
-  UIRect* rect = nullptr;
 };
 
 // Local scale (s, s, 0) with s = 1 + amp × sin(t + offset × speed).
@@ -35,11 +31,7 @@ class SinMoveScale : public Component {
   float offset = 0;
 
   static float Scale(double t, float speed, float amp, float offset);
-  void Start() override;
   void Update() override;
-
- private:
-  UIRect* rect = nullptr;
 };
 
 // Anchored x of startPositionX + amp × sin(t + offset × speed); y is left alone.
@@ -53,9 +45,6 @@ class SinMoveX : public Component {
   static float Shift(double t, float speed, float amp, float offset);
   void Start() override;
   void Update() override;
-
- private:
-  UIRect* rect = nullptr;
 };
 
 // Anchored y of startPositionY + amp × sin(t + offset × speed); x is left alone.
@@ -68,9 +57,6 @@ class SinMoveY : public Component {
 
   void Start() override;
   void Update() override;
-
- private:
-  UIRect* rect = nullptr;
 };
 
 }  // namespace tt
