@@ -6,6 +6,7 @@
 #include "core/static_data.h"
 #include "gameplay/asset_spawner.h"
 #include "gameplay/food_templates.h"
+#include "localisation/localise_text.h"
 #include "menus/hidden_after_start.h"
 #include "menus/in_game_settings.h"
 #include "menus/panel_manager.h"
@@ -43,15 +44,6 @@ constexpr Vec2 kBarSize{4.4f, 0.3f};  // across the platform and a little beyond
 constexpr Vec2 kCountCard{128, 58};
 // The goal: a band this high above the platform's top.
 constexpr float kGoalHeight = 6;
-
-struct Words {
-  const char* badge;
-  const char* playAgain;
-};
-Words WordsFor(const std::optional<std::string>& language) {
-  if (language == "German") return {"Messspiel", "nochmal spielen"};
-  return {"measured game", "play again"};
-}
 
 // The game's pieces, each also keeping the goal zone's countdown. Built once per run, like the game's
 // own templates, since the spawner holds pointers to them.
@@ -117,7 +109,7 @@ void AddGoalZone(World& world) {
   goal.AddComponent<BoxCollider2D>(Vec2{field.platformSize.x + 1, 1}).SetTrigger(true);
 }
 
-void AddWinScreen(World& world, const GameSceneParts& game, const Words& words) {
+void AddWinScreen(World& world, const GameSceneParts& game) {
   GameObject& canvas = AddCanvas(world, "Win Screen Canvas", 60);  // over the game-over screen
   canvas.AddComponent<MeasuredGameReplay>();
 
@@ -134,11 +126,10 @@ void AddWinScreen(World& world, const GameSceneParts& game, const Words& words) 
   GameObject& text = AddUiObject(world, "Win Text", header, {kCentre, {0, 0}, {380, 170}});
   TextLabel& winText = StyleText(text, {.size = 40, .color = look::kInk, .wrap = true});
 
-  GameObject& again = AddUiObject(world, "Play Again Button", card, {kBottom, {0, 128}, {360, 90}, kBottom});
-  AddPanel(again, look::kCoral, 45);
-  again.AddComponent<Button>().Bind<&PanelManager::PlayAgainButton>(&game.panels);
-  GameObject& caption = AddUiObject(world, "Play Again Text", again, {kCentre, {0, 2}, {340, 80}});
-  StyleText(caption, {.size = 34, .color = look::kWhite}).SetText(words.playAgain);
+  Button& again = AddWordButton(world, "Play Again Button", card, {kBottom, {0, 128}, {360, 90}, kBottom},
+                                {look::kCoral, look::kWhite, 34}, Terms::PLAY_AGAIN_BUTTON);
+  AddButtonSound(again, Sounds::menuStartGame);
+  again.Bind<&PanelManager::PlayAgainButton>(&game.panels);
 
   // The game-over card stays away in this game, so its way back to the menu is here too.
   Button& menu = AddWordButton(world, "Win Menu Button", card, {kBottom, {0, 36}, {360, 76}, kBottom},
@@ -153,13 +144,14 @@ void AddWinScreen(World& world, const GameSceneParts& game, const Words& words) 
 }
 
 // A ribbon under the mode card, so the player sees this is not a normal game.
-void AddBadge(World& world, const Words& words) {
+void AddBadge(World& world) {
   GameObject& canvas = AddCanvas(world, "Measured Game Canvas", 1);
   GameObject& badge =
       AddUiObject(world, "Measured Game Badge", canvas, {kTopLeft, {18, -120}, {196, 38}, kTopLeft});
   AddPanel(badge, look::kCoral, 19);
   GameObject& text = AddUiObject(world, "Measured Game Badge Text", badge, {kCentre, {0, 1}, {186, 34}});
-  StyleText(text, {.size = 21, .color = look::kWhite}).SetText(words.badge);
+  StyleText(text, {.size = 21, .color = look::kWhite});
+  text.AddComponent<LocaliseText>(Terms::MEASURED_GAME);
 }
 
 }  // namespace
@@ -172,15 +164,14 @@ void BuildMeasuredGameScene(World& world) {
   if (AssetSpawner* spawner = game.throwing.assetSpawner.GetComponent<AssetSpawner>()) {
     spawner->asset = PiecesWithGoalCountdown();
   }
-  const Words words = WordsFor(StaticData::language);
   GameObject& bar = AddMeasuringBar(world);
   AddGoalZone(world);
-  AddWinScreen(world, game, words);
+  AddWinScreen(world, game);
   GameOverAfterMeasuring& wait =
       world.CreateObject("Game Over After Measuring").AddComponent<GameOverAfterMeasuring>();
   wait.gameOverCard = game.gameOver.holder;
   wait.measuringBar = bar;
-  AddBadge(world, words);
+  AddBadge(world);
 }
 
 }  // namespace tt
