@@ -34,11 +34,11 @@ GameSceneParts AddGameSceneContent(World& world) {
   const HudObjects hud = AddHud(world, foodCounter, score);
   const SettingsFan fan = AddSettingsFan(world);
   MakeSoundSwitch(fan.sound);
-  AddTutorial(world, {hud.foodCounterBadge, fan.toggle, fan.endGame});
-  AddGameOverScreen(world, fan.settings);
+  AddTutorial(world, {hud.foodCounterBadge, fan.endGame});
+  const GameOverObjects gameOver = AddGameOverScreen(world, fan.settings);
   // Switches the win screen on and off; the win screen's builder sets its panel.
   PanelManager& panels = world.CreateObject("Panel Manager").AddComponent<PanelManager>();
-  return {throwing, panels};
+  return {throwing, panels, fan.settings, gameOver};
 }
 
 }  // namespace tt

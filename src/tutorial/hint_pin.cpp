@@ -15,14 +15,16 @@ const GameObject* HintPin::Target(const std::string& tag) const {
   if (tag.empty()) return nullptr;
   if (!highest) return world().FindWithTag(tag);
   const GameObject* best = nullptr;
-  for (const GameObject* o : world().FindAllWithTag(tag))
+  world().FindAllWithTag(tag, found_);
+  for (const GameObject* o : found_)
     if (!best || o->transform().position().y > best->transform().position().y) best = o;
   return best;
 }
 
 bool HintPin::WorldPlace(const Canvas& canvas, Vec2* at) const {
   const Camera* camera = Camera::Main(world());
-  const GameObject* target = Target(followTag);
+  const GameObject* target = followWorld.get();
+  if (!target) target = Target(followTag);
   if (!target) target = Target(fallbackTag);
   if (!camera || !target) return false;
   const Vec3 world = target->transform().position() + Vec3(worldOffset.x, worldOffset.y, 0);
