@@ -245,40 +245,5 @@ TEST_F(EndlessExplain, AGameEndingWhileTheLayersShowHidesThemAndKeepsTheirTimeli
   }
 }
 
-// While the pointer shows, the fan stands open with its end-game button in it, and the pointer hangs
-// under that button; afterwards the fan folds and the button is hidden again (outside endless games).
-TEST_F(EndlessExplain, ThePointerHoldsTheFanOpenWithItsEndGameButtonWhileItShows) {
-  struct Case {
-    const char* name;
-    bool playerFoldsIt;
-  };
-  for (const Case c : {Case{"left alone", false}, Case{"folded by the player", true}}) {
-    SCOPED_TRACE(c.name);
-    testing::ResetSharedState();
-    StaticData::tutorialShown = true;
-    testing::TutorialScene run;
-    run.Load("short");
-    GameObject& endGame = *run.world.FindByName("End Game Button");
-    Button& toggle = *run.world.FindByName("Settings Toggle")->GetComponent<Button>();
-    run.RunTo(4);
-    EXPECT_FALSE(endGame.activeSelf());
-    EndlessModeExplain::OnDisplayEndGameExplain.Raise();
-    run.RunTo(4.6);
-    EXPECT_TRUE(InGameSettings::settingsOpen);
-    EXPECT_TRUE(endGame.activeSelf());
-    const float buttonX = endGame.transform().position().x;
-    const float pointerX = run.world.FindByName("End Game Pointer")->transform().position().x;
-    EXPECT_NEAR(pointerX, buttonX, 40) << "the arrow stands under the button";
-    if (c.playerFoldsIt) {
-      toggle.Click();
-      run.RunTo(7);
-      EXPECT_FALSE(InGameSettings::settingsOpen);
-    }
-    run.RunTo(11);  // faded out at 9.5 s, folded by 10 s
-    EXPECT_FALSE(InGameSettings::settingsOpen);
-    EXPECT_FALSE(endGame.activeSelf());
-  }
-}
-
 }  // namespace
 }  // namespace tt

@@ -150,6 +150,17 @@ TEST_F(VideoCurtain, FollowsItsTimeline) {
   EXPECT_EQ(world.currentScene(), 2);
 }
 
+// The curtain is a reference into the scene: removed before the timeline closes it, the timeline runs on
+// without it, to the load of scene 2.
+TEST_F(VideoCurtain, RunsItsTimelineOnWhenTheCurtainImageIsRemoved) {
+  RunUntil(world, 5);
+  world.RemoveComponent(*curtain);
+  RunUntil(world, 16.6);
+  EXPECT_GT(title->color.a, 0.3f) << "the titles still come";
+  RunUntil(world, 26.55);
+  EXPECT_EQ(scene2Loads, 1);
+}
+
 TEST(PromoScene, TheHeadlessTraceOpensSceneTwoAtTwentySixAndAHalfSeconds) {
   testing::TempFolder data;
   const auto run =

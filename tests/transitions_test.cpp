@@ -52,6 +52,29 @@ TEST_F(Transitions, TheCurtainStartsOpaqueFadesForTwoSecondsAndStopsDrawing) {
   EXPECT_FALSE(image->enabled);
 }
 
+// The curtain keeps its image only as a reference into the scene: an image removed while the curtain
+// fades is neither faded nor switched off afterwards, and the curtain reads it as gone.
+TEST_F(Transitions, TheCurtainOutlivesItsImageRemovedWhileItFades) {
+  Image* image = nullptr;
+  SceneCurtain* curtain = nullptr;
+  world.Build([&](World& w) {
+    GameObject& o = w.CreateObject("Curtain");
+    image = &o.AddComponent<Image>();
+    curtain = &o.AddComponent<SceneCurtain>();
+  });
+  world.RunFrame(0.01);
+  SceneCurtain::OnCloseCurtain.Raise();
+  RunFor(0.5);
+  ASSERT_TRUE(curtain->img);
+  world.RemoveComponent(*image);
+  RunFor(2);  // the fade and the end of the sequence pass without their image
+  EXPECT_FALSE(curtain->img);
+  EXPECT_EQ(curtain->gameObject().GetComponent<Image>(), nullptr);
+  SceneCurtain::OnCloseCurtain.Raise();  // and a second close finds nothing to fade
+  RunFor(2.5);
+  EXPECT_FALSE(curtain->img);
+}
+
 TEST_F(Transitions, TheCurtainFadesFromOpaqueWhenTheLoaderRaisesBeforeItsOwnStart) {
   Image* image = nullptr;
   world.Build([&](World& w) {

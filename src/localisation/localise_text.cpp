@@ -5,9 +5,10 @@
 namespace tt {
 
 void LocaliseText::UpdateText() {
-  text = gameObject().GetComponent<TextLabel>();
-  if (!text) return;  // an object without a label is skipped
-  text->SetText(MenuLocaliser::GetText(term));
+  TextLabel* label = gameObject().GetComponent<TextLabel>();
+  text = label ? SceneRef<TextLabel>(*label) : SceneRef<TextLabel>();
+  if (!label) return;  // an object without a label is skipped
+  label->SetText(MenuLocaliser::GetText(term));
 }
 
 }  // namespace tt

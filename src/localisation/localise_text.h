@@ -4,6 +4,7 @@
 #include "localisation/menu_localiser.h"
 #include "localisation/terms.h"
 #include "platform/engine/component.h"
+#include "platform/engine/scene_ref.h"
 #include "platform/ui/text_label.h"
 
 namespace tt {
@@ -17,7 +18,7 @@ class LocaliseText : public Component {
   void UpdateText();
 
   Terms term;
-  TextLabel* text = nullptr;  // looked up at each update
+  SceneRef<TextLabel> text;  // the label on its own object, looked up at each update
 };
 
 }  // namespace tt

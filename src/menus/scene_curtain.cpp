@@ -5,11 +5,16 @@
 
 namespace tt {
 
+void SceneCurtain::FetchImage() {
+  if (Image* image = gameObject().GetComponent<Image>()) img = *image;
+}
+
 void SceneCurtain::Start() {
-  img = gameObject().GetComponent<Image>();
-  if (!img) return;  // an object without an image has nothing to cover the screen with
-  img->enabled = true;
-  img->color = kOpaque;
+  FetchImage();
+  Image* image = img.get();
+  if (!image) return;  // an object without an image has nothing to cover the screen with
+  image->enabled = true;
+  image->color = kOpaque;
 }
 
 void SceneCurtain::StartClose() {
@@ -18,14 +23,14 @@ void SceneCurtain::StartClose() {
 
 Sequence SceneCurtain::CloseCurtainProcess() {
   // Fetched here too: the loader's raise may come before this component's own start in the same frame.
-  if (!img) img = gameObject().GetComponent<Image>();
-  if (Image* image = img) {
+  if (!img) FetchImage();
+  if (Image* image = img.get()) {
     tweens().To(
-        life(), [image] { return image->color; }, [image](Color c) { image->color = c; }, kClear,
+        image->life(), [image] { return image->color; }, [image](Color c) { image->color = c; }, kClear,
         kFadeSeconds);
   }
   co_await WaitSeconds(kFadeSeconds);
-  if (img) img->enabled = false;
+  if (Image* image = img.get()) image->enabled = false;
 }
 
 }  // namespace tt

@@ -3,6 +3,7 @@
 // menu's loader has started, so the menu never pops into view.
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
+#include "platform/engine/scene_ref.h"
 #include "platform/events/event.h"
 #include "platform/ui/image.h"
 
@@ -22,9 +23,10 @@ class SceneCurtain : public Component {
   void Start() override;
   void StartClose();
 
-  Image* img = nullptr;  // the image of its own object, fetched when it starts
+  SceneRef<Image> img;  // the image of its own object, fetched when it starts
 
  private:
+  void FetchImage();
   Sequence CloseCurtainProcess();
 };
 

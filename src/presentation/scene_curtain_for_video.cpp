@@ -11,17 +11,17 @@ constexpr float kFadeSeconds = 1;
 }
 
 void SceneCurtainForVideo::Start() {
-  img = gameObject().GetComponent<Image>();
+  if (Image* image = gameObject().GetComponent<Image>()) img = *image;
   if (TextLabel* t = text.get()) t->color = textOff;
   if (Image* b = downloadButton.get()) b->color = downloadButtonBGOff;
   if (TextLabel* t = downloadButtonText.get()) t->color = downloadTextOff;
-  FadeImage(img, kOpen);
+  FadeImage(img.get(), kOpen);
   StartSequence("CloseCurtainProcess", CloseCurtainProcess());
 }
 
 Sequence SceneCurtainForVideo::CloseCurtainProcess() {
   co_await WaitSeconds(15);
-  FadeImage(img, kClosed);
+  FadeImage(img.get(), kClosed);
   co_await WaitSeconds(0.5);
   if (GameObject* spawnPoint = world().FindWithTag("SpawnPoint")) spawnPoint->SetActive(false);
   FadeText(text.get(), textOn);

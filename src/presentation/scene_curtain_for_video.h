@@ -19,7 +19,7 @@ class SceneCurtainForVideo : public Component {
 
   void Start() override;
 
-  Image* img = nullptr;  // the curtain: the image on its own object, taken at the start
+  SceneRef<Image> img;  // the curtain: the image on its own object, taken at the start
   SceneRef<TextLabel> text;
   SceneRef<Image> downloadButton;
   SceneRef<TextLabel> downloadButtonText;

@@ -34,7 +34,7 @@ GameSceneParts AddGameSceneContent(World& world) {
   const HudObjects hud = AddHud(world, foodCounter, score);
   const SettingsFan fan = AddSettingsFan(world);
   MakeSoundSwitch(fan.sound);
-  AddTutorial(world, {hud.foodCounterBadge, fan.toggle, fan.endGame});
+  AddTutorial(world, {hud.foodCounterBadge, fan.endGame});
   AddGameOverScreen(world, fan.settings);
   // Switches the win screen on and off; the win screen's builder sets its panel.
   PanelManager& panels = world.CreateObject("Panel Manager").AddComponent<PanelManager>();

@@ -8,6 +8,7 @@
 #include "autoplay/swipe_planner.h"
 #include "gameplay/food_templates.h"
 #include "localisation/localise_text.h"
+#include "menus/in_game_settings.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
 #include "platform/render/food_sprites.h"
@@ -19,9 +20,9 @@
 #include "scenes/game_play_field.h"
 #include "scenes/look_palette.h"
 #include "scenes/ui_parts.h"
+#include "tutorial/end_game_peek.h"
 #include "tutorial/endless_mode_explain.h"
 #include "tutorial/fade_with.h"
-#include "tutorial/fan_while_pointing.h"
 #include "tutorial/hide_at_game_over.h"
 #include "tutorial/hint_pin.h"
 #include "tutorial/tutorial_control.h"
@@ -35,6 +36,8 @@ constexpr Vec2 kCentre{0.5f, 0.5f}, kTop{0.5f, 1};
 constexpr float kTextTop = 260;
 constexpr float kWelcomeTop = 420;
 constexpr float kHandSize = 104;
+// Under the end-game button (72 high): the arrow's fingertip touches its lower edge, the card hangs below.
+constexpr float kArrowBelow = -74, kCardBelow = -170;
 // Where the fingertip of the hand picture (a hand pointing up) lies in its square.
 constexpr Vec2 kFingertip{0.33f, 0.97f};
 
@@ -266,23 +269,29 @@ TutorialObjects AddTutorial(World& world, const TutorialPlaces& places) {
                                  Terms::ENDLESS_MODE_EXPLAINATION_02, {.size = 27, .color = explain.alphaOn},
                                  "EndlessModeStuff");
 
-  // The pointer at the end-game button: an arrow under it and the text under the arrow. It follows the
-  // button as the fan opens, and is kept far enough from the sides for its card to stay on screen.
+  // The pointer at the end-game button: an arrow right under it, and the text under the arrow. Both follow
+  // the button, which peeks out of the folded fan while the pointer shows (and moves with the fan when
+  // the player opens it). The arrow stays on the button; only the wider card is kept from the sides.
   GameObject& pointer = AddUiObject(world, "End Game Pointer", canvas, {kCentre, {0, 0}, {10, 10}});
   HintPin& pin = pointer.AddComponent<HintPin>();
   pin.followUi = places.endGameButton.gameObject();
-  pin.margin = {175, 40};
-  Image& arrow = AddPicture(world, "End Game Arrow", pointer, {kCentre, {0, -74}, {76, 76}}, "hand");
+  pin.canvasOffset = {0, kArrowBelow};
+  Image& arrow = AddPicture(world, "End Game Arrow", pointer, {kCentre, {0, 0}, {76, 76}}, "hand");
   arrow.gameObject().SetTag("EndlessModeStuff2");
   arrow.color = explain.alphaOn;  // the explanation's start makes it transparent where it must be
   explain.arrowIcon = arrow;
-  explain.text3 = AddExplainCard(world, "End Game Explain", pointer, {kCentre, {0, -170}, {340, 110}},
+  GameObject& cardPlace = AddUiObject(world, "End Game Explain Place", canvas, {kCentre, {0, 0}, {10, 10}});
+  HintPin& cardPin = cardPlace.AddComponent<HintPin>();
+  cardPin.followUi = places.endGameButton.gameObject();
+  cardPin.canvasOffset = {0, kCardBelow};
+  cardPin.margin = {175, 40};
+  explain.text3 = AddExplainCard(world, "End Game Explain", cardPlace, {kCentre, {0, 0}, {340, 110}},
                                  Terms::ENDLESS_MODE_EXPLAINATION_03,
                                  {.size = 24, .color = explain.alphaOn, .wrap = true}, "EndlessModeStuff2");
-  FanWhilePointing& fan = canvas.AddComponent<FanWhilePointing>();
-  fan.pointerText = explain.text3;
-  fan.fanToggle = places.fanToggle;
-  fan.endGameButton = places.endGameButton.gameObject();
+  EndGamePeek& peek = canvas.AddComponent<EndGamePeek>();
+  peek.pointerText = explain.text3;
+  peek.endGameButton = places.endGameButton.gameObject();
+  peek.peekX = -InGameSettings::kItemSpacing;
   canvas.AddComponent<HideAtGameOver>();
   return {overlay.tutorial, overlay.hints, overlay.text, explain, pointer};
 }
