@@ -1,23 +1,34 @@
 #include "platform/audio/deferred_audio_output.h"
 
+#include <SDL.h>
+
 #include <utility>
 
 #include "platform/audio/alsa_lines.h"
 
 namespace tt {
 
-DeferredAudioOutput::DeferredAudioOutput(Opener open) {
-  thread_ = std::thread([this, open = std::move(open)] {
-    HoldLogLines hold;
-    made_ = open();
-    if (!made_) made_ = std::make_unique<SilentAudioOutput>();
-    lines_ = hold.Take();
-    finished_.store(true, std::memory_order_release);
-  });
+DeferredAudioOutput::DeferredAudioOutput(Opener open) : open_(std::move(open)) {
+  thread_ = SDL_CreateThread(&DeferredAudioOutput::Open, "tottertop sound", this);
+  if (!thread_) Open(this);  // no thread to be had: open it here, as before
+}
+
+int DeferredAudioOutput::Open(void* self) {
+  auto& out = *static_cast<DeferredAudioOutput*>(self);
+  HoldLogLines hold;
+  out.made_ = out.open_();
+  if (!out.made_) out.made_ = std::make_unique<SilentAudioOutput>();
+  out.lines_ = hold.Take();
+  out.finished_.store(true, std::memory_order_release);
+  return 0;
+}
+
+void DeferredAudioOutput::Join() {
+  if (thread_) SDL_WaitThread(std::exchange(thread_, nullptr), nullptr);
 }
 
 DeferredAudioOutput::~DeferredAudioOutput() {
-  if (thread_.joinable()) thread_.join();
+  Join();
   // A run that ended before the device was ready still says what happened to it.
   if (!output_) {
     LogHeldAlsaLines();
@@ -35,7 +46,7 @@ void DeferredAudioOutput::WaitUntilOpen() {
 }
 
 void DeferredAudioOutput::TakeOver() {
-  if (thread_.joinable()) thread_.join();
+  Join();
   LogHeldAlsaLines();  // what ALSA told the opener, before the opener's own verdict
   LogHeldLines(std::exchange(lines_, {}));
   output_ = std::move(made_);

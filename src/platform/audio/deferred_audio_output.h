@@ -12,11 +12,12 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <thread>
 #include <vector>
 
 #include "platform/audio/audio_output.h"
 #include "platform/engine/log.h"
+
+struct SDL_Thread;
 
 namespace tt {
 
@@ -51,13 +52,18 @@ class DeferredAudioOutput final : public AudioOutput {
     bool muted = false;
     bool started = false;  // a looping source that Play reached
   };
+  static int Open(void* self);
+  void Join();
   void TakeOver();
 
   // Written by the thread before `finished_`, read by the main thread after it.
   std::unique_ptr<AudioOutput> made_;
   std::vector<HeldLogLine> lines_;
   std::atomic<bool> finished_{false};
-  std::thread thread_;
+  Opener open_;
+  // An SDL thread, not a std::thread: SDL frees what it keeps for a thread (its error text) only for
+  // its own.
+  SDL_Thread* thread_ = nullptr;
 
   std::unique_ptr<AudioOutput> output_;  // once taken over
   std::map<int, Kept> kept_;
