@@ -62,6 +62,26 @@ void LongGameHeadless(benchmark::State& state) {
 }
 BENCHMARK(LongGameHeadless)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// Heap allocations of the steady stretch of a headless bot game of each kind (nothing drawn): pieces
+// spawned, thrown, joined and lost, contacts beginning and ending, the progress saved on every throw.
+void HeadlessSteadyAllocations(benchmark::State& state, const std::string& mode) {
+  GameProbe probe;
+  for (auto _ : state)
+    probe = ProbeGame({.mode = mode, .seconds = kSteadyTo / 60.0 + 1});
+  state.counters["allocs_per_frame"] = AllocationsPerFrame(probe, kSteadyFrom, kSteadyTo);
+  state.counters["frames_that_allocate"] = FramesThatAllocate(probe, kSteadyFrom, kSteadyTo);
+  state.counters["frames"] = static_cast<double>(probe.frames.size());
+}
+BENCHMARK_CAPTURE(HeadlessSteadyAllocations, short, std::string("short"))
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HeadlessSteadyAllocations, long, std::string("long"))
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HeadlessSteadyAllocations, endless, std::string("endless"))
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
 // Every frame of the steady stretch drawn offscreen at the given size.
 void LongGameDrawnSteady(benchmark::State& state) {
   const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));

@@ -82,7 +82,7 @@ GameProbe ProbeGame(const GameProbeOptions& o) {
       const int thrown = StaticData::totalFruitThrown;
       const auto a = Clock::now();
       {
-        PrintAllocationBacktraces(n >= 500);
+        PrintAllocationBacktraces(n >= 500 && n < 1500);
         AllocationWindow count;
         world.AdvanceTo(t);
         f.allocations = count.count();

@@ -34,6 +34,7 @@ PlatformServices::PlatformServices(const std::filesystem::path& dataDir) {
   preferences_.emplace(dataDir, options);
   preferences_->WriteThrough(&writer_);
   games_.emplace(dataDir, options);
+  games_->WriteThrough(&writer_);
   installed_.emplace(&*preferences_, &*games_);
 }
 

@@ -30,7 +30,7 @@ class PlatformServices {
   PlatformServices(const PlatformServices&) = delete;
   PlatformServices& operator=(const PlatformServices&) = delete;
 
-  // Saved progress is written on a thread of its own. Waits until everything saved so far is on disk
+  // Saved progress and the games file are written on a thread of their own. Waits until everything saved so far is on disk
   // (leaving the game, going to the background).
   void WaitForSaves();
   // Logs what finished saves had to say (a failed write), on the calling, main, thread.

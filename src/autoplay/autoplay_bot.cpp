@@ -66,7 +66,8 @@ bool AutoplayBot::PieceReady() const {
 
 bool AutoplayBot::FindTarget(Vec2* target) const {
   const GameObject* platform = world().FindWithTag("Platform");
-  const std::vector<GameObject*> tower = world().FindAllWithTag("StuckAsset");
+  world().FindAllWithTag("StuckAsset", tower_);
+  const std::vector<GameObject*>& tower = tower_;
   float floorY = -3.5f, centreX = 0;
   if (platform) {
     const Vec3 p = platform->transform().position();

@@ -11,21 +11,35 @@ namespace {
 bool Flag(const PreferenceStore& store, const std::string& key) {
   return store.GetInt(key, 0) == 1;
 }
+
+// The ten keys, made once: a throw saves all of them, and building them anew each time allocates.
+struct SaveKeys {
+  std::string bestShort, bestLong, bestEndless, gamesPlayed, fruitThrown, typesThrown, tutorialShown,
+      endlessExplained, language, audioOn;
+};
 }  // namespace
 
 void StaticData::SaveData() {
   PreferenceStore& store = PlatformContext::Preferences();
-  store.SetFloat("bestHeight_SHORT" + saveKey, bestHeight_SHORT);
-  store.SetFloat("bestHeight_LONG" + saveKey, bestHeight_LONG);
-  store.SetFloat("bestHeight_ENDLESS" + saveKey, bestHeight_ENDLESS);
-  store.SetInt("totalGamesPlayed" + saveKey, totalGamesPlayed);
-  store.SetInt("totalFruitThrown" + saveKey, totalFruitThrown);
-  store.SetString("typesOfFruitThrown" + saveKey, ThrownFoodTracker::GetThrownFoodsString());
-  store.SetInt("tutorialShown" + saveKey, tutorialShown ? 1 : 0);
-  store.SetInt("endlessModeExplained" + saveKey, endlessModeExplained ? 1 : 0);
+  static const SaveKeys k{"bestHeight_SHORT" + saveKey,   "bestHeight_LONG" + saveKey,
+                          "bestHeight_ENDLESS" + saveKey, "totalGamesPlayed" + saveKey,
+                          "totalFruitThrown" + saveKey,   "typesOfFruitThrown" + saveKey,
+                          "tutorialShown" + saveKey,      "endlessModeExplained" + saveKey,
+                          "language" + saveKey,           "audioOn" + saveKey};
+  static std::string thrownFoods;  // keeps its capacity from throw to throw
+  ThrownFoodTracker::WriteThrownFoodsString(thrownFoods);
+  static const std::string kNoLanguage;
+  store.SetFloat(k.bestShort, bestHeight_SHORT);
+  store.SetFloat(k.bestLong, bestHeight_LONG);
+  store.SetFloat(k.bestEndless, bestHeight_ENDLESS);
+  store.SetInt(k.gamesPlayed, totalGamesPlayed);
+  store.SetInt(k.fruitThrown, totalFruitThrown);
+  store.SetString(k.typesThrown, thrownFoods);
+  store.SetInt(k.tutorialShown, tutorialShown ? 1 : 0);
+  store.SetInt(k.endlessExplained, endlessModeExplained ? 1 : 0);
   // Before any load or language choice there is no language yet; "" reads back as the first-start one.
-  store.SetString("language" + saveKey, language.value_or(""));
-  store.SetInt("audioOn" + saveKey, audioOn ? 1 : 0);
+  store.SetString(k.language, language ? *language : kNoLanguage);
+  store.SetInt(k.audioOn, audioOn ? 1 : 0);
   store.Flush();
 }
 

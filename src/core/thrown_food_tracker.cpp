@@ -32,6 +32,12 @@ std::string ThrownFoodTracker::GetThrownFoodsString() {
   return ConvertArrayToString(thrownFoods);
 }
 
+void ThrownFoodTracker::WriteThrownFoodsString(std::string& out) {
+  out.clear();
+  for (const std::string& entry : thrownFoods)
+    out += entry;
+}
+
 void ThrownFoodTracker::SetThrownFoodString(const std::string& thrownFoodString) {
   if (thrownFoodString.empty()) return;  // a first start: the table stays all "0"
   const std::size_t filled = std::min(thrownFoodString.size(), thrownFoods.size());

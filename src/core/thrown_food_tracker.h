@@ -25,6 +25,8 @@ class ThrownFoodTracker {
   // The entries joined in order, with no separator.
   static std::string ConvertArrayToString(std::span<const std::string> array);
   static std::string GetThrownFoodsString();
+  // The same into `out`, which keeps its capacity (a throw saves it).
+  static void WriteThrownFoodsString(std::string& out);
   // Fills the table from a stored string, one character per kind. An empty string changes nothing;
   // characters past the 63rd are ignored; a shorter string fills the kinds it has and keeps the rest.
   static void SetThrownFoodString(const std::string& thrownFoodString);

@@ -29,9 +29,9 @@ void AssetSpawner::OnEnable() {
 
 void AssetSpawner::Update() {
   if (assetExists_) return;
-  const std::vector<GameObject*> found = world().FindAllWithTag("Asset");
-  Log("GameObject[] length: " + std::to_string(found.size()));
-  if (!found.empty()) {
+  world().FindAllWithTag("Asset", found_);
+  if (DebugLinesWanted()) Log("GameObject[] length: " + std::to_string(found_.size()));
+  if (!found_.empty()) {
     assetExists_ = true;  // a live piece, waiting or flying, already exists
     return;
   }

@@ -42,6 +42,7 @@ class AssetSpawner : public Component {
 
   static inline bool assetExists_ = false;
   static inline bool spawnPending_ = false;
+  std::vector<GameObject*> found_;  // the frame's look-up of live pieces, kept with its capacity
 };
 
 }  // namespace tt

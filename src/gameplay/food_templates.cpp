@@ -28,10 +28,11 @@ const FoodTuning& GameFoodTuning() {
 }
 
 Template MakeFoodTemplate(const FoodKind& kind, const FoodTuning& tuning, std::optional<Sprite> picture) {
-  std::vector<Polygon2D> outlines(kind.convexPieces.begin(), kind.convexPieces.end());
+  // Cut into convex pieces once, with the template, and shared by every piece of the kind.
+  std::shared_ptr<const PolygonShape> shape =
+      CutPolygonShape(std::vector<Polygon2D>(kind.convexPieces.begin(), kind.convexPieces.end()));
   const int index = kind.index;
-  return Template{kind.name,
-                  [outlines = std::move(outlines), index, tuning, picture](World& world) -> GameObject& {
+  return Template{kind.name, [shape, index, tuning, picture](World& world) -> GameObject& {
                     GameObject& piece = world.CreateObject("Food " + std::to_string(index));
                     piece.SetTag("Asset");
                     piece.SetLayer(CollisionLayers::kWaitingPiece);  // out of the tower's reach
@@ -43,7 +44,7 @@ Template MakeFoodTemplate(const FoodKind& kind, const FoodTuning& tuning, std::o
                     // A piece that lands on the pad (or alone on the platform) is at exact rest soon after,
                     // rather than after Box2D's own half second of stillness.
                     body.SetSettleSeconds(kSettleSeconds);
-                    auto& collider = piece.AddComponent<PolygonCollider2D>(outlines);
+                    auto& collider = piece.AddComponent<PolygonCollider2D>(shape);
                     collider.SetFriction(tuning.friction);
                     collider.SetBounciness(tuning.bounciness);
                     piece.AddComponent<FixedJoint2D>();

@@ -15,7 +15,8 @@ const GameObject* HintPin::Target(const std::string& tag) const {
   if (tag.empty()) return nullptr;
   if (!highest) return world().FindWithTag(tag);
   const GameObject* best = nullptr;
-  for (const GameObject* o : world().FindAllWithTag(tag))
+  world().FindAllWithTag(tag, found_);
+  for (const GameObject* o : found_)
     if (!best || o->transform().position().y > best->transform().position().y) best = o;
   return best;
 }

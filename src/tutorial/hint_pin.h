@@ -9,6 +9,7 @@
 // The world moves under the hints (the camera slides in, pieces wait in different places), and a window
 // of another shape puts the same world point elsewhere on the canvas, so hints cannot be laid out once.
 #include <string>
+#include <vector>
 
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
@@ -39,6 +40,8 @@ class HintPin : public Component {
  private:
   const GameObject* Target(const std::string& tag) const;
   bool WorldPlace(const Canvas& canvas, Vec2* at) const;
+
+  mutable std::vector<GameObject*> found_;  // Target's look-up, kept from frame to frame
 };
 
 }  // namespace tt

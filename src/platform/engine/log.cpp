@@ -26,6 +26,10 @@ void SetVerboseLog(bool on) {
   verbose = on;
 }
 
+bool DebugLinesWanted() {
+  return held || (toStderr && verbose) || trace::Enabled();
+}
+
 void Log(std::string_view line) {
   if (held) {
     held->push_back({false, std::string(line)});

@@ -10,6 +10,9 @@ namespace tt {
 
 // A debug line: what the game is doing ("Clear Screen").
 void Log(std::string_view line);
+// True when a debug line goes anywhere (the trace is on, or the console is verbose): a line that costs
+// something to build is built only then.
+bool DebugLinesWanted();
 // A warning or an error: something went wrong and was handled (a file that cannot be read, a missing
 // system). Traced with the level "warning".
 void LogWarning(std::string_view line);

@@ -97,7 +97,16 @@ GameObject& World::Instantiate(const Template& tmpl, Vec3 position, float rotati
 }
 
 void World::FinishConstruction(bool sceneLoad) {
-  std::vector<GameObject*> built;
+  // The lists of this call come from scratch kept by nesting depth (an Awake or OnEnable may build
+  // more; a deque keeps the outer ones in place), so a spawn costs no allocation once they have grown.
+  const std::size_t depth = finishDepth_++;
+  if (finishScratch_.size() <= depth) finishScratch_.resize(depth + 1);
+  struct Leave {
+    std::size_t& d;
+    ~Leave() { --d; }
+  } leave{finishDepth_};
+  std::vector<GameObject*>& built = finishScratch_[depth].built;
+  built.clear();
   built.swap(underConstruction_);
   // Created: every component of everything just built, before any of them becomes active.
   for (GameObject* o : built) {
@@ -110,7 +119,8 @@ void World::FinishConstruction(bool sceneLoad) {
     }
   }
   // Active: only then do they add their listeners.
-  std::vector<std::pair<Component*, LifeRef>> fresh;
+  std::vector<std::pair<Component*, LifeRef>>& fresh = finishScratch_[depth].fresh;
+  fresh.clear();
   for (GameObject* o : built) {
     for (std::size_t i = 0; i < o->components_.size(); ++i) {
       Component& c = *o->components_[i];
@@ -119,6 +129,8 @@ void World::FinishConstruction(bool sceneLoad) {
     }
   }
   pendingStarts_.insert(pendingStarts_.end(), fresh.begin(), fresh.end());
+  fresh.clear();
+  built.clear();
   // A freshly loaded scene starts at once, after all of it has become active.
   if (sceneLoad) FlushPendingStarts();
 }
@@ -249,7 +261,8 @@ void World::DestroyNow(GameObject& object) {
 void World::ProcessRemovals() {
   // OnDisable and OnDestroy may remove more; keep going until nothing is left.
   while (!pendingComponentRemovals_.empty() || !pendingDestroy_.empty()) {
-    std::vector<Component*> comps;
+    // Each round works on its own list (kept, with its capacity) while new removals gather.
+    std::vector<Component*>& comps = removingComponents_;
     comps.swap(pendingComponentRemovals_);
     for (Component* c : comps) {
       if (c->object_->removed_) continue;  // goes with its object below
@@ -257,13 +270,15 @@ void World::ProcessRemovals() {
       TearDown(*c);
       std::erase_if(o.components_, [&](const auto& p) { return p.get() == c; });
     }
-    std::vector<GameObject*> objs;
+    comps.clear();
+    std::vector<GameObject*>& objs = removingObjects_;
     objs.swap(pendingDestroy_);
     for (GameObject* o : objs) {
       const bool stillThere =
           std::any_of(objects_.begin(), objects_.end(), [&](const auto& p) { return p.get() == o; });
       if (stillThere) DestroyNow(*o);
     }
+    objs.clear();
   }
   DropFinishedSequences();
   std::erase_if(calls_, [](const DelayedCall& d) { return d.cancelled || d.life.expired(); });
@@ -325,7 +340,8 @@ bool World::HasCalls(const Component& owner, std::string_view name) const {
 
 void World::RunDueCalls() {
   // Collect first, then run in order of due time; a call may schedule, cancel or destroy others.
-  std::vector<std::pair<double, std::uint64_t>> due;
+  std::vector<std::pair<double, std::uint64_t>>& due = dueCalls_;  // kept, with its capacity
+  due.clear();
   for (const auto& d : calls_)
     if (!d.cancelled && clock_.time + kTimeEpsilon >= d.due) due.emplace_back(d.due, d.order);
   std::sort(due.begin(), due.end());

@@ -8,6 +8,7 @@
 //   3. physics steps: FixedUpdate, systems' FixedStep (the physics step and its contact calls)
 //   4. Update                               7. systems' Draw
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -207,9 +208,18 @@ class World {
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<GameObject*> underConstruction_;
   int constructionDepth_ = 0;
+  struct FinishScratch {
+    std::vector<GameObject*> built;
+    std::vector<std::pair<Component*, LifeRef>> fresh;
+  };
+  std::deque<FinishScratch> finishScratch_;  // one per nesting depth of FinishConstruction
+  std::size_t finishDepth_ = 0;
   std::vector<std::pair<Component*, LifeRef>> pendingStarts_;
   std::vector<GameObject*> pendingDestroy_;
   std::vector<Component*> pendingComponentRemovals_;
+  std::vector<GameObject*> removingObjects_;  // ProcessRemovals' working lists
+  std::vector<Component*> removingComponents_;
+  std::vector<std::pair<double, std::uint64_t>> dueCalls_;  // RunDueCalls' working list
   std::vector<DelayedCall> calls_;
   std::uint64_t callOrder_ = 0;
   std::vector<std::unique_ptr<RunningSequence>> sequences_;

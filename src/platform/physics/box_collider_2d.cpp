@@ -12,10 +12,12 @@ void BoxCollider2D::SetOffset(Vec2 offset) {
   Rebuild();
 }
 
-std::vector<Polygon2D> BoxCollider2D::LocalPieces() const {
+const std::vector<Polygon2D>& BoxCollider2D::LocalPieces() const {
   const float hx = size_.x / 2, hy = size_.y / 2;
   const Vec2 c = offset_;
-  return {{{c.x - hx, c.y - hy}, {c.x + hx, c.y - hy}, {c.x + hx, c.y + hy}, {c.x - hx, c.y + hy}}};
+  box_.resize(1);
+  box_[0].assign({{c.x - hx, c.y - hy}, {c.x + hx, c.y - hy}, {c.x + hx, c.y + hy}, {c.x - hx, c.y + hy}});
+  return box_;
 }
 
 }  // namespace tt

@@ -15,11 +15,12 @@ class BoxCollider2D : public Collider2D {
   void SetOffset(Vec2 offset);
 
  protected:
-  std::vector<Polygon2D> LocalPieces() const override;
+  const std::vector<Polygon2D>& LocalPieces() const override;
 
  private:
   Vec2 size_;
   Vec2 offset_;
+  mutable std::vector<Polygon2D> box_;  // the one piece, refilled in place
 };
 
 }  // namespace tt

@@ -85,13 +85,15 @@ void Collider2D::Rebuild() {
   const int layer = CheckedLayer();
   const Rigidbody2D* rb = ownBody_ ? nullptr : gameObject().GetComponent<Rigidbody2D>();
   const int16 group = PhysicsSystem::GroupIndexOf(rb ? rb->weldGroup() : 0);
-  const std::vector<Polygon2D> pieces = LocalPieces();
+  const std::vector<Polygon2D>& pieces = LocalPieces();
   std::size_t skipped = 0;
+  // Kept from build to build (a piece is built each time one spawns); the main thread's own.
+  static thread_local Polygon2D scaled, hull;
   for (const Polygon2D& piece : pieces) {
-    Polygon2D scaled;
+    scaled.clear();
     for (Vec2 v : piece)
       scaled.push_back({v.x * scale.x, v.y * scale.y});
-    const Polygon2D hull = ConvexHull(std::move(scaled), kWeldDistance);
+    ConvexHullInto(scaled, kWeldDistance, hull);
     if (hull.size() < 3 || hull.size() > static_cast<std::size_t>(kMaxPieceVertices) ||
         SignedArea(hull) < kMinPieceArea) {
       ++skipped;

@@ -51,7 +51,7 @@ class Collider2D : public Component {
 
  protected:
   // The convex pieces (counter-clockwise, at most eight vertices each) in local units, before scaling.
-  virtual std::vector<Polygon2D> LocalPieces() const = 0;
+  virtual const std::vector<Polygon2D>& LocalPieces() const = 0;
   // Builds the fixtures again; for shape changes.
   void Rebuild();
 

@@ -52,12 +52,12 @@ void ContactBook::SendStay(const ContactSide& to, const ContactSide& other) {
 void ContactBook::Deliver(std::int64_t step) {
   // A call may switch colliders off or deactivate objects, which notes more ends: those wait for the
   // next delivery, and the stays below re-check that their pair still exists.
-  std::vector<Note> notes;
-  notes.swap(notes_);
-  for (const Note& n : notes) {
+  delivering_.swap(notes_);
+  for (const Note& n : delivering_) {
     Send(n.kind, n.pair.trigger, n.pair.first, n.pair.second);
     Send(n.kind, n.pair.trigger, n.pair.second, n.pair.first);
   }
+  delivering_.clear();
 
   stayKeys_.clear();
   for (auto it = pairs_.begin(); it != pairs_.end();) {

@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory_resource>
 #include <utility>
 #include <vector>
 
@@ -62,9 +63,13 @@ class ContactBook {
   static void Send(Kind kind, bool trigger, const ContactSide& to, const ContactSide& other);
   static void SendStay(const ContactSide& to, const ContactSide& other);
 
-  std::map<Key, Pair> pairs_;
+  // Pairs begin and end all the time: their nodes come back to this pool and are used again, so a
+  // contact costs no heap allocation once the pool holds as many as ever touched at once.
+  std::pmr::unsynchronized_pool_resource pairNodes_;
+  std::pmr::map<Key, Pair> pairs_{&pairNodes_};
   std::vector<Note> notes_;
-  std::vector<Key> stayKeys_;  // reused each step
+  std::vector<Note> delivering_;  // the notes being delivered; both keep their capacity
+  std::vector<Key> stayKeys_;     // reused each step
 };
 
 }  // namespace tt

@@ -158,17 +158,30 @@ float SignedArea(const Polygon2D& polygon) {
 }
 
 Polygon2D ConvexHull(Polygon2D points, float weld) {
+  Polygon2D hull;
+  ConvexHullInto(points, weld, hull);
+  return hull;
+}
+
+void ConvexHullInto(Polygon2D& points, float weld, Polygon2D& hull) {
   std::sort(points.begin(), points.end(),
             [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
-  Polygon2D unique;
-  for (Vec2 v : points) {
-    const bool near = std::any_of(unique.begin(), unique.end(),
+  // The points closer than `weld` to one kept before them go, in place.
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const Vec2 v = points[i];
+    const bool near = std::any_of(points.begin(), points.begin() + static_cast<std::ptrdiff_t>(kept),
                                   [&](Vec2 u) { return (u - v).SqrMagnitude() <= weld * weld; });
-    if (!near) unique.push_back(v);
+    if (!near) points[kept++] = v;
   }
-  if (unique.size() < 3) return unique;
+  points.resize(kept);
+  const Polygon2D& unique = points;
+  if (unique.size() < 3) {
+    hull.assign(unique.begin(), unique.end());
+    return;
+  }
   // Andrew's monotone chain: lower hull left to right, then upper hull right to left.
-  Polygon2D hull(2 * unique.size());
+  hull.resize(2 * unique.size());
   std::size_t k = 0;
   for (std::size_t i = 0; i < unique.size(); ++i) {
     while (k >= 2 && !TurnsLeft(hull[k - 2], hull[k - 1], unique[i]))
@@ -181,7 +194,6 @@ Polygon2D ConvexHull(Polygon2D points, float weld) {
     hull[k++] = unique[i];
   }
   hull.resize(k - 1);  // the last point repeats the first
-  return hull;
 }
 
 bool IsConvex(const Polygon2D& ccw) {

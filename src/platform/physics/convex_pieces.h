@@ -17,6 +17,8 @@ float SignedArea(const Polygon2D& polygon);
 // The convex hull, counter-clockwise, without collinear points; points closer than `weld` count as one.
 // Fewer than three points come back when the input has no area.
 Polygon2D ConvexHull(Polygon2D points, float weld = 0.0f);
+// The same into `hull`, sorting `points` in place; both keep their capacity.
+void ConvexHullInto(Polygon2D& points, float weld, Polygon2D& hull);
 
 // True when every turn of the counter-clockwise polygon goes left (straight runs allowed).
 bool IsConvex(const Polygon2D& ccw);

@@ -7,13 +7,27 @@
 
 namespace tt {
 
-PolygonCollider2D::PolygonCollider2D(std::vector<Polygon2D> outlines) : outlines_(std::move(outlines)) {
-  Cut();
+std::shared_ptr<const PolygonShape> CutPolygonShape(std::vector<Polygon2D> outlines) {
+  auto shape = std::make_shared<PolygonShape>();
+  shape->outlines = std::move(outlines);
+  for (const Polygon2D& outline : shape->outlines) {
+    std::vector<Polygon2D> cut = ConvexPieces(outline);
+    if (cut.empty()) ++shape->unusable;
+    for (Polygon2D& p : cut)
+      shape->pieces.push_back(std::move(p));
+  }
+  return shape;
 }
 
+PolygonCollider2D::PolygonCollider2D(std::vector<Polygon2D> outlines)
+    : shape_(CutPolygonShape(std::move(outlines))) {}
+
+PolygonCollider2D::PolygonCollider2D(std::shared_ptr<const PolygonShape> shape)
+    : shape_(shape ? std::move(shape) : CutPolygonShape({})) {}
+
 void PolygonCollider2D::SetOutlines(std::vector<Polygon2D> outlines) {
-  outlines_ = std::move(outlines);
-  Cut();
+  shape_ = CutPolygonShape(std::move(outlines));
+  reported_ = false;
   if (IsActive()) ReportUnusable();
   Rebuild();
 }
@@ -23,24 +37,12 @@ void PolygonCollider2D::OnEnable() {
   Collider2D::OnEnable();
 }
 
-void PolygonCollider2D::Cut() {
-  pieces_.clear();
-  unusable_ = 0;
-  reported_ = false;
-  for (const Polygon2D& outline : outlines_) {
-    std::vector<Polygon2D> cut = ConvexPieces(outline);
-    if (cut.empty()) ++unusable_;
-    for (Polygon2D& p : cut)
-      pieces_.push_back(std::move(p));
-  }
-}
-
 void PolygonCollider2D::ReportUnusable() {
-  if (unusable_ == 0 || reported_) return;
+  if (shape_->unusable == 0 || reported_) return;
   reported_ = true;
-  LogWarning("Physics: " + std::to_string(unusable_) + " of " + std::to_string(outlines_.size()) +
-             " outlines of the polygon collider of '" + gameObject().name() +
-             "' have no area and were left out");
+  LogWarning("Physics: " + std::to_string(shape_->unusable) + " of " +
+             std::to_string(shape_->outlines.size()) + " outlines of the polygon collider of '" +
+             gameObject().name() + "' have no area and were left out");
 }
 
 }  // namespace tt

@@ -49,18 +49,31 @@ void FilePreferenceStore::WriteThrough(BackgroundWriter* writer) {
   writer_ = writer;
 }
 
+void FilePreferenceStore::WriteSnapshot() {
+  nlohmann::json document;
+  {
+    std::lock_guard lock(snapshotMutex_);
+    document = EncodePreferences(snapshot_);
+  }
+  if (file_.Save(document)) return;
+  writeFailed_ = true;
+  ++backgroundFailures_;
+}
+
 void FilePreferenceStore::Flush() {
   // A background write that failed leaves its changes pending, as a failed write here does.
   if (writeFailed_.exchange(false)) dirty_ = true;
   if (writer_) {
     // The snapshot is taken here; the file is written (and only touched) on the writer's thread.
+    // The copy reuses the snapshot's storage and the job holds only `this`, so a throw's save
+    // allocates nothing on the main thread; the JSON is made on the writer's.
     const bool queued = dirty_;
     if (queued) {
-      writer_->Submit(this, [this, document = EncodePreferences(values_)] {
-        if (file_.Save(document)) return;
-        writeFailed_ = true;
-        ++backgroundFailures_;
-      });
+      {
+        std::lock_guard lock(snapshotMutex_);
+        values_.CopyInto(snapshot_);
+      }
+      writer_->Submit(this, [this] { WriteSnapshot(); });
     }
     dirty_ = false;
     if (trace::Enabled())

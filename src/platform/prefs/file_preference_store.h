@@ -4,6 +4,7 @@
 // when it fails the changes stay pending and the next Flush tries again.
 #include <atomic>
 #include <filesystem>
+#include <mutex>
 
 #include "platform/files/background_writer.h"
 #include "platform/files/json_save_file.h"
@@ -41,11 +42,15 @@ class FilePreferenceStore final : public PreferenceStore {
   const std::filesystem::path& FilePath() const { return path_; }
 
  private:
+  void WriteSnapshot();  // on the writer's thread
+
   JsonSaveFile file_;  // with a writer, used on its thread only
   std::filesystem::path path_;
   PreferenceValues values_;
   bool dirty_ = false;
   BackgroundWriter* writer_ = nullptr;
+  std::mutex snapshotMutex_;
+  PreferenceValues snapshot_;  // the values the next background write saves
   std::atomic<bool> writeFailed_ = false;
   std::atomic<int> backgroundFailures_ =
       0;  // for the trace: what file_.FailedSaves() counts without a writer

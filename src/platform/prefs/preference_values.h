@@ -26,11 +26,23 @@ class PreferenceValues {
 
   // Returns true when the stored value changed. A non-finite float is refused (logged, returns false):
   // the file format cannot hold it and no setting needs it.
-  bool Set(const std::string& key, PreferenceValue value);
+  bool Set(const std::string& key, const PreferenceValue& value);
+  // The same without making a variant first: an unchanged value, or a string that fits the one stored,
+  // costs no allocation (a throw sets all ten keys).
+  bool Set(const std::string& key, float value);
+  bool Set(const std::string& key, std::int32_t value);
+  bool Set(const std::string& key, const std::string& value);
+
+  // Makes `to` a copy of these values, reusing its storage when it holds the same keys (a save's
+  // snapshot, taken on every throw).
+  void CopyInto(PreferenceValues& to) const;
 
   const std::map<std::string, PreferenceValue>& All() const { return values_; }
 
  private:
+  template <typename T>
+  bool SetTyped(const std::string& key, const T& value);
+
   std::map<std::string, PreferenceValue> values_;
 };
 

@@ -51,8 +51,45 @@ std::optional<std::string> LocalGamesClient::UnlockedAt(const std::string& achie
   return *date;
 }
 
+LocalGamesClient::~LocalGamesClient() {
+  if (writer_) writer_->WaitIdle();
+}
+
+void LocalGamesClient::WriteThrough(BackgroundWriter* writer) {
+  if (writer_) writer_->WaitIdle();
+  writer_ = writer;
+}
+
+void LocalGamesClient::WriteSnapshot() {
+  nlohmann::json document;
+  {
+    std::lock_guard lock(snapshotMutex_);
+    document = EncodeGamesProgress(snapshot_);
+  }
+  if (file_.Save(document)) return;
+  writeFailed_ = true;
+  ++backgroundFailures_;
+}
+
 bool LocalGamesClient::Flush() {
+  // A background write that failed leaves its change pending, as a failed write here does.
+  if (writeFailed_.exchange(false)) dirty_ = true;
   if (!dirty_) return true;
+  if (writer_) {
+    // The snapshot is taken here; the file is written (and only touched) on the writer's thread.
+    {
+      std::lock_guard lock(snapshotMutex_);
+      snapshot_ = progress_;
+    }
+    writer_->Submit(this, [this] { WriteSnapshot(); });
+    dirty_ = false;
+    if (trace::Enabled())
+      trace::Line("save")
+          .Str("file", file_.Path().string())
+          .Bool("queued", true)
+          .Int("failed", backgroundFailures_);
+    return true;
+  }
   const bool ok = file_.Save(EncodeGamesProgress(progress_));
   if (ok) dirty_ = false;
   if (trace::Enabled())
