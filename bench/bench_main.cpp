@@ -92,9 +92,12 @@ const std::vector<Row>& Rows() {
     {"peak RSS, long game (tottertop process)", "MiB", {"PeakRss/long/iterations:1", "peak_rss_mib"}, none, ""},
     {"peak RSS, endless game (tottertop process)", "MiB", {"PeakRss/endless/iterations:1", "peak_rss_mib"}, none, ""},
     {"shipped files (share/tottertop)", "KiB", {"ShippedAssets/iterations:1", "kib"}, none, "only what is opened, compressed"},
-    {"start to first frame, headless without drawing", "ms", {"BM_StartToFirstFrameHeadlessNoDrawing/iterations:10/manual_time", "time"}, none, ""},
-    {"start to first frame, offscreen", "ms", {"BM_StartToFirstFrameOffscreen/iterations:10/manual_time", "time"}, none, "<= 200"},
-    {"start to first frame, window (Xvfb)", "ms", {"BM_StartToFirstFrameWindow/iterations:10/manual_time", "time"}, none, "<= 200"},
+    {"start to first frame: menu, no drawing", "ms", {"BM_StartToFirstFrameHeadlessNoDrawing/game:0/iterations:10/manual_time", "time"}, none, "<= 200"},
+    {"  menu, offscreen", "ms", {"BM_StartToFirstFrameOffscreen/game:0/iterations:10/manual_time", "time"}, none, "<= 200"},
+    {"  menu, window (Xvfb)", "ms", {"BM_StartToFirstFrameWindow/game:0/iterations:10/manual_time", "time"}, none, "<= 200"},
+    {"  --mode long, no drawing", "ms", {"BM_StartToFirstFrameHeadlessNoDrawing/game:1/iterations:10/manual_time", "time"}, none, "<= 200"},
+    {"  --mode long, offscreen", "ms", {"BM_StartToFirstFrameOffscreen/game:1/iterations:10/manual_time", "time"}, none, "<= 200"},
+    {"  --mode long, window (Xvfb)", "ms", {"BM_StartToFirstFrameWindow/game:1/iterations:10/manual_time", "time"}, none, "<= 200"},
   };
   // clang-format on
   return rows;
