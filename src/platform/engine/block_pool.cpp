@@ -1,15 +1,13 @@
 #include "platform/engine/block_pool.h"
 
+#include <algorithm>
 #include <array>
 
 namespace tt::block_pool {
 
 namespace {
 
-constexpr std::size_t kGranule = 16;
-constexpr std::size_t kLargest = 1024;  // larger blocks go straight to the heap
-constexpr std::size_t kClasses = kLargest / kGranule;
-constexpr std::size_t kKeptBytesPerClass = 64 * 1024;  // what a size may keep: at most 4 MiB in all
+thread_local Recording* recording = nullptr;
 
 struct FreeBlock {
   FreeBlock* next;
@@ -49,6 +47,8 @@ void* Allocate(std::size_t size) {
   if (size == 0) size = 1;
   if (size > kLargest || poolGone) return ::operator new(size);
   const std::size_t c = ClassOf(size);
+  for (Recording* r = recording; r; r = r->outer_)
+    ++r->taken_[c];
   if (FreeBlock* b = pool.heads[c]) {
     pool.heads[c] = b->next;
     --pool.counts[c];
@@ -73,6 +73,28 @@ void Free(void* block, std::size_t size) noexcept {
   b->next = pool.heads[c];
   pool.heads[c] = b;
   ++pool.counts[c];
+}
+
+Recording::Recording() : outer_(recording) {
+  recording = this;
+}
+
+Recording::~Recording() {
+  recording = outer_;
+}
+
+void Recording::KeepRoomFor(std::size_t times) const {
+  if (poolGone) return;
+  for (std::size_t c = 0; c < kClasses; ++c) {
+    const std::size_t most = kKeptBytesPerClass / BlockBytes(c);
+    const std::size_t wanted = std::min(taken_[c] * times, most);
+    while (pool.counts[c] < wanted) {
+      auto* b = static_cast<FreeBlock*>(::operator new(BlockBytes(c)));
+      b->next = pool.heads[c];
+      pool.heads[c] = b;
+      ++pool.counts[c];
+    }
+  }
 }
 
 std::size_t KeptBlocks() {

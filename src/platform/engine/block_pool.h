@@ -16,6 +16,29 @@ void Free(void* block, std::size_t size) noexcept;
 // How many blocks are kept for reuse on this thread now (for tests).
 std::size_t KeptBlocks();
 
+inline constexpr std::size_t kGranule = 16;
+inline constexpr std::size_t kLargest = 1024;  // larger blocks go straight to the heap
+inline constexpr std::size_t kClasses = kLargest / kGranule;
+inline constexpr std::size_t kKeptBytesPerClass = 64 * 1024;  // what one size may keep: 4 MiB in all
+
+// Counts the blocks taken on this thread, by size, while it lives (recordings nest). KeepRoomFor then
+// fills the pool so that `times` more of the same can be made without the heap, within the bound per
+// size: what a growing tower needs is set aside at its first piece, not found mid-game.
+class Recording {
+ public:
+  Recording();
+  ~Recording();
+  Recording(const Recording&) = delete;
+  Recording& operator=(const Recording&) = delete;
+
+  void KeepRoomFor(std::size_t times) const;
+
+ private:
+  friend void* Allocate(std::size_t size);
+  std::size_t taken_[kClasses] = {};
+  Recording* outer_;
+};
+
 }  // namespace tt::block_pool
 
 namespace tt {
