@@ -26,7 +26,11 @@ struct Slots {
 
 // Never destroyed: lives end in static destructors too (the events' listeners, class-wide state).
 Slots& Table() {
-  static Slots* const table = new Slots();
+  static Slots* const table = [] {
+    auto* t = new Slots();
+    t->free.reserve(kChunkSlots);  // lives end by the hundred when a scene goes
+    return t;
+  }();
   return *table;
 }
 

@@ -25,7 +25,9 @@ namespace tt::tween {
 
 class Tweener {
  public:
-  Tweener() = default;
+  // Keeps room in the block pool for a few tweens of every kind, so the first fade or slide of a
+  // game is made without the heap.
+  Tweener();
   Tweener(const Tweener&) = delete;
   Tweener& operator=(const Tweener&) = delete;
   Tweener(Tweener&&) = default;
