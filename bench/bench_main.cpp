@@ -60,7 +60,12 @@ const std::vector<Row>& Rows() {
     {"engine step, tower of 50 pieces", "us", {"EngineOverhead/50", "engine_us"}, Source{"EngineOverhead/50", "box2d_us"}, "ratio <= 1.10"},
     {"engine step, tower of 200 pieces", "us", {"EngineOverhead/200", "engine_us"}, Source{"EngineOverhead/200", "box2d_us"}, "ratio <= 1.10"},
     {"engine step, tower of 1000 pieces", "us", {"EngineOverhead/1000", "engine_us"}, Source{"EngineOverhead/1000", "box2d_us"}, "ratio <= 1.10"},
-    {"1000-piece tower: simulated s per wall s", "x", {"EngineOverhead/1000", "simulated_per_wall"}, Source{"EngineOverhead/1000", "box2d_simulated_per_wall"}, ">= 4"},
+    {"1000-piece wall: simulated s per wall s", "x", {"EngineOverhead/1000", "simulated_per_wall"}, Source{"EngineOverhead/1000", "box2d_simulated_per_wall"}, ">= 4"},
+    {"game scene, 1000-piece tower: sim s per wall s", "x", {"EndlessTower/1000/iterations:1", "simulated_per_wall"}, none, ">= 4"},
+    {"  its frame while pieces land (p50)", "ms", {"EndlessTower/1000/iterations:1", "frame_p50_ms"}, none, ""},
+    {"  its frame while pieces land (p99)", "ms", {"EndlessTower/1000/iterations:1", "frame_p99_ms"}, none, ""},
+    {"  every piece kept awake: sim s per wall s", "x", {"EndlessTower/1000/iterations:1", "awake_simulated_per_wall"}, none, ">= 4"},
+    {"  peak RSS of a process holding it", "MiB", {"EndlessTowerPeakRss/iterations:1", "peak_rss_mib"}, none, "<= 80"},
     {"long game: frame at its most pieces (p50)", "ms", {"LongGameHeadless/iterations:1", "frame_ms_most_pieces"}, none, "<= 0.5"},
     {"  the most pieces in play", "", {"LongGameHeadless/iterations:1", "most_pieces"}, none, "45-49"},
     {"long game: simulated s per wall s", "x", {"LongGameHeadless/iterations:1", "simulated_per_wall"}, none, ">= 200"},
@@ -85,11 +90,14 @@ const std::vector<Row>& Rows() {
     {"the throw's frame (median)", "ms", {"LongGameHeadless/iterations:1", "throw_frame_ms"}, none, "<= neighbours + 0.2"},
     {"  its neighbours (median)", "ms", {"LongGameHeadless/iterations:1", "throw_neighbour_ms"}, none, ""},
     {"peak RSS, long game (tottertop process)", "MiB", {"PeakRss/long/iterations:1", "peak_rss_mib"}, none, ""},
-    {"peak RSS, endless game (tottertop process)", "MiB", {"PeakRss/endless/iterations:1", "peak_rss_mib"}, none, "<= 80 with 1000 pieces"},
+    {"peak RSS, endless game (tottertop process)", "MiB", {"PeakRss/endless/iterations:1", "peak_rss_mib"}, none, ""},
     {"shipped files (share/tottertop)", "KiB", {"ShippedAssets/iterations:1", "kib"}, none, "only what is opened, compressed"},
-    {"start to first frame, headless without drawing", "ms", {"BM_StartToFirstFrameHeadlessNoDrawing/iterations:10/manual_time", "time"}, none, ""},
-    {"start to first frame, offscreen", "ms", {"BM_StartToFirstFrameOffscreen/iterations:10/manual_time", "time"}, none, "<= 200"},
-    {"start to first frame, window (Xvfb)", "ms", {"BM_StartToFirstFrameWindow/iterations:10/manual_time", "time"}, none, "<= 200"},
+    {"start to first frame: menu, no drawing", "ms", {"BM_StartToFirstFrameHeadlessNoDrawing/game:0/iterations:10/manual_time", "time"}, none, "<= 200"},
+    {"  menu, offscreen", "ms", {"BM_StartToFirstFrameOffscreen/game:0/iterations:10/manual_time", "time"}, none, "<= 200"},
+    {"  menu, window (Xvfb)", "ms", {"BM_StartToFirstFrameWindow/game:0/iterations:10/manual_time", "time"}, none, "<= 200"},
+    {"  --mode long, no drawing", "ms", {"BM_StartToFirstFrameHeadlessNoDrawing/game:1/iterations:10/manual_time", "time"}, none, "<= 200"},
+    {"  --mode long, offscreen", "ms", {"BM_StartToFirstFrameOffscreen/game:1/iterations:10/manual_time", "time"}, none, "<= 200"},
+    {"  --mode long, window (Xvfb)", "ms", {"BM_StartToFirstFrameWindow/game:1/iterations:10/manual_time", "time"}, none, "<= 200"},
   };
   // clang-format on
   return rows;
@@ -140,7 +148,14 @@ nlohmann::json PrintTable(const std::map<std::string, Result>& results) {
 
 }  // namespace
 
+namespace tt::bench {
+int RunEndlessTowerChild();  // endless_tower_bench.cpp
+}
+
 int main(int argc, char** argv) {
+  // The process of its own in which EndlessTowerPeakRss measures the thousand-piece tower.
+  if (argc == 2 && std::strcmp(argv[1], "--endless-tower-child") == 0)
+    return tt::bench::RunEndlessTowerChild();
   std::string tableOut;
   std::vector<char*> args;
   for (int i = 0; i < argc; ++i) {

@@ -65,6 +65,34 @@ void EngineOverhead(benchmark::State& state) {
   state.counters["box2d_contacts"] = plain->GetContactCount();
 }
 
+// Where the engine's time goes, on the engine's own world: one engine frame, then one bare Box2D step of
+// the same b2World, in turn, each timed. `box2d_share` is the bare step over the frame: what remains is
+// the engine's own work (moving bodies, writing transforms back, the contact calls, the components'
+// updates). The overhead against the separately built plain world (EngineOverhead) also holds any
+// difference between the two worlds' contents, such as the number of contacts their settled poses make.
+void EngineFrameSplit(benchmark::State& state) {
+  SetLogToStderr(false);
+  const std::unique_ptr<World> world = EngineTower(static_cast<int>(state.range(0)));
+  b2World& box2d = PhysicsSystem::Of(*world)->box2d();
+  using Clock = std::chrono::steady_clock;
+  Clock::duration frame{}, bare{};
+  for (auto _ : state) {
+    const auto a = Clock::now();
+    world->RunFrame(kFrame);
+    const auto b = Clock::now();
+    StepPlain(box2d);
+    const auto c = Clock::now();
+    frame += b - a;
+    bare += c - b;
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["frame_us"] = std::chrono::duration<double, std::micro>(frame).count() / n;
+  state.counters["bare_step_us"] = std::chrono::duration<double, std::micro>(bare).count() / n;
+  state.counters["engine_own_us"] = std::chrono::duration<double, std::micro>(frame - bare).count() / n;
+  state.counters["frame_over_bare"] = std::chrono::duration<double>(frame).count() /
+                                      std::max(1e-12, std::chrono::duration<double>(bare).count());
+}
+
 // A tower of pieces as the game builds one, with the game's physics: its contacts, how many of its
 // bodies are awake once it has settled, and the frame's time, settled and while kept awake.
 void GameTowerFrame(benchmark::State& state) {
@@ -97,6 +125,7 @@ void GameTowerFrame(benchmark::State& state) {
 BENCHMARK(EngineFrame)->Arg(25)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PlainBox2DStep)->Arg(25)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
 BENCHMARK(EngineOverhead)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(EngineFrameSplit)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(GameTowerFrame)
     ->Args({50, 0})
     ->Args({50, 1})

@@ -1,12 +1,7 @@
-// The cost of drawing: one frame with 25, 100 and 400 pieces through the offscreen back-end, and the
-// time from process start to the first presented frame (offscreen, and in a window when there is a
-// display: run the benchmarks under `xvfb-run -a`).
+// The cost of drawing: one frame with 25, 100 and 400 pieces through the offscreen back-end (the start
+// to the first frame is in startup_bench.cpp).
 #include <benchmark/benchmark.h>
-#include <sys/wait.h>
 
-#include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "platform/engine/world.h"
@@ -103,54 +98,6 @@ void BM_BuildFrame(benchmark::State& state) {
     render.Draw(world, 0.5);
 }
 BENCHMARK(BM_BuildFrame)->Arg(25)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
-
-// Runs the real binary and measures it from the fork to its exit. The runs end right after their first
-// presented frame, so this is start-up, one frame and shutdown.
-double RunSeconds(const std::string& args) {
-  const auto start = std::chrono::steady_clock::now();
-  const int raw = std::system((std::string(TT_BINARY) + " " + args + " >/dev/null 2>&1").c_str());
-  const auto end = std::chrono::steady_clock::now();
-  if (!WIFEXITED(raw) || WEXITSTATUS(raw) != 0) return -1;
-  return std::chrono::duration<double>(end - start).count();
-}
-
-void MeasureStart(benchmark::State& state, const std::string& args) {
-  for (auto _ : state) {
-    const double s = RunSeconds(args);
-    if (s < 0) {
-      state.SkipWithError(("the run failed: tottertop " + args).c_str());
-      return;
-    }
-    state.SetIterationTime(s);
-  }
-}
-
-void BM_StartToFirstFrameOffscreen(benchmark::State& state) {
-  // One frame (at 1/60 s) drawn offscreen and kept as a picture: a headless run draws only for that.
-  const auto shot = std::filesystem::temp_directory_path() / "tt-bench-first-frame.png";
-  MeasureStart(state, "--headless --scene 1 --seconds 0.02 --screenshot " + shot.string() + " --at 0");
-  std::filesystem::remove(shot);
-}
-BENCHMARK(BM_StartToFirstFrameOffscreen)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
-
-void BM_StartToFirstFrameHeadlessNoDrawing(benchmark::State& state) {
-  MeasureStart(state, "--headless --scene 1 --seconds 0.02");
-}
-BENCHMARK(BM_StartToFirstFrameHeadlessNoDrawing)
-    ->UseManualTime()
-    ->Iterations(10)
-    ->Unit(benchmark::kMillisecond);
-
-void BM_StartToFirstFrameWindow(benchmark::State& state) {
-  const char* display = std::getenv("DISPLAY");
-  if (!display || !*display) {
-    state.SkipWithError("no display: run under xvfb-run -a");
-    return;
-  }
-  // --seconds 0 in a window: the first frame is presented, then the run ends.
-  MeasureStart(state, "--scene 1 --seconds 0");
-}
-BENCHMARK(BM_StartToFirstFrameWindow)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tt

@@ -23,6 +23,8 @@ constexpr float kPitch = 0.9f;      // one piece above the next
 constexpr float kColumnGap = 1.4f;  // columns do not touch
 constexpr float kPlatformTop = -3.5f;
 constexpr int kSettleSteps = 50;
+// The platform's friction in both worlds (a collider's default; a bare Box2D fixture's is 0.2).
+constexpr float kWallPlatformFriction = 0.4f;
 
 Vec2 PlaceOf(int i, int pieces) {
   const int columns = (pieces + kColumnHeight - 1) / kColumnHeight;
@@ -45,7 +47,7 @@ std::unique_ptr<World> EngineTower(int pieces) {
   GameObject& platform = world->CreateObject("Platform");
   platform.SetTag("Platform");
   platform.transform().localPosition = {0, kPlatformTop - 0.25f, 0};
-  platform.AddComponent<BoxCollider2D>(Vec2{PlatformWidth(pieces), 0.5f});
+  platform.AddComponent<BoxCollider2D>(Vec2{PlatformWidth(pieces), 0.5f}).SetFriction(kWallPlatformFriction);
   GameObject* below = nullptr;
   for (int i = 0; i < pieces && !kinds.empty(); ++i) {
     const Vec2 at = PlaceOf(i, pieces);
@@ -107,7 +109,10 @@ std::unique_ptr<b2World> PlainTower(int pieces) {
   b2Body* platform = world->CreateBody(&platformDef);
   b2PolygonShape platformShape;
   platformShape.SetAsBox(PlatformWidth(pieces) / 2, 0.25f);
-  platform->CreateFixture(&platformShape, 0);
+  b2FixtureDef platformFixture;
+  platformFixture.shape = &platformShape;
+  platformFixture.friction = kWallPlatformFriction;
+  platform->CreateFixture(&platformFixture);
 
   static const std::optional<FoodCatalogue> catalogue =
       FoodCatalogue::Load(FoodCatalogue::DefaultAssetDir(), nullptr);

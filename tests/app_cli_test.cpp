@@ -138,6 +138,16 @@ TEST(HeadlessRunner, TheConsoleStaysQuietUnlessVerbose) {
     EXPECT_NE(r.err.find("prefs.json"), std::string::npos) << "the warning is missing: " << r.err;
     for (const char* debugLine : {"Reseting Turn Counter to: 20", "GameObject[] length"})
       EXPECT_EQ(r.err.find(debugLine) != std::string::npos, verbose) << debugLine << ": " << r.err;
+    // How long the start took, once, on the console only: the trace must not depend on the clock.
+    const std::size_t startup = r.err.find("start-up: ");
+    EXPECT_EQ(startup != std::string::npos, verbose) << r.err;
+    if (verbose) {
+      EXPECT_EQ(r.err.find("start-up: ", startup + 1), std::string::npos) << r.err;
+      const std::string line = r.err.substr(startup, r.err.find('\n', startup) - startup);
+      EXPECT_NE(line.find("first scene "), std::string::npos) << line;
+      EXPECT_NE(line.find("; first frame after "), std::string::npos) << line;
+    }
+    EXPECT_EQ(r.out.find("start-up"), std::string::npos);
   }
   fs::remove_all(dir);
 }

@@ -11,6 +11,7 @@
 #include "platform/audio/clip_files.h"
 #include "platform/audio/mixer_audio_output.h"
 #include "platform/audio/sound_device.h"
+#include "support/temp_folder.h"
 #include "support/trace_capture.h"
 
 namespace tt {
@@ -123,12 +124,44 @@ TEST(MixerOutput, AMissingClipLeavesItsSourceSilentWithOneLine) {
   auto out = OpenDummy();
   ASSERT_TRUE(out);
   testing::TraceCapture trace;
+  // Loading it ahead fails quietly: the source that names it says why.
+  out->PreloadEffect("no_such_clip.wav");
+  EXPECT_TRUE(trace.Logs().empty());
   out->Prepare(3, {"no_such_clip.wav", 1, false});
   out->Play(3);
   out->SetMute(3, true);
   ASSERT_EQ(trace.Logs().size(), 1u);
   EXPECT_NE(trace.Logs()[0].find("no_such_clip.wav"), std::string::npos);
   EXPECT_EQ(out->VoicesSounding(), 0);
+}
+
+TEST(MixerOutput, APreloadedClipIsTakenByTheFirstSourceThatNamesItWithoutReadingTheFileAgain) {
+  // The clips are copied, loaded ahead, then removed: only what was loaded ahead can still sound.
+  testing::TempFolder clips;
+  for (const char* clip : {clip_files::kMusic, clip_files::kFoodHit})
+    std::filesystem::copy_file(ClipFolder() / clip, clips / clip);
+  std::string why;
+  auto out = MixerAudioOutput::Open(clips.path(), &why, "dummy", /*acceptDummy=*/true);
+  ASSERT_TRUE(out) << why;
+  testing::TraceCapture trace;
+  out->PreloadMusic(clip_files::kMusic);
+  out->PreloadEffect(clip_files::kFoodHit);
+  std::filesystem::remove(clips / clip_files::kMusic);
+  std::filesystem::remove(clips / clip_files::kFoodHit);
+
+  out->Prepare(0, {clip_files::kMusic, 1, true});
+  out->Prepare(3, {clip_files::kFoodHit, 1, false});
+  EXPECT_TRUE(trace.Logs().empty());
+  EXPECT_GT(out->ClipSeconds(0), 30);
+  EXPECT_GT(out->ClipSeconds(3), 0.1);
+  out->Play(0);
+  out->Play(3);
+  EXPECT_EQ(out->VoicesSounding(), 2);
+
+  // A second source of the same clip reads the file, which is gone now.
+  out->Prepare(4, {clip_files::kFoodHit, 1, false});
+  ASSERT_EQ(trace.Logs().size(), 1u);
+  EXPECT_NE(trace.Logs()[0].find(clip_files::kFoodHit), std::string::npos);
 }
 
 TEST(SoundDevice, WithoutADeviceTheGameIsSilentAndSaysSoOnce) {
@@ -151,15 +184,16 @@ TEST(SoundDevice, WithoutADeviceTheGameIsSilentAndSaysSoOnce) {
     const std::string saved = before ? before : "";
     setenv("SDL_AUDIODRIVER", c.driver, 1);
     testing::TraceCapture trace;
-    std::unique_ptr<AudioOutput> device = OpenSoundDevice(ClipFolder());
+    std::unique_ptr<DeferredAudioOutput> device = OpenSoundDevice(ClipFolder());
+    ASSERT_NE(device, nullptr);
+    device->Prepare(0, {clip_files::kMusic, 1, true});
+    device->Play(0);
+    device->WaitUntilOpen();  // the device opens on a thread of its own, which reads the environment
     if (before)
       setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
     else
       unsetenv("SDL_AUDIODRIVER");
-    ASSERT_NE(device, nullptr);
-    EXPECT_EQ(dynamic_cast<MixerAudioOutput*>(device.get()), nullptr);
-    device->Prepare(0, {clip_files::kMusic, 1, true});
-    device->Play(0);
+    EXPECT_NE(dynamic_cast<SilentAudioOutput*>(device->opened()), nullptr);
     ASSERT_EQ(trace.Logs().size(), 1u);
     EXPECT_EQ(trace.Logs()[0].rfind("No sound: ", 0), 0u) << trace.Logs()[0];
   }

@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <random>
@@ -144,10 +145,14 @@ TEST_F(CrashingSaver, KillAtRandomMomentsLeavesTheOldOrANewCompleteFile) {
   const auto saveTime =
       std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
   std::mt19937 random(20261223);
-  std::uniform_int_distribution<long> killAfter(0, 3 * saveTime.count());
+  long window = 3 * saveTime.count();
 
-  for (int attempt = 0; attempt < 8; ++attempt) {
+  // On a loaded machine a child can be killed eight times before its first save is done; then the
+  // window widens until one is, so the kills always land among completed saves too.
+  for (int attempt = 0; attempt < 8 || (lastRound_ == 0 && attempt < 40); ++attempt) {
     SCOPED_TRACE(attempt);
+    if (attempt >= 8) window = std::min(2 * window, 100 * saveTime.count());
+    std::uniform_int_distribution<long> killAfter(0, window);
     RunAndKill(std::nullopt, std::chrono::microseconds(killAfter(random)));
     LoadAndCheck();
   }

@@ -14,9 +14,11 @@
 #include "app/press_queue.h"
 #include "app/recording.h"
 #include "app/screenshot.h"
+#include "app/startup_clock.h"
 #include "app/window_loop.h"
 #include "autoplay/autoplay_bot.h"
 #include "core/static_data.h"
+#include "platform/assets/food_catalogue_prefetch.h"
 #include "platform/audio/clip_files.h"
 #include "platform/audio/sound_device.h"
 #include "platform/engine/log.h"
@@ -40,6 +42,16 @@
 namespace tt {
 
 namespace {
+// The sound device opens on a thread of its own; each frame looks whether it is ready.
+class SoundReady : public System {
+ public:
+  explicit SoundReady(DeferredAudioOutput& sound) : sound_(sound) {}
+  void EndFrame(World&) override { sound_.Refresh(); }
+
+ private:
+  DeferredAudioOutput& sound_;
+};
+
 // Saves are written on a thread of their own; what one of them had to say (a failed write) is logged on
 // the main thread at the end of the frame after it finished.
 class SaveReports : public System {
@@ -89,22 +101,24 @@ std::optional<int> EndsBeforeStart(const ParseResult& parsed) {
 }
 
 // The platform a run needs: the font and something to draw on (a window, or an offscreen frame for
-// screenshots and recordings), and the video encoder. The window outlives the World, whose drawing
-// system owns the window's renderer.
+// screenshots and recordings), the window's sound, and the video encoder. The window outlives the
+// World, whose drawing system owns the window's renderer, and the sound (which needs SDL).
 struct RunPlatform {
   std::unique_ptr<Font> font;
   std::unique_ptr<Window> window;
   std::unique_ptr<RenderBackend> backend;
   std::unique_ptr<VideoEncoder> video;
+  std::unique_ptr<DeferredAudioOutput> sound;
 };
 
-std::optional<int> OpenPlatform(const Options& opts, RunPlatform& platform) {
+std::optional<int> OpenPlatform(const Options& opts, RunPlatform& platform, StartupClock& clock) {
   const bool records = !opts.recordPath.empty();
   const bool draws = !opts.headless || !opts.screenshots.empty() || records;
   std::string error;
   if (draws) {
     platform.font = Font::Load(&error);
     if (!platform.font) return Fail(error);
+    clock.Mark("font");
   }
   if (!opts.headless) {
     WindowOptions shape;
@@ -115,11 +129,15 @@ std::optional<int> OpenPlatform(const Options& opts, RunPlatform& platform) {
     platform.window = Window::Open(shape, &error);
     if (!platform.window) return Fail(error + "; run it with --headless (see --help)");
     platform.backend = platform.window->TakeBackend();
+    clock.Mark("window");
+    // Headless runs use no sound device at all; their plays and mutes are in the trace.
+    platform.sound = OpenSoundDevice(ClipFolder());
   } else if (draws) {
     const Options::Size frame =
         opts.size.value_or(Options::Size{Screen::kDefaultWidth, Screen::kDefaultHeight});
     platform.backend = CreateOffscreenBackend(frame.width, frame.height, &error);
     if (!platform.backend) return Fail(error);
+    clock.Mark("offscreen frame");
   } else if (opts.size) {
     // Nothing draws, but the camera and the bot see the shape.
     Screen::SetSize(opts.size->width, opts.size->height);
@@ -136,6 +154,7 @@ std::optional<int> OpenPlatform(const Options& opts, RunPlatform& platform) {
 // claim on it, then physics, and drawing last so that it sees where each physics step left things.
 RenderSystem* AddSystems(World& world, const Options& opts, RunPlatform& platform,
                          PlatformServices& services) {
+  if (platform.sound) world.AddSystem<SoundReady>(*platform.sound);
   RegisterScenes(world.scenes());
   world.AddSystem<PointerSystem>();
   world.AddSystem<BackKeySystem>();
@@ -194,14 +213,14 @@ void RunWithoutWindow(World& world, const Options& opts, PlatformServices& servi
 
 // The run itself: the saved progress, the World and its first scene, then the window's or the headless
 // loop; returns the exit status.
-int RunGame(const Options& opts, RunPlatform& platform, const std::filesystem::path& dataFolder) {
-  // Headless runs use no sound device at all; their plays and mutes are in the trace.
-  std::unique_ptr<AudioOutput> sound = platform.window ? OpenSoundDevice(ClipFolder()) : nullptr;
+int RunGame(const Options& opts, RunPlatform& platform, const std::filesystem::path& dataFolder,
+            StartupClock& clock) {
   std::optional<ScopedAudioOutput> soundInstalled;
-  if (sound) soundInstalled.emplace(sound.get());
+  if (platform.sound) soundInstalled.emplace(platform.sound.get());
   PlatformServices services(dataFolder);
   // Whatever scene opens first, the saved progress is in memory before anything can save over it.
   StaticData::LoadData();
+  clock.Mark("saved progress");
   if (!opts.mode.empty()) PrepareGameMode(opts.mode);
   if (!opts.language.empty()) ChooseLanguage(opts.language);
 
@@ -214,9 +233,14 @@ int RunGame(const Options& opts, RunPlatform& platform, const std::filesystem::p
   if (platform.window) UrlOpener::SetMode(UrlOpening::Browser);
   world.LoadSceneNow(scene);
   OpenScreenAsked(opts.openScreen);
+  clock.Mark("first scene");
 
   ScreenshotQueue screenshots(opts.screenshots);
   FrameOutputs outputs(render, screenshots, platform.video.get());
+  outputs.afterFirstFrame = [&clock, &opts] {
+    clock.Mark("first frame");
+    if (opts.verbose) std::fprintf(stderr, "%s\n", clock.FirstFrameLine().c_str());
+  };
   if (platform.window) {
     RunInWindow(world, opts, *platform.window, services, outputs);
   } else {
@@ -232,8 +256,11 @@ int RunApp(const std::vector<std::string>& args) {
   SetVerboseLog(parsed.options.verbose);
   if (std::optional<int> status = EndsBeforeStart(parsed)) return *status;
   const Options& opts = parsed.options;
+  StartupClock clock;
+  // The food pictures are decoded while the window opens; the first scene takes them.
+  FoodCataloguePrefetch foods(FoodCatalogue::DefaultAssetDir());
   RunPlatform platform;
-  if (std::optional<int> status = OpenPlatform(opts, platform)) return *status;
+  if (std::optional<int> status = OpenPlatform(opts, platform, clock)) return *status;
 
   if (std::string error; !opts.tracePath.empty() && !trace::OpenFile(opts.tracePath, &error))
     return FailOutput("cannot write the trace: " + error);
@@ -243,7 +270,8 @@ int RunApp(const std::vector<std::string>& args) {
     trace::Close();
     return Fail(dataDir.error);
   }
-  int status = RunGame(opts, platform, dataDir.folder);
+  int status = RunGame(opts, platform, dataDir.folder, clock);
+  platform.sound.reset();  // what it still has to say goes to the trace
   // A trace that did not reach its file is a failed run, not a quiet one.
   if (std::optional<std::string> error = trace::Close()) {
     std::fprintf(stderr, "tottertop: cannot write the trace: %s\n", error->c_str());

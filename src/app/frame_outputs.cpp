@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "platform/engine/world.h"
 #include "platform/render/render_system.h"
@@ -19,6 +20,7 @@ void FrameOutputs::Before(double frameTime) {
 }
 
 void FrameOutputs::After(World& world, double frameTime) {
+  if (afterFirstFrame) std::exchange(afterFirstFrame, {})();
   if (!render_) return;
   const std::optional<RgbaImage> frame = render_->TakeCapture();
   if (screenshots_.DueBy(frameTime)) {

@@ -3,6 +3,7 @@
 // due (--screenshot/--at) and the video (--record). Around each frame, Before asks the drawing system
 // for a copy of the frame when one is wanted and After writes it; a failed write is one line on
 // standard error and makes the run's status 1 (a video that cannot be written also ends the run).
+#include <functional>
 #include <optional>
 
 #include "app/screenshot.h"
@@ -23,6 +24,10 @@ class FrameOutputs {
   void After(World& world, double frameTime);
   // At the end of the run: finishes the video and names the screenshots never reached.
   void Finish(double endTime);
+
+  // Called once, after the first frame is made (drawn and presented, when the run draws), before
+  // anything of it is written.
+  std::function<void()> afterFirstFrame;
 
   int status() const { return status_; }
   void Fail() { status_ = 1; }

@@ -58,6 +58,9 @@ class Menu_ENGLISH : public MenuLocaliser {
   static inline const std::string CREDITS_THANKS_TO_NAMES = "SDL, Box2D and Debian";
   static inline const std::string CREDITS_MUSIC_NAMES =
       "the Tottertop developers, played on the\nFluidR3 Mono GM soundfont (MIT licence)";
+  static inline const std::string DOWNLOAD_NOW = "download now";
+  static inline const std::string MEASURED_GAME = "measured game";
+  static inline const std::string PLAY_AGAIN_BUTTON = "play again";
 
   // Every text above, in term order.
   static const std::array<std::string, kTermCount> terms;

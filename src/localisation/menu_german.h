@@ -57,6 +57,9 @@ class Menu_GERMAN : public MenuLocaliser {
   static inline const std::string CREDITS_THANKS_TO_NAMES = "SDL, Box2D und Debian";
   static inline const std::string CREDITS_MUSIC_NAMES =
       "den Tottertop-Entwicklern, gespielt mit\nFluidR3 Mono GM (Soundfont, MIT-Lizenz)";
+  static inline const std::string DOWNLOAD_NOW = "jetzt laden";
+  static inline const std::string MEASURED_GAME = "Messspiel";
+  static inline const std::string PLAY_AGAIN_BUTTON = "nochmal spielen";
 
   // Every text above, in term order.
   static const std::array<std::string, kTermCount> terms;

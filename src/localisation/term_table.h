@@ -50,7 +50,10 @@ std::array<std::string, kTermCount> TermTable() {
           Language::CREDITS_FOOD_ART_NAMES,
           Language::CREDITS_FONTS_NAMES,
           Language::CREDITS_THANKS_TO_NAMES,
-          Language::CREDITS_MUSIC_NAMES};
+          Language::CREDITS_MUSIC_NAMES,
+          Language::DOWNLOAD_NOW,
+          Language::MEASURED_GAME,
+          Language::PLAY_AGAIN_BUTTON};
 }
 
 }  // namespace tt

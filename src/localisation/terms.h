@@ -48,8 +48,11 @@ enum class Terms {
   CREDITS_FONTS_NAMES,
   CREDITS_THANKS_TO_NAMES,
   CREDITS_MUSIC_NAMES,
+  DOWNLOAD_NOW,       // the promotional clip's closing button
+  MEASURED_GAME,      // the measured game's badge
+  PLAY_AGAIN_BUTTON,  // the measured game's win screen
 };
 
-inline constexpr std::size_t kTermCount = static_cast<std::size_t>(Terms::CREDITS_MUSIC_NAMES) + 1;
+inline constexpr std::size_t kTermCount = static_cast<std::size_t>(Terms::PLAY_AGAIN_BUTTON) + 1;
 
 }  // namespace tt

@@ -29,7 +29,10 @@ GameOverObjects AddGameOverScreen(World& world, InGameSettings& settings) {
   GameOverScreen& screen = root.AddComponent<GameOverScreen>();
   GoogleServicesDisplay& services = root.AddComponent<GoogleServicesDisplay>();
 
-  GameObject& panel = AddUiObject(world, "Game Over Panel", root, {kCentre, {0, 10}, kPanelSize});
+  // The panel and its veil hang from a holder, so a scene can keep the whole card out of sight for a
+  // while (the measured game does) without touching the screen's own growing of the panel.
+  GameObject& holder = AddUiObject(world, "Game Over Holder", root, {kCentre, {0, 0}, kPanelSize});
+  GameObject& panel = AddUiObject(world, "Game Over Panel", holder, {kCentre, {0, 10}, kPanelSize});
   panel.transform().localScale = {kHiddenScale, kHiddenScale, 1};
   screen.bg = panel;
 
@@ -81,7 +84,7 @@ GameOverObjects AddGameOverScreen(World& world, InGameSettings& settings) {
   Image& curtainImage = curtain.AddComponent<Image>(Color::FromBytes(150, 206, 180, 0));
   curtainImage.enabled = false;
   screen.fullScreenCurtain = curtainImage;
-  return {panel, replay, menu};
+  return {holder, panel, replay, menu};
 }
 
 }  // namespace tt

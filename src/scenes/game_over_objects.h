@@ -6,6 +6,7 @@ class InGameSettings;
 class World;
 
 struct GameOverObjects {
+  GameObject& holder;  // the panel's parent, at full size: what a scene hides to keep the card away
   GameObject& panel;
   Button& replay;
   Button& menu;

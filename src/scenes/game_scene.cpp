@@ -35,10 +35,10 @@ GameSceneParts AddGameSceneContent(World& world) {
   const SettingsFan fan = AddSettingsFan(world);
   MakeSoundSwitch(fan.sound);
   AddTutorial(world, {hud.foodCounterBadge, fan.endGame});
-  AddGameOverScreen(world, fan.settings);
+  const GameOverObjects gameOver = AddGameOverScreen(world, fan.settings);
   // Switches the win screen on and off; the win screen's builder sets its panel.
   PanelManager& panels = world.CreateObject("Panel Manager").AddComponent<PanelManager>();
-  return {throwing, panels};
+  return {throwing, panels, fan.settings, gameOver};
 }
 
 }  // namespace tt

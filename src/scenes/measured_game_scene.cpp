@@ -6,6 +6,9 @@
 #include "core/static_data.h"
 #include "gameplay/asset_spawner.h"
 #include "gameplay/food_templates.h"
+#include "localisation/localise_text.h"
+#include "menus/hidden_after_start.h"
+#include "menus/in_game_settings.h"
 #include "menus/panel_manager.h"
 #include "platform/engine/world.h"
 #include "platform/physics/box_collider_2d.h"
@@ -16,12 +19,16 @@
 #include "scenes/game_play_field.h"
 #include "scenes/game_scene.h"
 #include "scenes/look_palette.h"
+#include "scenes/ui_buttons.h"
 #include "scenes/ui_parts.h"
 #include "scoring/check_height.h"
 #include "scoring/constant_height_check.h"
+#include "scoring/game_over_after_measuring.h"
 #include "scoring/inside_goal.h"
 #include "scoring/measured_game_replay.h"
 #include "scoring/win_state.h"
+#include "tutorial/fade_with.h"
+#include "tutorial/hint_pin.h"
 
 namespace tt {
 
@@ -34,17 +41,9 @@ constexpr Vec2 kCentre{0.5f, 0.5f}, kTop{0.5f, 1}, kBottom{0.5f, 0}, kTopLeft{0,
 constexpr float kBarSpeed = 2;
 constexpr float kBarStart = ConstantHeightCheck::kHeightZero - kBarSpeed * 3;
 constexpr Vec2 kBarSize{4.4f, 0.3f};  // across the platform and a little beyond, short of the pad
+constexpr Vec2 kCountCard{128, 58};
 // The goal: a band this high above the platform's top.
 constexpr float kGoalHeight = 6;
-
-struct Words {
-  const char* badge;
-  const char* playAgain;
-};
-Words WordsFor(const std::optional<std::string>& language) {
-  if (language == "German") return {"Messspiel", "nochmal spielen"};
-  return {"measured game", "play again"};
-}
 
 // The game's pieces, each also keeping the goal zone's countdown. Built once per run, like the game's
 // own templates, since the spawner holds pointers to them.
@@ -63,7 +62,7 @@ const std::vector<Template>& PiecesWithGoalCountdown() {
   return kinds;
 }
 
-void AddMeasuringBar(World& world) {
+GameObject& AddMeasuringBar(World& world) {
   const PlayFieldLayout& field = GamePlayField();
   GameObject& bar = world.CreateObject("Measuring Bar");
   bar.transform().localPosition = {field.platformCentre.x, kBarStart, 0};
@@ -77,19 +76,28 @@ void AddMeasuringBar(World& world) {
   line.sortingOrder = 6;
   line.interpolate = false;
 
-  GameObject& count = world.CreateObject("Measuring Bar Count");
-  count.SetParent(&bar);
-  count.transform().localPosition = {kBarSize.x / 2 - 0.5f, 0.28f, 0};
-  TextLabel& label = count.AddComponent<TextLabel>();
-  label.fontSize = 34;
-  label.color = look::kCoralDeep;
-  label.align = TextAlign::Right;
-  label.boxSize = {100, 44};
-  label.sortingOrder = 6;
+  // The count stands on a small card over the bar's right end, the same size at any zoom, kept on the
+  // screen where a narrow window puts the bar's end beyond the edge. Under the game-over and win cards.
+  GameObject& canvas = AddCanvas(world, "Measuring Count Canvas", 40);
+  GameObject& card = AddUiObject(world, "Measuring Bar Count Card", canvas, {kCentre, {0, 0}, kCountCard});
+  AddPanel(card, look::kPaper, kCountCard.y / 2);
+  HintPin& pin = card.AddComponent<HintPin>();
+  pin.followWorld = bar;
+  pin.worldOffset = {kBarSize.x / 2, 0};
+  pin.canvasOffset = {-kCountCard.x / 2, kCountCard.y / 2 + 4};
+  pin.margin = {kCountCard.x / 2 + 12, kCountCard.y / 2 + 12};
+  GameObject& count =
+      AddUiObject(world, "Measuring Bar Count", card, {kCentre, {0, 1}, kCountCard - Vec2{16, 8}});
+  TextLabel& label = StyleText(count, {.size = 38, .color = look::kCoralDeep});
+  FadeWith& fade = card.AddComponent<FadeWith>();
+  fade.label = label;
+  fade.alpha = 0.95f;
+  fade.hideWhenEmpty = true;  // until the count passes 0 at the platform's top
 
   CheckHeight& check = bar.AddComponent<CheckHeight>();
   check.speed = kBarSpeed;
   check.text = label;
+  return bar;
 }
 
 void AddGoalZone(World& world) {
@@ -101,7 +109,7 @@ void AddGoalZone(World& world) {
   goal.AddComponent<BoxCollider2D>(Vec2{field.platformSize.x + 1, 1}).SetTrigger(true);
 }
 
-void AddWinScreen(World& world, PanelManager& panels, const Words& words) {
+void AddWinScreen(World& world, const GameSceneParts& game) {
   GameObject& canvas = AddCanvas(world, "Win Screen Canvas", 60);  // over the game-over screen
   canvas.AddComponent<MeasuredGameReplay>();
 
@@ -109,7 +117,7 @@ void AddWinScreen(World& world, PanelManager& panels, const Words& words) {
   StretchUi(screen);
   AddPanel(AddUiObject(world, "Win Veil", screen, {kCentre, {0, 0}, {4000, 4000}}),
            Color::FromBytes(46, 86, 80, 110), 0);
-  constexpr Vec2 kCard{456, 420};
+  constexpr Vec2 kCard{456, 500};
   AddPanel(AddUiObject(world, "Win Shadow", screen, {kCentre, {0, -9}, kCard}), look::kShadow, 44);
   GameObject& card = AddUiObject(world, "Win Card", screen, {kCentre, {0, 0}, kCard});
   AddPanel(card, look::kPaper, 44);
@@ -118,26 +126,32 @@ void AddWinScreen(World& world, PanelManager& panels, const Words& words) {
   GameObject& text = AddUiObject(world, "Win Text", header, {kCentre, {0, 0}, {380, 170}});
   TextLabel& winText = StyleText(text, {.size = 40, .color = look::kInk, .wrap = true});
 
-  GameObject& again = AddUiObject(world, "Play Again Button", card, {kBottom, {0, 40}, {360, 90}, kBottom});
-  AddPanel(again, look::kCoral, 45);
-  again.AddComponent<Button>().Bind<&PanelManager::PlayAgainButton>(&panels);
-  GameObject& caption = AddUiObject(world, "Play Again Text", again, {kCentre, {0, 2}, {340, 80}});
-  StyleText(caption, {.size = 34, .color = look::kWhite}).SetText(words.playAgain);
+  Button& again = AddWordButton(world, "Play Again Button", card, {kBottom, {0, 128}, {360, 90}, kBottom},
+                                {look::kCoral, look::kWhite, 34}, Terms::PLAY_AGAIN_BUTTON);
+  AddButtonSound(again, Sounds::menuStartGame);
+  again.Bind<&PanelManager::PlayAgainButton>(&game.panels);
 
-  panels.winScreen = screen;
-  screen.SetActive(false);
+  // The game-over card stays away in this game, so its way back to the menu is here too.
+  Button& menu = AddWordButton(world, "Win Menu Button", card, {kBottom, {0, 36}, {360, 76}, kBottom},
+                               {look::kMintDeep, look::kWhite, 32}, Terms::MENU_BUTTON);
+  AddButtonSound(menu, Sounds::menuBack);
+  menu.Bind<&InGameSettings::ToMain>(&game.settings);
+
+  game.panels.winScreen = screen;
+  screen.AddComponent<HiddenAfterStart>();
 
   world.CreateObject("Win State").AddComponent<WinState>().gameEndText = winText;
 }
 
 // A ribbon under the mode card, so the player sees this is not a normal game.
-void AddBadge(World& world, const Words& words) {
+void AddBadge(World& world) {
   GameObject& canvas = AddCanvas(world, "Measured Game Canvas", 1);
   GameObject& badge =
       AddUiObject(world, "Measured Game Badge", canvas, {kTopLeft, {18, -120}, {196, 38}, kTopLeft});
   AddPanel(badge, look::kCoral, 19);
   GameObject& text = AddUiObject(world, "Measured Game Badge Text", badge, {kCentre, {0, 1}, {186, 34}});
-  StyleText(text, {.size = 21, .color = look::kWhite}).SetText(words.badge);
+  StyleText(text, {.size = 21, .color = look::kWhite});
+  text.AddComponent<LocaliseText>(Terms::MEASURED_GAME);
 }
 
 }  // namespace
@@ -150,11 +164,14 @@ void BuildMeasuredGameScene(World& world) {
   if (AssetSpawner* spawner = game.throwing.assetSpawner.GetComponent<AssetSpawner>()) {
     spawner->asset = PiecesWithGoalCountdown();
   }
-  const Words words = WordsFor(StaticData::language);
-  AddMeasuringBar(world);
+  GameObject& bar = AddMeasuringBar(world);
   AddGoalZone(world);
-  AddWinScreen(world, game.panels, words);
-  AddBadge(world, words);
+  AddWinScreen(world, game);
+  GameOverAfterMeasuring& wait =
+      world.CreateObject("Game Over After Measuring").AddComponent<GameOverAfterMeasuring>();
+  wait.gameOverCard = game.gameOver.holder;
+  wait.measuringBar = bar;
+  AddBadge(world);
 }
 
 }  // namespace tt

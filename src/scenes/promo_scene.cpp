@@ -1,7 +1,7 @@
 #include "scenes/promo_scene.h"
 
-#include "core/static_data.h"
 #include "gameplay/food_templates.h"
+#include "localisation/localise_text.h"
 #include "localisation/menu_localiser.h"
 #include "platform/engine/world.h"
 #include "platform/physics/box_collider_2d.h"
@@ -27,10 +27,6 @@ constexpr float kPlatformFriction = 1.5f;
 Color Hidden(Color c) {
   c.a = 0;
   return c;
-}
-
-const char* DownloadWord() {
-  return StaticData::language == "German" ? "jetzt laden" : "download now";
 }
 
 // The same platform as in the game, with the camera centred over it and a little above.
@@ -98,7 +94,7 @@ void AddCurtainAndTitles(World& world) {
   show.downloadButton = AddPanel(button, look::kCoral, 50);
   GameObject& caption = AddUiObject(world, "Download Button Text", button, {kCentre, {0, 3}, {320, 90}});
   show.downloadButtonText = StyleText(caption, {.size = 44, .color = look::kWhite});
-  show.downloadButtonText.get()->SetText(DownloadWord());
+  caption.AddComponent<LocaliseText>(Terms::DOWNLOAD_NOW);
 
   show.textOn = look::kWhite;
   show.textOff = Hidden(look::kWhite);

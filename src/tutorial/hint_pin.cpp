@@ -27,7 +27,8 @@ const GameObject* HintPin::Target(const std::string& tag) const {
 
 bool HintPin::WorldPlace(const Canvas& canvas, Vec2* at) const {
   const Camera* camera = Camera::Main(world());
-  const GameObject* target = Target(followTag);
+  const GameObject* target = followWorld.get();
+  if (!target) target = Target(followTag);
   if (!target) target = Target(fallbackTag);
   if (!camera || !target) return false;
   const Vec3 world = target->transform().position() + Vec3(worldOffset.x, worldOffset.y, 0);

@@ -1,7 +1,7 @@
 #pragma once
 // Keeps a hint over a place of the game: every frame its object (a direct child of its canvas) moves to
 // the centre of a UI object (`followUi`, on any canvas), or to the canvas point over an object of the
-// world found by tag, shifted by `worldOffset` (world units) and
+// world (`followWorld`, or else one found by tag), shifted by `worldOffset` (world units) and
 // then by `canvasOffset` (canvas units), and kept `margin` units inside the canvas so that a hint
 // never leaves the screen. Without the object it follows `fallbackTag`'s; without either it keeps its place
 // (inside the margin).
@@ -22,6 +22,7 @@ class Canvas;
 class HintPin : public Component {
  public:
   SceneRef<GameObject> followUi;
+  SceneRef<GameObject> followWorld;
   std::string followTag;
   std::string fallbackTag;
   bool highest = false;  // of all objects with the tag, the one standing highest (the top of the tower)

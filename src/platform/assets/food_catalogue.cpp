@@ -1,5 +1,6 @@
 #include "platform/assets/food_catalogue.h"
 
+#include "platform/assets/food_catalogue_prefetch.h"
 #include "platform/assets/png_picture.h"
 
 #include <algorithm>
@@ -116,6 +117,14 @@ std::filesystem::path FoodCatalogue::DefaultAssetDir() {
 }
 
 std::optional<FoodCatalogue> FoodCatalogue::Load(const std::filesystem::path& assetDir, std::string* error) {
+  if (std::optional<FoodCataloguePrefetch::Result> read = FoodCataloguePrefetch::Take(assetDir)) {
+    if (error && !read->catalogue) *error = read->error;
+    return std::move(read->catalogue);
+  }
+  return Read(assetDir, error);
+}
+
+std::optional<FoodCatalogue> FoodCatalogue::Read(const std::filesystem::path& assetDir, std::string* error) {
   auto fail = [&](const std::string& why) -> std::optional<FoodCatalogue> {
     if (error) *error = why;
     return std::nullopt;

@@ -38,7 +38,10 @@ class FoodCatalogue {
 
   // Reads and checks the assets. A missing file gives a one-line error naming the font package to
   // install; a corrupt one names the file and what is wrong with it.
+  // Takes a catalogue read ahead for that folder instead (food_catalogue_prefetch.h), when there is one.
   static std::optional<FoodCatalogue> Load(const std::filesystem::path& assetDir, std::string* error);
+  // Reads the files, always; any thread.
+  static std::optional<FoodCatalogue> Read(const std::filesystem::path& assetDir, std::string* error);
 
   int Count() const { return int(kinds_.size()); }
   // `index` must be in 0..Count()-1.

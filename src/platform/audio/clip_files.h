@@ -14,6 +14,8 @@ inline constexpr const char* kFoodHitGlass = "food_hit_glass.wav";
 inline constexpr const char* kSpawnNew = "spawn_new.wav";
 inline constexpr const char* kGameOver = "game_over.wav";
 inline constexpr const char* kMenuBack = "menu_back.wav";
+inline constexpr const char* kEffects[] = {kMenuButton, kMenuStartGame, kFoodHit, kFoodHitGlass,
+                                           kSpawnNew,   kGameOver,      kMenuBack};
 }  // namespace clip_files
 
 std::filesystem::path ClipFolder();

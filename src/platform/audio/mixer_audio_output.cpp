@@ -17,6 +17,11 @@ constexpr int kRate = 44100;
 constexpr int kBufferFrames = 1024;
 constexpr int kMaxSources = 32;
 
+// A looping clip streams as the music, any other is an effect: the same file may be loaded as either.
+std::string PreloadKey(const std::string& clip, bool loop) {
+  return (loop ? "music:" : "effect:") + clip;
+}
+
 int MixerVolume(float volume) {
   return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
 }
@@ -43,7 +48,7 @@ std::unique_ptr<MixerAudioOutput> MixerAudioOutput::Open(const std::filesystem::
     if (error) *error = std::move(why);
     return nullptr;
   };
-  SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Tottertop");
+  NameTheGame();
   if (driver) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
   const int started = SDL_InitSubSystem(SDL_INIT_AUDIO);
   if (driver) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
@@ -64,12 +69,17 @@ std::unique_ptr<MixerAudioOutput> MixerAudioOutput::Open(const std::filesystem::
   return std::unique_ptr<MixerAudioOutput>(new MixerAudioOutput(clipFolder));
 }
 
+void MixerAudioOutput::NameTheGame() {
+  SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Tottertop");
+}
+
 MixerAudioOutput::MixerAudioOutput(std::filesystem::path clipFolder) : clipFolder_(std::move(clipFolder)) {}
 
 MixerAudioOutput::~MixerAudioOutput() {
   Mix_HaltChannel(-1);
   Mix_HaltMusic();
   sources_.clear();
+  preloaded_.clear();
   Mix_CloseAudio();
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -79,6 +89,27 @@ MixerAudioOutput::~MixerAudioOutput() {
 MixerAudioOutput::Source* MixerAudioOutput::At(int index) const {
   if (index < 0 || index >= static_cast<int>(sources_.size())) return nullptr;
   return sources_[index].get();
+}
+
+void MixerAudioOutput::PreloadEffect(const std::string& clip) {
+  auto s = std::make_unique<Source>();
+  s->chunk = Mix_LoadWAV((clipFolder_ / clip).string().c_str());
+  if (s->chunk) preloaded_[PreloadKey(clip, false)] = std::move(s);
+}
+
+void MixerAudioOutput::PreloadMusic(const std::string& clip) {
+  auto s = std::make_unique<Source>();
+  s->music = Mix_LoadMUS((clipFolder_ / clip).string().c_str());
+  if (s->music) preloaded_[PreloadKey(clip, true)] = std::move(s);
+}
+
+bool MixerAudioOutput::TakePreloaded(Source& into, const AudioClipSettings& settings) {
+  auto it = preloaded_.find(PreloadKey(settings.clip, settings.loop));
+  if (it == preloaded_.end()) return false;
+  std::swap(into.chunk, it->second->chunk);
+  std::swap(into.music, it->second->music);
+  preloaded_.erase(it);
+  return true;
 }
 
 void MixerAudioOutput::Prepare(int index, const AudioClipSettings& settings) {
@@ -100,9 +131,9 @@ void MixerAudioOutput::Prepare(int index, const AudioClipSettings& settings) {
       Mix_FreeMusic(old->music);
       old->music = nullptr;
     }
-    s.music = Mix_LoadMUS(path.c_str());
+    if (!TakePreloaded(s, settings)) s.music = Mix_LoadMUS(path.c_str());
     if (s.music) musicIndex_ = index;
-  } else {
+  } else if (!TakePreloaded(s, settings)) {
     s.chunk = Mix_LoadWAV(path.c_str());
   }
   if (!s.music && !s.chunk) {

@@ -4,6 +4,7 @@
 // looping source streams its OGG clip as SDL_mixer's music. A clip that cannot be loaded leaves its
 // source silent, with one logged line.
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,9 +19,18 @@ class MixerAudioOutput final : public AudioOutput {
   // when no device opens, and also for SDL's dummy driver, which plays nothing.
   static std::unique_ptr<MixerAudioOutput> Open(const std::filesystem::path& clipFolder, std::string* error,
                                                 const char* driver = nullptr, bool acceptDummy = false);
+  // The name a sound server shows for the game. Open sets it too; a caller that opens the device on
+  // another thread sets it first on the main thread, which owns SDL's settings.
+  static void NameTheGame();
   ~MixerAudioOutput() override;
   MixerAudioOutput(const MixerAudioOutput&) = delete;
   MixerAudioOutput& operator=(const MixerAudioOutput&) = delete;
+
+  // Loads clips before any source names them (on the thread that opened the device, before the output
+  // is used anywhere else); a later Prepare of that clip takes it instead of reading the file. A clip
+  // that does not load here is left to Prepare, which says why.
+  void PreloadEffect(const std::string& clip);
+  void PreloadMusic(const std::string& clip);
 
   void Prepare(int index, const AudioClipSettings& settings) override;
   void Play(int index) override;
@@ -41,9 +51,12 @@ class MixerAudioOutput final : public AudioOutput {
   explicit MixerAudioOutput(std::filesystem::path clipFolder);
   Source* At(int index) const;
   void ApplyVolume(int index);
+  bool TakePreloaded(Source& into, const AudioClipSettings& settings);
 
   std::filesystem::path clipFolder_;
   std::vector<std::unique_ptr<Source>> sources_;
+  // Clips loaded ahead, by PreloadKey, until a source takes them.
+  std::map<std::string, std::unique_ptr<Source>> preloaded_;
   int musicIndex_ = -1;  // the source that owns the music stream
   bool paused_ = false;
 };

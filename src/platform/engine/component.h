@@ -8,9 +8,11 @@
 //   OnCollision*/OnTrigger*  contacts, delivered after the physics step
 //   OnDisable  becomes inactive: deactivation, removal, or the unloading of its scene
 //   OnDestroy  destroyed, at the end of the frame in which it was removed
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/engine/block_pool.h"
@@ -26,6 +28,15 @@ struct Transform;
 namespace tween {
 class Tweener;
 }
+
+// The per-frame and contact moments a component's class overrides, so that the frame and the contact
+// calls pass over the objects and components that would only run an empty base moment.
+enum ComponentHooks : std::uint8_t {
+  kHookUpdate = 1,
+  kHookFixedUpdate = 2,
+  kHookContacts = 4,  // any of the collision and trigger calls
+  kHookAll = 0xFF,
+};
 
 // Components take their memory from the block pool: pieces are spawned and lost all game long.
 class Component : public PooledAllocation {
@@ -106,6 +117,25 @@ class Component : public PooledAllocation {
   bool enabledNow_ = false;  // between OnEnable and OnDisable
   bool started_ = false;
   bool removed_ = false;
+  // Set by GameObject::AddComponent from the class; a component made another way gets every moment.
+  std::uint8_t hooks_ = kHookAll;
 };
+
+// Which of the hooked moments T overrides: an inherited moment names Component's own member.
+template <class T>
+constexpr std::uint8_t HooksOf() {
+  using C = Component;
+  std::uint8_t hooks = 0;
+  if constexpr (!std::is_same_v<decltype(&T::Update), void (C::*)()>) hooks |= kHookUpdate;
+  if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (C::*)()>) hooks |= kHookFixedUpdate;
+  using Contact = void (C::*)(GameObject&);
+  if constexpr (!std::is_same_v<decltype(&T::OnCollisionEnter), Contact> ||
+                !std::is_same_v<decltype(&T::OnCollisionStay), Contact> ||
+                !std::is_same_v<decltype(&T::OnCollisionExit), Contact> ||
+                !std::is_same_v<decltype(&T::OnTriggerEnter), Contact> ||
+                !std::is_same_v<decltype(&T::OnTriggerExit), Contact>)
+    hooks |= kHookContacts;
+  return hooks;
+}
 
 }  // namespace tt

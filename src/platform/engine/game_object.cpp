@@ -45,17 +45,19 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.object_ = this;
   c.world_ = world_;
+  hooks_ |= c.hooks_;
   components_.push_back(std::move(component));
   world_->ComponentAttached(*this, c);
 }
 
 template <class Fn>
 void GameObject::ForLiveComponents(Fn&& fn) {
+  if (!(hooks_ & kHookContacts)) return;  // no component here hears contacts (a tower piece)
   // Index loop: a contact call may add components to this object.
   const std::size_t n = components_.size();
   for (std::size_t i = 0; i < n && !removed_; ++i) {
     Component& c = *components_[i];
-    if (c.removed_ || !c.started_ || !c.enabledNow_) continue;
+    if (!(c.hooks_ & kHookContacts) || c.removed_ || !c.started_ || !c.enabledNow_) continue;
     fn(c);
   }
 }

@@ -49,6 +49,7 @@ class GameObject : public PooledAllocation {
   template <class T, class... A>
   T& AddComponent(A&&... args) {
     auto owned = std::make_unique<T>(std::forward<A>(args)...);
+    owned->hooks_ = HooksOf<T>();
     T& ref = *owned;
     Attach(std::move(owned));
     return ref;
@@ -85,6 +86,9 @@ class GameObject : public PooledAllocation {
   bool activeSelf_ = true;
   bool removed_ = false;
   bool survivesLoads_ = false;
+  // The hooked moments any of its components has ever had (ComponentHooks): the frame and the contact
+  // calls pass over an object that has none of the one they call.
+  std::uint8_t hooks_ = 0;
   bool built_ = false;  // its components have been created (Awake); set once its builder has returned
   Transform transform_;
   GameObject* parent_ = nullptr;

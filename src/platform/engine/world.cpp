@@ -413,16 +413,17 @@ void World::DropFinishedSequences() {
 // ---- the frame ----
 
 template <class Fn>
-void World::ForEachLiveComponent(Fn&& fn) {
-  // Index loops: objects and components created during the loop wait for their Start.
+void World::ForEachLiveComponent(std::uint8_t hook, Fn&& fn) {
+  // Index loops: objects and components created during the loop wait for their Start. Objects and
+  // components whose classes do not override the moment are passed over: theirs would do nothing.
   const std::size_t count = objects_.size();
   for (std::size_t i = 0; i < count && i < objects_.size(); ++i) {
     GameObject& o = *objects_[i];
-    if (o.removed_ || !o.activeInHierarchy()) continue;
+    if (!(o.hooks_ & hook) || o.removed_ || !o.activeInHierarchy()) continue;
     const std::size_t m = o.components_.size();
     for (std::size_t j = 0; j < m; ++j) {
       Component& c = *o.components_[j];
-      if (c.removed_ || !c.started_ || !c.enabledNow_ || o.removed_) continue;
+      if (!(c.hooks_ & hook) || c.removed_ || !c.started_ || !c.enabledNow_ || o.removed_) continue;
       fn(c);
     }
   }
@@ -443,14 +444,14 @@ void World::RunFrame(double dt) {
   while ((clock_.fixedSteps + 1) * clock_.fixedDeltaTime <= clock_.time + kTimeEpsilon) {
     clock_.fixedSteps += 1;
     clock_.inFixedStep = true;
-    ForEachLiveComponent([](Component& c) { c.FixedUpdate(); });
+    ForEachLiveComponent(kHookFixedUpdate, [](Component& c) { c.FixedUpdate(); });
     for (auto& s : systems_)
       s->FixedStep(*this, clock_.fixedDeltaTime);
     clock_.inFixedStep = false;
     FlushPendingStarts();
   }
 
-  ForEachLiveComponent([](Component& c) { c.Update(); });
+  ForEachLiveComponent(kHookUpdate, [](Component& c) { c.Update(); });
   RunDueCalls();
   RunDueSequences();
   tweens_->Advance(static_cast<float>(dt));

@@ -188,7 +188,7 @@ class World {
   void PropagateActive(GameObject& object, bool active);
   void FlushPendingStarts();
   template <class Fn>
-  void ForEachLiveComponent(Fn&& fn);
+  void ForEachLiveComponent(std::uint8_t hook, Fn&& fn);
   void RunDueCalls();
   void RunDueSequences();
   void Resume(RunningSequence& s);

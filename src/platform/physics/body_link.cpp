@@ -98,8 +98,9 @@ void BodyLink::PushIfMoved() {
   if (!body_->IsEnabled()) return;
   awakeBeforeStep_ = body_->IsAwake();
   const Transform& t = object_.transform();
-  const Vec2 position = t.position().xy();
-  const float rotation = t.rotation();
+  const bool root = !object_.parent();  // a root's world place is its local one
+  const Vec2 position = root ? t.localPosition.xy() : t.position().xy();
+  const float rotation = root ? t.localRotation : t.rotation();
   if (position == lastPosition_ && rotation == lastRotation_) return;
   if (!IsFinite(position) || !IsFinite(rotation)) {
     // The body stays where it was, and the transform is put back there, so the refusal is logged once.
@@ -137,8 +138,20 @@ void BodyLink::Pull() {
   if (body_->GetType() == b2_staticBody) return;
   if (!body_->IsAwake() && !awakeBeforeStep_) return;
   Transform& t = object_.transform();
+  const float degrees = body_->GetAngle() / kDegToRad;
+  if (!object_.parent()) {
+    // A root's world place is its local one: what is written is what reads back, without asking the
+    // transform again (this runs for every awake body on every step).
+    t.localPosition.x = p.x;
+    t.localPosition.y = p.y;
+    t.localRotation = degrees;
+    lastPosition_ = {p.x, p.y};
+    lastRotation_ = degrees;
+    awakeBeforeStep_ = body_->IsAwake();
+    return;
+  }
   t.SetPosition({p.x, p.y, t.position().z});
-  t.SetRotation(body_->GetAngle() / kDegToRad);
+  t.SetRotation(degrees);
   Remember();
 }
 

@@ -56,8 +56,9 @@ void FixedJoint2D::SetEnabled(bool enabled) {
 }
 
 void FixedJoint2D::HoldIfReady() {
+  if (joint_ || !enabled_) return;  // the usual case, before every step: nothing to do
   PhysicsSystem* s = system();
-  if (joint_ || !enabled_ || !s || IsRemoved()) return;
+  if (!s || IsRemoved()) return;
   Rigidbody2D* other = connectedBody();
   Rigidbody2D* own = gameObject().GetComponent<Rigidbody2D>();
   if (!other || !own) return;

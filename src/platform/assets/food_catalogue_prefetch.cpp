@@ -1,0 +1,29 @@
+#include "platform/assets/food_catalogue_prefetch.h"
+
+#include <utility>
+
+namespace tt {
+
+FoodCataloguePrefetch::FoodCataloguePrefetch(std::filesystem::path assetDir)
+    : assetDir_(std::move(assetDir)) {
+  read_ = std::async(std::launch::async, [dir = assetDir_] {
+    Result r;
+    r.catalogue = FoodCatalogue::Read(dir, &r.error);
+    return r;
+  });
+  current_ = this;
+}
+
+FoodCataloguePrefetch::~FoodCataloguePrefetch() {
+  if (current_ == this) current_ = nullptr;
+  if (read_.valid()) read_.wait();
+}
+
+std::optional<FoodCataloguePrefetch::Result> FoodCataloguePrefetch::Take(
+    const std::filesystem::path& assetDir) {
+  FoodCataloguePrefetch* p = current_;
+  if (!p || !p->read_.valid() || p->assetDir_ != assetDir) return std::nullopt;
+  return p->read_.get();
+}
+
+}  // namespace tt
