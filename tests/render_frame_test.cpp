@@ -396,12 +396,46 @@ TEST(DrawnBetweenSteps, APieceMovedByPhysicsIsDrawnBetweenItsLastTwoSteps) {
     EXPECT_NEAR(drawnX(), f.drawn, 0.02) << "at " << f.time;
   }
   // Put somewhere else by something other than physics: it does not glide there from its old place.
-  piece.transform().localPosition.x = 10;
-  world.AdvanceTo(5.0 / 60);  // the step at 0.08 moves it on to 11
-  EXPECT_NEAR(drawnX(), 11, 0.02);
+  // (Back to the left, so that it stays on the screen: a sprite off the screen is not drawn at all.)
+  piece.transform().localPosition.x = -3;
+  world.AdvanceTo(5.0 / 60);  // the step at 0.08 moves it on to -2
+  EXPECT_NEAR(drawnX(), -2, 0.02);
   sprite.interpolate = false;
-  world.AdvanceTo(6.0 / 60);  // steps at 0.08 and 0.10 move it to 12
-  EXPECT_NEAR(drawnX(), 12, 0.02);
+  world.AdvanceTo(6.0 / 60);  // steps at 0.08 and 0.10 move it to -1
+  EXPECT_NEAR(drawnX(), -1, 0.02);
+}
+
+TEST(DrawnBetweenSteps, APieceWhollyOffTheScreenIsLeftOut) {
+  // The default camera shows x in [-2.8, 2.8] and y in [-5, 5] on a 540 x 960 screen.
+  struct Case {
+    Vec2 at;
+    bool drawn;
+  };
+  const Case cases[] = {
+      {{0, 0}, true},     {{3.2f, 0}, true},  // its left half still on the screen
+      {{3.4f, 0}, false}, {{-3.4f, 0}, false}, {{0, 5.6f}, false}, {{0, -5.6f}, false}, {{0, -5.4f}, true},
+  };
+  for (const Case& c : cases) {
+    World world;
+    RenderSystem& render = world.AddSystem<RenderSystem>(nullptr, nullptr);
+    GameObject& cam = world.CreateObject("Main Camera");
+    cam.SetTag("MainCamera");
+    cam.transform().localPosition = {0, 0, -10};
+    cam.AddComponent<Camera>();
+    for (bool shape : {false, true}) {
+      GameObject& piece = world.CreateObject("Piece");
+      piece.transform().localPosition = Vec3(c.at);
+      if (shape) {
+        piece.AddComponent<SpriteRenderer>().cornerRadius = 0.2f;
+      } else {
+        piece.AddComponent<SpriteRenderer>(
+            Sprite::FromTexture(testing::MakeDiscTexture(32, {1, 0, 0, 1}), 32));
+      }
+    }
+    world.RunFrame(1.0 / 60);
+    EXPECT_EQ(render.lastFrame().TriangleCount() > 0, c.drawn) << c.at.x << ", " << c.at.y;
+    EXPECT_EQ(render.builder().stats().offScreen, c.drawn ? 0 : 2) << c.at.x << ", " << c.at.y;
+  }
 }
 
 TEST_F(OffscreenFrame, LabelLayoutsAreRebuiltOnlyWhenTextOrStyleChange) {

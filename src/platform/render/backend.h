@@ -29,6 +29,11 @@ class RenderBackend {
   virtual int BackdropsDrawn() const { return 0; }
   // How often a still shape was drawn into its picture.
   virtual int PicturesDrawn() const { return 0; }
+  // How often the picture of the frame's still leading run was drawn or extended.
+  virtual int StillRunsDrawn() const { return 0; }
+  // Forgets every picture kept from earlier frames and every uploaded texture (their content may be
+  // lost, as when a GPU resets its render targets); the next frames make them again.
+  virtual void ForgetKeptPictures() {}
 };
 
 // A software renderer on a width x height picture; nullptr and a one-line error when it cannot start.

@@ -9,8 +9,48 @@ void DrawList::Clear() {
   indices.clear();
   batches.clear();
   pictures.clear();
+  cuts.clear();
   backdrop = {};
   sealed_ = 0;
+  hashedVertices_ = hashedIndices_ = hashedBatches_ = hashedPictures_ = 0;
+  runningKey_ = 0;
+  keyStarted_ = false;
+}
+
+std::uint64_t DrawList::Cut() {
+  if (keyStarted_ && hashedIndices_ == indices.size() && hashedVertices_ == vertices.size() &&
+      hashedBatches_ == batches.size() && hashedPictures_ == pictures.size())
+    return runningKey_;
+  ContentHash hash;
+  if (keyStarted_) {
+    hash.h = runningKey_;
+  } else {
+    hash.Mix(&clearColor, sizeof clearColor);  // the colour everything is drawn over
+    keyStarted_ = true;
+  }
+  hash.Mix(vertices.data() + hashedVertices_, (vertices.size() - hashedVertices_) * sizeof(DrawVertex));
+  hash.Mix(indices.data() + hashedIndices_, (indices.size() - hashedIndices_) * sizeof(std::uint32_t));
+  // A batch is hashed once, when it begins: its texture (with the version it had) and where it starts.
+  for (std::size_t b = hashedBatches_; b < batches.size(); ++b) {
+    const DrawBatch& batch = batches[b];
+    const std::uint64_t fields[] = {static_cast<std::uint64_t>(batch.texture),
+                                    batch.texture == kNoTexture ? 0 : Textures::Version(batch.texture),
+                                    batch.firstVertex, batch.firstIndex};
+    hash.Mix(fields, sizeof fields);
+  }
+  for (std::size_t p = hashedPictures_; p < pictures.size(); ++p) {
+    const ShapePicture& pic = pictures[p];
+    const std::int64_t fields[] = {pic.batch, static_cast<std::int64_t>(pic.key), pic.x, pic.y, pic.width,
+                                   pic.height};
+    hash.Mix(fields, sizeof fields);
+  }
+  hashedVertices_ = vertices.size();
+  hashedIndices_ = indices.size();
+  hashedBatches_ = batches.size();
+  hashedPictures_ = pictures.size();
+  runningKey_ = hash.h;
+  cuts.push_back({static_cast<std::uint32_t>(indices.size()), runningKey_});
+  return runningKey_;
 }
 
 std::uint32_t DrawList::Begin(TextureId texture) {

@@ -40,11 +40,22 @@ struct ShapePicture {
   int x = 0, y = 0, width = 0, height = 0;
 };
 
+// A place between two drawn things (a sprite, a line, a label, a UI image or label) where the frame can
+// be cut in two: the first `index` indices are everything drawn before it. `key` stands for all of that
+// (the background colour and every vertex, index, batch, texture version and picture up to there), so a
+// cut with the same key as one of an earlier frame starts from the same picture. A back-end may keep
+// the picture up to a cut that stays the same from frame to frame and draw only what follows it.
+struct DrawCut {
+  std::uint32_t index = 0;
+  std::uint64_t key = 0;
+};
+
 class DrawList {
  public:
   Color clearColor{0, 0, 0, 1};
   Backdrop backdrop;
   std::vector<ShapePicture> pictures;  // in batch order
+  std::vector<DrawCut> cuts;           // in drawing order; when there is a backdrop, the first is its end
   std::vector<DrawVertex> vertices;
   std::vector<std::uint32_t> indices;
   std::vector<DrawBatch> batches;
@@ -58,9 +69,16 @@ class DrawList {
   void AddVertex(DrawVertex v) { vertices.push_back(v); }
   void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
   std::size_t TriangleCount() const { return indices.size() / 3; }
+  // Marks a cut after what was drawn so far and returns its key (nothing new since the last cut: no
+  // new cut, its key again).
+  std::uint64_t Cut();
 
  private:
   std::size_t sealed_ = 0;
+  // What the last cut has taken into its key.
+  std::size_t hashedVertices_ = 0, hashedIndices_ = 0, hashedBatches_ = 0, hashedPictures_ = 0;
+  std::uint64_t runningKey_ = 0;
+  bool keyStarted_ = false;
 };
 
 // A quick 64-bit hash of drawn content (FNV-style, mixing eight bytes at a time): equal bytes give equal

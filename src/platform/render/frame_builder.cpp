@@ -10,6 +10,7 @@
 #include "platform/render/font.h"
 #include "platform/render/geometry.h"
 #include "platform/render/line_renderer.h"
+#include "platform/render/screen.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -62,24 +63,18 @@ PressScale PressScaleFor(const GameObject& o) {
   return {};
 }
 
-int RasterSize(float pixels) {
-  return std::clamp(static_cast<int>(std::lround(pixels)), Font::kMinPixelSize, Font::kMaxPixelSize);
+// True when all the points lie beyond one edge of the screen, by more than `margin` pixels: nothing of
+// what they outline would be drawn (a toppled piece falling into the depth below the view).
+bool OffScreen(std::span<const Vec2> points, float margin) {
+  const Vec2 screen = Screen::size();
+  auto all = [&](auto beyond) { return std::all_of(points.begin(), points.end(), beyond); };
+  return all([&](Vec2 p) { return p.x < -margin; }) || all([&](Vec2 p) { return p.y < -margin; }) ||
+         all([&](Vec2 p) { return p.x > screen.x + margin; }) ||
+         all([&](Vec2 p) { return p.y > screen.y + margin; });
 }
 
-// What the backdrop's batches show, as one number: their triangles, colours, textures and the textures'
-// versions, and the background colour under them. Equal keys draw equal pictures.
-std::uint64_t BackdropKey(const DrawList& list) {
-  ContentHash hash;
-  hash.Mix(&list.clearColor, sizeof list.clearColor);
-  hash.Mix(list.vertices.data(), list.vertices.size() * sizeof(DrawVertex));
-  hash.Mix(list.indices.data(), list.indices.size() * sizeof(std::uint32_t));
-  for (const DrawBatch& b : list.batches) {
-    const std::uint64_t fields[] = {static_cast<std::uint64_t>(b.texture),
-                                    b.texture == kNoTexture ? 0 : Textures::Version(b.texture), b.firstVertex,
-                                    b.firstIndex, b.indexCount};
-    hash.Mix(fields, sizeof fields);
-  }
-  return hash.h;
+int RasterSize(float pixels) {
+  return std::clamp(static_cast<int>(std::lround(pixels)), Font::kMinPixelSize, Font::kMaxPixelSize);
 }
 
 }  // namespace
@@ -125,16 +120,21 @@ void FrameBuilder::Build(const World& world, double alpha, DrawList& out) {
     std::size_t first = 0;
     for (; first < items.size() && items[first].sprite && items[first].sprite->backdrop; ++first)
       DrawSprite(*items[first].sprite, *cam, steps, alpha, out);
-    if (first > 0) out.backdrop = {static_cast<std::uint32_t>(out.batches.size()), BackdropKey(out)};
+    // The backdrop's key stands for the background colour and everything in it.
+    if (first > 0) out.backdrop = {static_cast<std::uint32_t>(out.batches.size()), out.Cut()};
     for (std::size_t i = first; i < items.size(); ++i) {
       const Item& it = items[i];
       if (it.sprite) DrawSprite(*it.sprite, *cam, steps, alpha, out);
       if (it.line) DrawLine(*it.line, *cam, out);
       if (it.label) DrawWorldLabel(*it.label, *cam, out);
+      out.Cut();
     }
   }
 
-  Canvas::ForEachInDrawOrder(world, [&](GameObject& o, Canvas& c) { DrawUiObject(o, c, out); });
+  Canvas::ForEachInDrawOrder(world, [&](GameObject& o, Canvas& c) {
+    DrawUiObject(o, c, out);
+    out.Cut();
+  });
 }
 
 void FrameBuilder::DrawSprite(SpriteRenderer& s, const Camera& cam, std::int64_t steps, double alpha,
@@ -153,6 +153,10 @@ void FrameBuilder::DrawSprite(SpriteRenderer& s, const Camera& cam, std::int64_t
     const Vec2 lo{-s.sprite->pivot.x * size.x, -s.sprite->pivot.y * size.y};
     const Vec2 hi{lo.x + size.x, lo.y + size.y};
     std::array<Vec2, 4> c = {toScreen(lo), toScreen({hi.x, lo.y}), toScreen(hi), toScreen({lo.x, hi.y})};
+    if (OffScreen(c, 1)) {
+      ++stats_.offScreen;
+      return;
+    }
     if (s.flipX) c = {c[1], c[0], c[3], c[2]};
     TexturedQuad(out, s.sprite->texture, c, s.sprite->rect, img->width, img->height, s.color);
     return;
@@ -164,6 +168,10 @@ void FrameBuilder::DrawSprite(SpriteRenderer& s, const Camera& cam, std::int64_t
                      CornerSegmentsFor(radiusPx), outline);
   for (Vec2& p : outline)
     p = toScreen(p);
+  if (OffScreen(outline, kDefaultFeather + 1)) {
+    ++stats_.offScreen;
+    return;
+  }
   FillConvex(out, outline, s.color);
 }
 

@@ -37,6 +37,7 @@ class FrameBuilder {
     int sprites = 0, lines = 0, labels = 0, images = 0;
     int layoutsMade = 0;  // label layouts computed this frame (text or style changed)
     int pictures = 0;     // UI shapes marked for the back-end to keep as pictures
+    int offScreen = 0;    // sprites left out because nothing of them is on the screen
   };
   // Off, no UI shape is offered to the back-end as a picture (to compare the two).
   bool cacheUiShapes = true;

@@ -16,11 +16,22 @@ Uint8 Byte(float v) {
 SdlRendererBackend::SdlRendererBackend(SDL_Renderer* renderer, SDL_Surface* surface, std::string description)
     : renderer_(renderer), surface_(surface), description_(std::move(description)) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  backdropSupported_ = SDL_RenderTargetSupported(renderer_) == SDL_TRUE;
+  stillSupported_ = SDL_RenderTargetSupported(renderer_) == SDL_TRUE;
+  // A GPU may lose what its render targets hold (a phone's graphics context reset): the kept pictures
+  // are drawn again then.
+  if (!surface_) SDL_AddEventWatch(&SdlRendererBackend::WatchResets, this);
+}
+
+int SdlRendererBackend::WatchResets(void* self, SDL_Event* event) {
+  if (event->type == SDL_RENDER_TARGETS_RESET || event->type == SDL_RENDER_DEVICE_RESET)
+    static_cast<SdlRendererBackend*>(self)->targetsLost_ = true;
+  return 0;
 }
 
 SdlRendererBackend::~SdlRendererBackend() {
-  if (backdrop_) SDL_DestroyTexture(backdrop_);
+  if (!surface_) SDL_DelEventWatch(&SdlRendererBackend::WatchResets, this);
+  for (KeptRun* run : {&bases_[0], &bases_[1], &top_})
+    if (run->texture) SDL_DestroyTexture(run->texture);
   for (auto& [key, p] : pictures_)
     SDL_DestroyTexture(p.texture);
   for (auto& [id, up] : textures_)
@@ -64,6 +75,7 @@ SDL_Texture* SdlRendererBackend::TextureFor(TextureId id) {
 }
 
 void SdlRendererBackend::Draw(const DrawList& list) {
+  if (targetsLost_.exchange(false)) ForgetKeptPictures();
   const PixelSize size = OutputSize();
   const float height = static_cast<float>(size.height);
   vertices_.resize(list.vertices.size());
@@ -75,23 +87,28 @@ void SdlRendererBackend::Draw(const DrawList& list) {
                               {v.uv.x, v.uv.y}};
   }
   indices_.assign(list.indices.begin(), list.indices.end());
-  std::size_t b = 0;
-  if (list.backdrop.batches > 0 && DrawBackdrop(list, size)) {
-    b = list.backdrop.batches;
-  } else {
-    Clear(list.clearColor);
-  }
+  const std::uint32_t from = PutStillRun(list, size);
+  DrawRange(list, from, static_cast<std::uint32_t>(list.indices.size()), size);
+  ForgetUnusedPictures();
+}
+
+void SdlRendererBackend::DrawRange(const DrawList& list, std::uint32_t from, std::uint32_t to,
+                                   PixelSize size) {
   auto picture = list.pictures.begin();
-  for (; b < list.batches.size(); ++b) {
+  for (std::size_t b = 0; b < list.batches.size(); ++b) {
+    const DrawBatch& batch = list.batches[b];
+    const std::uint32_t first = std::max(from, batch.firstIndex);
+    const std::uint32_t last = std::min(to, batch.firstIndex + batch.indexCount);
+    if (first >= last) continue;
     while (picture != list.pictures.end() && picture->batch < b)
       ++picture;
-    if (picture != list.pictures.end() && picture->batch == b) {
+    const bool whole = first == batch.firstIndex && last == batch.firstIndex + batch.indexCount;
+    if (whole && picture != list.pictures.end() && picture->batch == b) {
       DrawPicture(list, *picture, size);
     } else {
-      DrawBatchAt(list, b);
+      DrawTriangles(list, b, first, last);
     }
   }
-  ForgetUnusedPictures();
 }
 
 void SdlRendererBackend::DrawPicture(const DrawList& list, const ShapePicture& pic, PixelSize size) {
@@ -100,12 +117,14 @@ void SdlRendererBackend::DrawPicture(const DrawList& list, const ShapePicture& p
   if (it == pictures_.end()) {
     const bool seen = std::find(seenBefore_.begin(), seenBefore_.end(), pic.key) != seenBefore_.end();
     seenNow_.push_back(pic.key);
-    if (!seen || !backdropSupported_ || pic.width <= 0 || pic.height <= 0) {
+    if (!seen || !stillSupported_ || pic.width <= 0 || pic.height <= 0) {
       DrawBatchAt(list, pic.batch);
       return;
     }
     SDL_Texture* tex =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, pic.width, pic.height);
+    // The shape may be drawn into the still run's picture rather than onto the screen.
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
     if (!tex || SDL_SetRenderTarget(renderer_, tex) != 0) {
       if (tex) SDL_DestroyTexture(tex);
       DrawBatchAt(list, pic.batch);
@@ -128,7 +147,7 @@ void SdlRendererBackend::DrawPicture(const DrawList& list, const ShapePicture& p
     SDL_RenderGeometry(renderer_, nullptr, shifted_.data(), static_cast<int>(shifted_.size()),
                        indices_.data() + batch.firstIndex, static_cast<int>(batch.indexCount));
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetRenderTarget(renderer_, target);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
     it = pictures_.emplace(pic.key, Picture{tex, false}).first;
@@ -157,42 +176,15 @@ void SdlRendererBackend::Clear(Color color) {
   SDL_RenderClear(renderer_);
 }
 
-bool SdlRendererBackend::DrawBackdrop(const DrawList& list, PixelSize size) {
-  if (!backdropSupported_) return false;
-  int w = 0, h = 0;
-  if (backdrop_) SDL_QueryTexture(backdrop_, nullptr, nullptr, &w, &h);
-  if (!backdrop_ || w != size.width || h != size.height) {
-    if (backdrop_) SDL_DestroyTexture(backdrop_);
-    backdrop_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.width,
-                                  size.height);
-    if (!backdrop_) {
-      backdropSupported_ = false;  // drawn every frame from now on, as without a cache
-      return false;
-    }
-    // Copied one to one and opaque: the frame gets exactly the pixels drawn into it.
-    SDL_SetTextureBlendMode(backdrop_, SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(backdrop_, SDL_ScaleModeNearest);
-    backdropKey_.reset();
-  }
-  if (backdropKey_ != list.backdrop.key) {
-    if (SDL_SetRenderTarget(renderer_, backdrop_) != 0) {
-      backdropSupported_ = false;
-      return false;
-    }
-    Clear(list.clearColor);
-    for (std::size_t b = 0; b < list.backdrop.batches; ++b)
-      DrawBatchAt(list, b);
-    SDL_SetRenderTarget(renderer_, nullptr);
-    backdropKey_ = list.backdrop.key;
-    ++backdropsDrawn_;
-  }
-  SDL_RenderCopy(renderer_, backdrop_, nullptr, nullptr);
-  return true;
-}
-
 void SdlRendererBackend::DrawBatchAt(const DrawList& list, std::size_t b) {
   const DrawBatch& batch = list.batches[b];
-  if (batch.indexCount == 0) return;
+  DrawTriangles(list, b, batch.firstIndex, batch.firstIndex + batch.indexCount);
+}
+
+void SdlRendererBackend::DrawTriangles(const DrawList& list, std::size_t b, std::uint32_t firstIndex,
+                                       std::uint32_t endIndex) {
+  const DrawBatch& batch = list.batches[b];
+  if (endIndex <= firstIndex) return;
   const std::uint32_t end = b + 1 < list.batches.size() ? list.batches[b + 1].firstVertex
                                                         : static_cast<std::uint32_t>(vertices_.size());
   SDL_Texture* tex = batch.texture == kNoTexture ? nullptr : TextureFor(batch.texture);
@@ -206,8 +198,8 @@ void SdlRendererBackend::DrawBatchAt(const DrawList& list, std::size_t b) {
     SDL_SetTextureBlendMode(tex, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   }
   SDL_RenderGeometry(renderer_, tex, vertices_.data() + batch.firstVertex,
-                     static_cast<int>(end - batch.firstVertex), indices_.data() + batch.firstIndex,
-                     static_cast<int>(batch.indexCount));
+                     static_cast<int>(end - batch.firstVertex), indices_.data() + firstIndex,
+                     static_cast<int>(endIndex - firstIndex));
 }
 
 RgbaImage SdlRendererBackend::ReadPixels() {
