@@ -160,5 +160,36 @@ TEST(PhysicsWeldGroups, GroupsThatTouchSleepTogetherAndAHitWakesThem) {
   EXPECT_GT((bodies[3]->gameObject().transform().position() - top).Magnitude(), 0.01f) << "and it sways";
 }
 
+// Wakefulness passes along a whole row of groups, whichever end it starts from: a row of single-box
+// groups side by side, its last box holding up an ungrouped box that never sleeps, stays awake to its
+// first box, and the row sleeps once that box is gone.
+TEST(PhysicsWeldGroups, ARowOfGroupsStaysAwakeWhileItsFarEndTouchesSomethingAwake) {
+  constexpr int kRow = 8;
+  PhysicsTestWorld p;
+  p.physics.SetWeldGroupSettleSeconds(0.5f);
+  p.Ground();
+  std::vector<Rigidbody2D*> row;
+  for (int i = 0; i < kRow; ++i) {
+    Rigidbody2D* body = p.DynamicBox("box", {static_cast<float>(i), 0.5f}).GetComponent<Rigidbody2D>();
+    body->SetWeldGroup(p.physics.NewWeldGroup());
+    row.push_back(body);
+  }
+  GameObject& restless = p.DynamicBox("restless", {kRow - 1, 1.5f});
+  restless.GetComponent<Rigidbody2D>()->SetSleepingAllowed(false);
+  const auto sleeping = [&] {
+    int n = 0;
+    for (const Rigidbody2D* body : row)
+      n += body->IsSleeping() ? 1 : 0;
+    return n;
+  };
+  for (int i = 0; i < 150; ++i) {  // 3 s: every box has kept still for far longer than 0.5 s
+    p.Step();
+    ASSERT_EQ(sleeping(), 0) << "step " << i;
+  }
+  p.world.Destroy(restless);
+  p.Step(50);
+  EXPECT_EQ(sleeping(), kRow) << "the row sleeps once nothing awake touches it";
+}
+
 }  // namespace
 }  // namespace tt

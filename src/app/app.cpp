@@ -257,6 +257,7 @@ int RunApp(const std::vector<std::string>& args) {
   if (std::optional<int> status = EndsBeforeStart(parsed)) return *status;
   const Options& opts = parsed.options;
   StartupClock clock;
+  if (!opts.headless) Window::PrepareProcess();
   // The food pictures are decoded while the window opens; the first scene takes them.
   FoodCataloguePrefetch foods(FoodCatalogue::DefaultAssetDir());
   RunPlatform platform;

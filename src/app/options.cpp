@@ -122,7 +122,8 @@ const std::vector<OptionRow>& Rows() {
          o.size = Options::Size{w, h};
          return std::string();
        }},
-      {"--verbose", nullptr, "also write the game's debug lines to standard error",
+      {"--verbose", nullptr,
+       "also write the game's debug lines and its start-up times to standard error",
        [](Options& o, const std::string&) {
          o.verbose = true;
          return std::string();

@@ -206,25 +206,43 @@ void PhysicsSystem::SettleWeldGroups(float dt) {
   // Box2D wakes a sleeping body that touches an awake one, and a woken group counts its stillness
   // afresh: two touching groups that settle at different times would wake each other in turn for ever.
   // So a group sleeps only with everything it touches: a settled group touching an awake body that is
-  // not settled stays awake, and so on through the groups it touches.
-  for (bool changed = true; changed;) {
-    changed = false;
-    for (BodyLink* b : bodies_) {
-      if (b->weldGroup() <= 0 || !b->body() || !b->body()->IsAwake()) continue;
-      signed char& mine = settled[static_cast<std::size_t>(b->weldGroup())];
-      if (mine != 1) continue;
-      for (const b2ContactEdge* e = b->body()->GetContactList(); e; e = e->next) {
-        const b2Contact& c = *e->contact;
-        if (!c.IsTouching() || !c.IsEnabled() || c.GetFixtureA()->IsSensor() || c.GetFixtureB()->IsSensor())
-          continue;
-        if (e->other->GetType() != b2_dynamicBody || !e->other->IsAwake()) continue;
-        const b2Fixture* theirs = c.GetFixtureA()->GetBody() == e->other ? c.GetFixtureA() : c.GetFixtureB();
-        const int group = -theirs->GetFilterData().groupIndex;
-        if (group > 0 && static_cast<std::size_t>(group) < settled.size() && settled[group] == 1) continue;
-        mine = 0;
-        changed = true;
-        break;
+  // not settled stays awake, and so on through the groups it touches. One look at each body's contacts
+  // notes which settled groups lean on which, then the groups that cannot sleep pass it on along those
+  // notes (a walk, rather than passes over every body until nothing changes, which took as many passes
+  // as there were groups in a row).
+  std::vector<std::pair<int, int>>& leansOn = groupLeansOn_;  // (their group, my group)
+  std::vector<int>& awake = groupsStayingAwake_;
+  leansOn.clear();
+  awake.clear();
+  for (BodyLink* b : bodies_) {
+    if (b->weldGroup() <= 0 || !b->body() || !b->body()->IsAwake()) continue;
+    const int mine = b->weldGroup();
+    if (settled[static_cast<std::size_t>(mine)] != 1) continue;
+    for (const b2ContactEdge* e = b->body()->GetContactList(); e; e = e->next) {
+      const b2Contact& c = *e->contact;
+      if (!c.IsTouching() || !c.IsEnabled() || c.GetFixtureA()->IsSensor() || c.GetFixtureB()->IsSensor())
+        continue;
+      if (e->other->GetType() != b2_dynamicBody || !e->other->IsAwake()) continue;
+      const b2Fixture* theirs = c.GetFixtureA()->GetBody() == e->other ? c.GetFixtureA() : c.GetFixtureB();
+      const int group = -theirs->GetFilterData().groupIndex;
+      if (group > 0 && static_cast<std::size_t>(group) < settled.size() && settled[group] == 1) {
+        leansOn.emplace_back(group, mine);
+      } else if (settled[static_cast<std::size_t>(mine)] == 1) {
+        settled[static_cast<std::size_t>(mine)] = 0;  // touches an awake body that is not settled
+        awake.push_back(mine);
       }
+    }
+  }
+  std::sort(leansOn.begin(), leansOn.end());
+  while (!awake.empty()) {
+    const int fallen = awake.back();
+    awake.pop_back();
+    auto it = std::lower_bound(leansOn.begin(), leansOn.end(), std::pair<int, int>{fallen, 0});
+    for (; it != leansOn.end() && it->first == fallen; ++it) {
+      signed char& theirs = settled[static_cast<std::size_t>(it->second)];
+      if (theirs != 1) continue;
+      theirs = 0;
+      awake.push_back(it->second);
     }
   }
   for (BodyLink* b : bodies_) {

@@ -20,6 +20,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/lifetime.h"
@@ -111,6 +112,8 @@ class PhysicsSystem : public System {
   int lastWeldGroup_ = 0;
   float groupSettleSeconds_ = 0;
   std::vector<signed char> settledByGroup_;
+  std::vector<std::pair<int, int>> groupLeansOn_;
+  std::vector<int> groupsStayingAwake_;
   void SettleWeldGroups(float dt);
   std::uint32_t matrixVersion_ = 0;
   std::vector<BodyLink*> bodies_;

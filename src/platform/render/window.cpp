@@ -51,6 +51,16 @@ std::string Window::WhyNoDisplay() {
   return {};
 }
 
+void Window::PrepareProcess() {
+#if defined(__linux__) && !defined(__ANDROID__)
+  // SDL opens an input method for typed text when its video starts, and Xlib's local one then reads
+  // the locale's whole compose table (thousands of lines, about 10 ms of the start). The game reads no
+  // typed text (the back key is a key, not text), so an empty table serves, unless the player chose a
+  // table of their own.
+  setenv("XCOMPOSEFILE", "/dev/null", /*overwrite=*/0);
+#endif
+}
+
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* error) {
   auto fail = [&](const std::string& what) {
     if (error) *error = what + ": " + SDL_GetError();
