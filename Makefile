@@ -84,9 +84,17 @@ bench: build
 	  $(RELEASE)/tottertop_bench --table-out=$(RELEASE)/bench.json $(ARGS); \
 	fi
 
-# A Debian package of the release build: $(RELEASE)/tottertop_<version>_<arch>.deb
-package: build
-	@cd $(RELEASE) && cpack -G DEB
+# A Debian package, build/package/tottertop_<version>_<arch>.deb: a release build of the game alone (no
+# tests), with the binary in /usr/games as Debian keeps games. `lintian build/package/*.deb` checks it.
+# Built with Debian's hardening flags, as a Debian build of it would be.
+PACKAGE := build/package
+BUILDFLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
+package: deps
+	@cmake -S . -B $(PACKAGE) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTT_WERROR=ON -DTT_TESTS=OFF \
+	  -DTT_INSTALL_BINDIR=games -DCMAKE_CXX_FLAGS="$$($(BUILDFLAGS) CPPFLAGS) $$($(BUILDFLAGS) CXXFLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$$($(BUILDFLAGS) LDFLAGS)" >/dev/null
+	@cmake --build $(PACKAGE) -j $(JOBS)
+	@cpack -G DEB --config $(PACKAGE)/CPackConfig.cmake -B $(abspath $(PACKAGE))
 
 format:
 	@find src tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i

@@ -2,6 +2,7 @@
 
 #include "audio/audio_control.h"
 #include "core/turn_counter.h"
+#include "platform/engine/block_pool.h"
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
 
@@ -62,7 +63,16 @@ void AssetSpawner::SpawnAsset() {
   } else if (const GameObject* spawn = world().FindWithTag("SpawnPoint")) {
     place = spawn->transform().position();
   }
+  if (roomKept_) {
+    world().Instantiate(kind, place, turn);
+    return;
+  }
+  // The first piece shows what a piece takes from the block pool; room for a game's worth more is set
+  // aside now, so the pieces to come (a tower grows all game) are made without the heap.
+  block_pool::Recording piece;
   world().Instantiate(kind, place, turn);
+  piece.KeepRoomFor(kPiecesAhead);
+  roomKept_ = true;
 }
 
 }  // namespace tt

@@ -42,7 +42,9 @@ class AssetSpawner : public Component {
 
   static inline bool assetExists_ = false;
   static inline bool spawnPending_ = false;
-  std::vector<GameObject*> found_;  // the frame's look-up of live pieces, kept with its capacity
+  static constexpr std::size_t kPiecesAhead = 64;  // more than a long game's 50
+  std::vector<GameObject*> found_;
+  bool roomKept_ = false;  // the frame's look-up of live pieces, kept with its capacity
 };
 
 }  // namespace tt

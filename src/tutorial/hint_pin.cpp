@@ -11,6 +11,10 @@
 
 namespace tt {
 
+void HintPin::Awake() {
+  found_.reserve(2 * world().ObjectCount());
+}
+
 const GameObject* HintPin::Target(const std::string& tag) const {
   if (tag.empty()) return nullptr;
   if (!highest) return world().FindWithTag(tag);

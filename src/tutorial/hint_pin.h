@@ -34,6 +34,8 @@ class HintPin : public Component {
   // switching alone.
   bool onlyWhilePieceWaits = false;
 
+  // Made with the scene: room for its look-up, which it first fills when its hint first shows.
+  void Awake() override;
   void Start() override { Follow(); }
   void Update() override { Follow(); }
   void Follow();

@@ -15,24 +15,19 @@ namespace tt {
 
 namespace {
 
-// The characters of a UTF-8 text, each as its own bytes, so the typewriter never shows half a letter.
-// A byte that does not start a well-formed sequence counts as one character.
-std::vector<std::string> Characters(const std::string& text) {
-  std::vector<std::string> out;
-  for (std::size_t i = 0; i < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    std::size_t n = lead < 0x80           ? 1
-                    : (lead >> 5) == 0x6  ? 2
-                    : (lead >> 4) == 0xE  ? 3
-                    : (lead >> 3) == 0x1E ? 4
-                                          : 1;
-    if (i + n > text.size()) n = 1;
-    for (std::size_t k = 1; k < n; ++k)
-      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) n = 1;
-    out.push_back(text.substr(i, n));
-    i += n;
-  }
-  return out;
+// The length in bytes of the UTF-8 character at `i`, so the typewriter never shows half a letter. A
+// byte that does not start a well-formed sequence counts as one character.
+std::size_t CharacterLength(const std::string& text, std::size_t i) {
+  const auto lead = static_cast<unsigned char>(text[i]);
+  std::size_t n = lead < 0x80           ? 1
+                  : (lead >> 5) == 0x6  ? 2
+                  : (lead >> 4) == 0xE  ? 3
+                  : (lead >> 3) == 0x1E ? 4
+                                        : 1;
+  if (i + n > text.size()) n = 1;
+  for (std::size_t k = 1; k < n; ++k)
+    if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) n = 1;
+  return n;
 }
 
 }  // namespace
@@ -120,14 +115,16 @@ void TutorialControl::UpdateText(std::string newText) {
 }
 
 Sequence TutorialControl::TypeText(std::string newText) {
-  const std::vector<std::string> characters = Characters(newText);
-  const std::size_t textLength = characters.size();
-  std::size_t currentChar = 0;
   if (TextLabel* label = tutorialText.get()) label->SetText("");
-  while (currentChar < textLength) {
-    // Added to what the label shows at this moment.
-    if (TextLabel* label = tutorialText.get()) label->SetText(label->text() + characters[currentChar]);
-    ++currentChar;
+  for (std::size_t at = 0; at < newText.size();) {
+    const std::size_t length = CharacterLength(newText, at);
+    // Added to what the label shows at this moment (in a kept buffer: one letter every 0.1 s).
+    if (TextLabel* label = tutorialText.get()) {
+      typed_.assign(label->text());
+      typed_.append(newText, at, length);
+      label->SetText(typed_);
+    }
+    at += length;
     co_await WaitSeconds(kSecondsPerCharacter);
   }
 }

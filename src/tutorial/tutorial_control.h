@@ -66,6 +66,8 @@ class TutorialControl : public Component {
  private:
   Sequence TypeText(std::string newText);
   void BeginStage(std::int32_t stage, const char* trigger, const std::string& text);
+
+  std::string typed_;  // what the typewriter shows next
   void Trigger(const char* name) const;
   void ClearText();
 };

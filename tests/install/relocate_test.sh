@@ -18,8 +18,20 @@ for f in bin/tottertop share/tottertop/assets/foods.json share/tottertop/assets/
          share/tottertop/fonts/Comfortaa-Bold.ttf share/tottertop/licenses/Comfortaa.txt \
          share/tottertop/licenses/NotoColorEmoji.txt share/tottertop/licenses/FluidR3Mono.txt \
          share/tottertop/assets/sounds/music.ogg share/applications/tottertop.desktop \
-         share/icons/hicolor/256x256/apps/tottertop.png; do
+         share/icons/hicolor/256x256/apps/tottertop.png share/doc/tottertop/copyright \
+         share/doc/tottertop/changelog.gz share/man/man6/tottertop.6.gz; do
   [[ -s "$prefix/$f" ]] || fail "the install lacks $f"
+done
+
+# What a Debian package must carry: a changelog of this version, a manual page that reads, and the
+# copyright of every work shipped.
+version=$("$prefix/bin/tottertop" --version 2>/dev/null | awk '{print $2}')
+zcat "$prefix/share/doc/tottertop/changelog.gz" 2>/dev/null | head -1 | grep -q "^tottertop ($version) " ||
+  fail "the changelog does not begin with version $version"
+zcat "$prefix/share/man/man6/tottertop.6.gz" 2>/dev/null | grep -q '^\.TH TOTTERTOP 6 .*tottertop '"$version" ||
+  fail "the manual page is not one of section 6 for version $version"
+for shipped in "Upstream-Name: noto-emoji" "Comfortaa" "FluidR3"; do
+  grep -q "$shipped" "$prefix/share/doc/tottertop/copyright" || fail "the copyright file leaves out $shipped"
 done
 
 # Plays a short headless game with the bot; the trace says whether food came, the screenshot needs the font.

@@ -15,6 +15,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/engine/block_pool.h"
 #include "platform/engine/lifetime.h"
 #include "platform/engine/sequence.h"
 #include "platform/events/event.h"
@@ -37,7 +38,8 @@ enum ComponentHooks : std::uint8_t {
   kHookAll = 0xFF,
 };
 
-class Component {
+// Components take their memory from the block pool: pieces are spawned and lost all game long.
+class Component : public PooledAllocation {
  public:
   Component() = default;
   Component(const Component&) = delete;
@@ -110,7 +112,7 @@ class Component {
   GameObject* object_ = nullptr;
   World* world_ = nullptr;
   Lifetime lifetime_;
-  std::vector<Binding> bindings_;
+  std::vector<Binding, PoolAllocator<Binding>> bindings_;
   bool awoken_ = false;
   bool enabledNow_ = false;  // between OnEnable and OnDisable
   bool started_ = false;

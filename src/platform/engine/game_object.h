@@ -13,7 +13,8 @@
 
 namespace tt {
 
-class GameObject {
+// Objects take their memory, and their lists theirs, from the block pool (see block_pool.h).
+class GameObject : public PooledAllocation {
  public:
   GameObject(World& world, std::string name);
   GameObject(const GameObject&) = delete;
@@ -62,7 +63,8 @@ class GameObject {
     }
     return nullptr;
   }
-  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  using ComponentList = std::vector<std::unique_ptr<Component>, PoolAllocator<std::unique_ptr<Component>>>;
+  const ComponentList& components() const { return components_; }
 
   // Contact delivery from the physics layer: calls the moment on every live component.
   void SendCollisionEnter(GameObject& other);
@@ -91,7 +93,7 @@ class GameObject {
   Transform transform_;
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;
-  std::vector<std::unique_ptr<Component>> components_;
+  ComponentList components_;
   Lifetime lifetime_;
 };
 

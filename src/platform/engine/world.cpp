@@ -35,6 +35,11 @@ std::size_t World::NextLocalSlot() {
 
 World::World() : tweens_(std::make_unique<tween::Tweener>()) {
   trace::SetClock(0, 0);
+  // The lists a frame fills as things happen, sized once for a busy frame.
+  pendingDestroy_.reserve(64);
+  pendingComponentRemovals_.reserve(64);
+  removingObjects_.reserve(64);
+  removingComponents_.reserve(64);
 }
 
 World::~World() {
@@ -231,6 +236,8 @@ std::vector<GameObject*> World::FindAllWithTag(std::string_view tag) const {
 
 void World::FindAllWithTag(std::string_view tag, std::vector<GameObject*>& out) const {
   out.clear();
+  // Room for every object there is now and as many again: a kept look-up never grows mid-game.
+  if (out.capacity() < objects_.size()) out.reserve(2 * objects_.size());
   for (const auto& o : objects_)
     if (!o->removed_ && o->tag_ == tag && o->activeInHierarchy()) out.push_back(o.get());
 }
@@ -368,8 +375,7 @@ void World::RunDueCalls() {
 void World::StartSequence(Component& owner, std::string name, Sequence sequence) {
   Sequence::Handle h = sequence.Release();
   if (!h) return;
-  sequences_.push_back(
-      std::make_unique<RunningSequence>(RunningSequence{&owner, owner.life(), std::move(name), h}));
+  sequences_.push_back(std::make_unique<RunningSequence>(&owner, owner.life(), std::move(name), h));
   Resume(*sequences_.back());
 }
 

@@ -165,7 +165,9 @@ class World {
     std::function<void()> fn;
     bool cancelled = false;
   };
-  struct RunningSequence {
+  struct RunningSequence : PooledAllocation {  // one per started sequence
+    RunningSequence(Component* o, LifeRef l, std::string n, Sequence::Handle h)
+        : owner(o), life(l), name(std::move(n)), handle(h) {}
     Component* owner;
     LifeRef life;
     std::string name;

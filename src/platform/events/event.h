@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/block_pool.h"
 #include "platform/engine/lifetime.h"
 #include "platform/events/trace_args.h"
 #include "platform/trace/trace.h"
@@ -80,7 +81,8 @@ class Event {
     bool owned;
     Call call;
   };
-  using List = std::vector<Listener>;
+  // From the block pool: a listener added or removed during a raise copies the list.
+  using List = std::vector<Listener, PoolAllocator<Listener>>;
 
   template <auto Op, class C>
   static void Thunk(void* target, Args... args) {
@@ -94,9 +96,9 @@ class Event {
   // Copy-on-write: a raise in progress keeps its own snapshot alive, so changes never disturb it.
   List& Writable() {
     if (!list_) {
-      list_ = std::make_shared<List>();
+      list_ = std::allocate_shared<List>(PoolAllocator<List>());
     } else if (list_.use_count() > 1) {
-      list_ = std::make_shared<List>(*list_);
+      list_ = std::allocate_shared<List>(PoolAllocator<List>(), *list_);
     }
     return *list_;
   }

@@ -55,7 +55,7 @@ void Pointer::BeginFrame(World& world) {
   while (!f.waiting.empty()) {
     const Fed e = f.waiting.front();
     if (e.kind == Fed::Kind::Press && s.wentDown) break;  // the next frame's press
-    f.waiting.pop_front();
+    f.waiting.erase(f.waiting.begin());
     s.position = e.at;
     if (e.kind == Fed::Kind::Press) {
       --f.waitingPresses;

@@ -11,7 +11,7 @@
 // the release, and two whole presses before one frame are two frames, one each. Every reader (the swipe,
 // the aim line, the buttons) then sees each press whole and on its own, as if the frames had kept up.
 // Each World has a pointer of its own.
-#include <deque>
+#include <vector>
 
 #include "platform/engine/math.h"
 #include "platform/engine/world.h"
@@ -51,7 +51,7 @@ class Pointer {
   };
   struct Feed {
     PointerState state;
-    std::deque<Fed> waiting;
+    std::vector<Fed> waiting;  // a short queue, kept with its capacity (a deque's blocks come and go)
     int waitingPresses = 0;
     bool heldAfterWaiting = false;  // held once every waiting event is folded
     bool held = false;              // held after the events folded so far

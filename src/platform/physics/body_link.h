@@ -2,6 +2,7 @@
 // One Box2D body tied to one object: created at the object's world place, it teleports when code has
 // moved the transform since the body last wrote it, and writes its place back after each step. Owned by
 // a Rigidbody2D, or by a collider on an object without one (a static body). Internal to the physics layer.
+#include "platform/engine/block_pool.h"
 #include "platform/engine/lifetime.h"
 #include "platform/engine/math.h"
 
@@ -28,7 +29,7 @@ struct BodySettings {
   float angularVelocity = 0;  // degrees per second
 };
 
-class BodyLink {
+class BodyLink : public PooledAllocation {  // one per body: made with every piece
  public:
   BodyLink(PhysicsSystem& system, GameObject& object, const BodySettings& settings);
   BodyLink(const BodyLink&) = delete;

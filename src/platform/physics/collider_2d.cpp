@@ -89,6 +89,10 @@ void Collider2D::Rebuild() {
   std::size_t skipped = 0;
   // Kept from build to build (a piece is built each time one spawns); the main thread's own.
   static thread_local Polygon2D scaled, hull;
+  if (hull.capacity() == 0) {
+    scaled.reserve(4 * kMaxPieceVertices);
+    hull.reserve(8 * kMaxPieceVertices);
+  }
   for (const Polygon2D& piece : pieces) {
     scaled.clear();
     for (Vec2 v : piece)

@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/engine/block_pool.h"
 #include "platform/engine/component.h"
 #include "platform/engine/lifetime.h"
 #include "platform/physics/convex_pieces.h"
@@ -77,7 +78,7 @@ class Collider2D : public Component {
   PhysicsSystem* system_ = nullptr;
   LifeRef systemLife_;
   std::uint64_t id_ = 0;
-  std::vector<b2Fixture*> fixtures_;
+  std::vector<b2Fixture*, PoolAllocator<b2Fixture*>> fixtures_;  // made anew with every piece
   b2Body* host_ = nullptr;
   std::unique_ptr<BodyLink> ownBody_;  // only without a Rigidbody2D
   int builtLayer_ = -1;

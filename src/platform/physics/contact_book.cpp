@@ -4,6 +4,13 @@
 
 namespace tt {
 
+ContactBook::ContactBook() {
+  // Sized once for a busy step, so the notes of a step never grow the lists mid-game.
+  notes_.reserve(256);
+  delivering_.reserve(256);
+  stayKeys_.reserve(1024);
+}
+
 void ContactBook::Begin(const ContactSide& a, const ContactSide& b, bool trigger, std::int64_t step) {
   const Key key = KeyOf(a.collider, b.collider);
   auto [it, fresh] = pairs_.try_emplace(key);

@@ -34,6 +34,8 @@ struct ContactSide {
 
 class ContactBook {
  public:
+  ContactBook();
+
   // One Box2D contact between the two colliders started or stopped touching. A pair may touch through
   // several contacts (colliders made of several convex pieces); it begins with the first, ends with the
   // last.

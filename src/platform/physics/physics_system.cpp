@@ -82,6 +82,11 @@ PhysicsSystem::PhysicsSystem(Vec2 gravity)
   world_->SetContactListener(callbacks_.get());
   world_->SetContactFilter(callbacks_.get());
   world_->SetDestructionListener(callbacks_.get());
+  // Sized once for a tall tower, so registering a new piece never grows the lists mid-game.
+  bodies_.reserve(1024);
+  colliders_.reserve(1024);
+  joints_.reserve(1024);
+  settledByGroup_.reserve(1024);
 }
 
 PhysicsSystem::~PhysicsSystem() {

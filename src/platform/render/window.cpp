@@ -51,14 +51,31 @@ std::string Window::WhyNoDisplay() {
   return {};
 }
 
-void Window::PrepareProcess() {
+namespace {
+// SDL opens an input method for typed text when its video starts, and Xlib's local one then reads the
+// locale's whole compose table (thousands of lines, about 10 ms of the start). The game reads no typed
+// text (the back key is a key, not text), so an empty table serves while the video starts, unless the
+// player chose a table of their own. It is taken back as soon as the video has started, so that what
+// the game starts later (a browser for a link) gets the player's own.
+bool composeTableSkipped = false;
+
+void SkipComposeTable() {
 #if defined(__linux__) && !defined(__ANDROID__)
-  // SDL opens an input method for typed text when its video starts, and Xlib's local one then reads
-  // the locale's whole compose table (thousands of lines, about 10 ms of the start). The game reads no
-  // typed text (the back key is a key, not text), so an empty table serves, unless the player chose a
-  // table of their own.
-  setenv("XCOMPOSEFILE", "/dev/null", /*overwrite=*/0);
+  if (std::getenv("XCOMPOSEFILE")) return;
+  composeTableSkipped = setenv("XCOMPOSEFILE", "/dev/null", /*overwrite=*/0) == 0;
 #endif
+}
+
+void RestoreComposeTable() {
+#if defined(__linux__) && !defined(__ANDROID__)
+  if (composeTableSkipped) unsetenv("XCOMPOSEFILE");
+  composeTableSkipped = false;
+#endif
+}
+}  // namespace
+
+void Window::PrepareProcess() {
+  SkipComposeTable();
 }
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* error) {
@@ -80,7 +97,10 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
   // On a phone the frame loop keeps running into the background, so that it sees the background events
   // in order (and saves first) and then pauses itself, instead of being frozen before it could save.
   SDL_SetHint(SDL_HINT_ANDROID_BLOCK_ON_PAUSE, "0");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("cannot start the video system");
+  const int videoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  // The other thread now (the food catalogue's read) reads no environment.
+  RestoreComposeTable();
+  if (videoStarted != 0) return fail("cannot start the video system");
   auto impl = std::make_unique<Impl>();
   impl->window =
       SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,

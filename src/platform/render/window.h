@@ -40,9 +40,8 @@ class Window {
  public:
   // A one-line reason when there is no display to open a window on; empty when there is one.
   static std::string WhyNoDisplay();
-  // Settings of the window's libraries that live in the environment, so they are made before the
-  // process starts any thread of its own (setenv is not safe alongside other threads). Call it before
-  // Open.
+  // Settings of the window's libraries that live in the environment (Open takes them back), so they
+  // are made before the process starts any thread of its own. Call it before Open.
   static void PrepareProcess();
   // nullptr and a one-line error when the window cannot be opened.
   static std::unique_ptr<Window> Open(const WindowOptions& options, std::string* error);

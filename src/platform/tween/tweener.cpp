@@ -4,6 +4,24 @@
 #include <iterator>
 
 namespace tt::tween {
+
+namespace {
+template <Tweenable T>
+void MakeOne() {
+  (void)std::allocate_shared<detail::TypedTween<T>>(PoolAllocator<detail::TypedTween<T>>(), LifeRef(),
+                                                    nullptr, nullptr, T{}, 0.0f);
+}
+}  // namespace
+
+Tweener::Tweener() {
+  constexpr std::size_t kTweensAtOnce = 16;
+  block_pool::Recording tween;
+  MakeOne<float>();
+  MakeOne<Vec2>();
+  MakeOne<Vec3>();
+  MakeOne<Color>();
+  tween.KeepRoomFor(kTweensAtOnce);
+}
 namespace {
 
 class AdvancingFlag {

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/block_pool.h"
 #include "platform/engine/lifetime.h"
 #include "platform/tween/handle.h"
 #include "platform/tween/lerp.h"
@@ -24,7 +25,9 @@ namespace tt::tween {
 
 class Tweener {
  public:
-  Tweener() = default;
+  // Keeps room in the block pool for a few tweens of every kind, so the first fade or slide of a
+  // game is made without the heap.
+  Tweener();
   Tweener(const Tweener&) = delete;
   Tweener& operator=(const Tweener&) = delete;
   Tweener(Tweener&&) = default;
@@ -38,8 +41,10 @@ class Tweener {
   Handle To(LifeRef owner, std::function<std::type_identity_t<T>()> get,
             std::function<void(std::type_identity_t<T>)> set, T target, float duration) {
     if (!get || !set) return Handle();
-    return Add(std::make_shared<detail::TypedTween<T>>(std::move(owner), std::move(get), std::move(set),
-                                                       target, duration));
+    // From the block pool: a tween starts with every new best height, every fade and every slide.
+    return Add(std::allocate_shared<detail::TypedTween<T>>(PoolAllocator<detail::TypedTween<T>>(),
+                                                           std::move(owner), std::move(get), std::move(set),
+                                                           target, duration));
   }
 
   // Moves every tween on by dt seconds of game time (negative or NaN counts as 0). Tweens created

@@ -12,10 +12,10 @@ namespace {
 constexpr int kMaxSlots = 4096;
 }  // namespace
 
-void TextLabel::SetText(std::string text) {
+void TextLabel::SetText(std::string_view text) {
   if (trace::Enabled()) trace::Line("text").Str("object", gameObject().name()).Str("text", text);
   if (text == text_) return;  // the same text keeps its layout
-  text_ = std::move(text);
+  text_.assign(text);         // in place: a label that changes often keeps its buffer
   ++version_;
 }
 

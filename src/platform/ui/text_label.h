@@ -12,6 +12,7 @@
 // units, upwards). Slots beyond the text keep their values and affect nothing until the text grows.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/active_list.h"
@@ -33,7 +34,7 @@ class TextLabel : public Component {
   explicit TextLabel(std::string text = {}) : text_(std::move(text)) {}
 
   const std::string& text() const { return text_; }
-  void SetText(std::string text);
+  void SetText(std::string_view text);
 
   Color color{1, 1, 1, 1};  // for characters outside colour tags; may change every frame
   float fontSize = 36;      // canvas units (label units in world space)

@@ -35,16 +35,22 @@ void UIInput::Forget(const World& world, const Button& button) {
 Button* UIInput::ButtonAt(const World& world, Vec2 screen) {
   const auto& buttons = Button::All(world);
   if (buttons.empty()) return nullptr;
-  Button* top = nullptr;
-  Canvas::ForEachInDrawOrder(world, [&](GameObject& o, Canvas&) {
+  // One reference captured, so the visitor fits in the std::function without a heap allocation.
+  struct Search {
+    const std::vector<Button*>& list;
+    Vec2 screen;
+    Button* top = nullptr;
+  } search{buttons, screen};
+  Canvas::ForEachInDrawOrder(world, [&search](GameObject& o, Canvas&) {
     Button* b = o.GetComponent<Button>();
-    if (!b || !b->interactable || std::find(buttons.begin(), buttons.end(), b) == buttons.end()) return;
+    if (!b || !b->interactable || std::find(search.list.begin(), search.list.end(), b) == search.list.end())
+      return;
     UIRect* rect = o.GetComponent<UIRect>();
     if (!rect) return;
     rect->FollowParent();  // the window may have changed size since the last frame was drawn
-    if (rect->ContainsScreenPoint(screen)) top = b;  // later in draw order is on top
+    if (rect->ContainsScreenPoint(search.screen)) search.top = b;  // later in draw order is on top
   });
-  return top;
+  return search.top;
 }
 
 void UIInput::Update(const World& world) {

@@ -1,0 +1,107 @@
+#include "platform/engine/block_pool.h"
+
+#include <algorithm>
+#include <array>
+
+namespace tt::block_pool {
+
+namespace {
+
+thread_local Recording* recording = nullptr;
+
+struct FreeBlock {
+  FreeBlock* next;
+};
+
+// One per thread, so no lock: a block freed on another thread than the one that made it is kept there.
+thread_local bool poolGone = false;  // from the thread's end on, blocks go to and come from the heap
+
+struct Pool {
+  std::array<FreeBlock*, kClasses> heads{};
+  std::array<std::size_t, kClasses> counts{};
+  Pool() = default;
+  Pool(const Pool&) = delete;
+  Pool& operator=(const Pool&) = delete;
+  ~Pool() {
+    poolGone = true;
+    for (std::size_t c = 0; c < kClasses; ++c)
+      while (FreeBlock* b = heads[c]) {
+        heads[c] = b->next;
+        ::operator delete(b);
+      }
+  }
+};
+
+thread_local Pool pool;
+
+std::size_t ClassOf(std::size_t size) {
+  return (size + kGranule - 1) / kGranule - 1;
+}
+std::size_t BlockBytes(std::size_t cls) {
+  return (cls + 1) * kGranule;
+}
+
+}  // namespace
+
+void* Allocate(std::size_t size) {
+  if (size == 0) size = 1;
+  if (size > kLargest || poolGone) return ::operator new(size);
+  const std::size_t c = ClassOf(size);
+  for (Recording* r = recording; r; r = r->outer_)
+    ++r->taken_[c];
+  if (FreeBlock* b = pool.heads[c]) {
+    pool.heads[c] = b->next;
+    --pool.counts[c];
+    return b;
+  }
+  return ::operator new(BlockBytes(c));
+}
+
+void Free(void* block, std::size_t size) noexcept {
+  if (!block) return;
+  if (size == 0) size = 1;
+  if (size > kLargest || poolGone) {
+    ::operator delete(block);
+    return;
+  }
+  const std::size_t c = ClassOf(size);
+  if ((pool.counts[c] + 1) * BlockBytes(c) > kKeptBytesPerClass) {
+    ::operator delete(block);
+    return;
+  }
+  auto* b = static_cast<FreeBlock*>(block);
+  b->next = pool.heads[c];
+  pool.heads[c] = b;
+  ++pool.counts[c];
+}
+
+Recording::Recording() : outer_(recording) {
+  recording = this;
+}
+
+Recording::~Recording() {
+  recording = outer_;
+}
+
+void Recording::KeepRoomFor(std::size_t times) const {
+  if (poolGone) return;
+  for (std::size_t c = 0; c < kClasses; ++c) {
+    const std::size_t most = kKeptBytesPerClass / BlockBytes(c);
+    const std::size_t wanted = std::min(taken_[c] * times, most);
+    while (pool.counts[c] < wanted) {
+      auto* b = static_cast<FreeBlock*>(::operator new(BlockBytes(c)));
+      b->next = pool.heads[c];
+      pool.heads[c] = b;
+      ++pool.counts[c];
+    }
+  }
+}
+
+std::size_t KeptBlocks() {
+  std::size_t n = 0;
+  for (std::size_t c : pool.counts)
+    n += c;
+  return n;
+}
+
+}  // namespace tt::block_pool
