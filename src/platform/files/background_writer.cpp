@@ -6,7 +6,10 @@
 
 namespace tt {
 
-BackgroundWriter::BackgroundWriter() : thread_([this] { Run(); }) {}
+BackgroundWriter::BackgroundWriter() : thread_([this] { Run(); }) {
+  std::lock_guard lock(mutex_);
+  waiting_.reserve(8);  // one job per file waits at most: submitting never grows the queue
+}
 
 BackgroundWriter::~BackgroundWriter() {
   {

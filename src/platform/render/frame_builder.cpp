@@ -200,7 +200,7 @@ const TextLayoutResult& FrameBuilder::Layout(const TextLabel& label, const TextL
     c.life = label.life();
     c.version = label.version();
     c.options = options;
-    c.layout = LayoutText(label.characters(), *font_, options);
+    LayoutTextInto(label.characters(), *font_, options, c.layout);
     ++stats_.layoutsMade;
   }
   return c.layout;

@@ -97,6 +97,12 @@ std::u32string DecodeUtf8(std::string_view utf8) {
 
 std::vector<RichChar> ParseRichText(std::string_view utf8) {
   std::vector<RichChar> out;
+  ParseRichTextInto(utf8, out);
+  return out;
+}
+
+void ParseRichTextInto(std::string_view utf8, std::vector<RichChar>& out) {
+  out.clear();
   out.reserve(utf8.size());
   std::optional<Color> current;
   for (std::size_t i = 0; i < utf8.size();) {
@@ -111,7 +117,6 @@ std::vector<RichChar> ParseRichText(std::string_view utf8) {
     }
     out.push_back({NextCodePoint(utf8, i), current});
   }
-  return out;
 }
 
 }  // namespace tt

@@ -22,6 +22,8 @@ struct RichChar {
 
 // One entry per character shown (spaces and line breaks included); tags produce none.
 std::vector<RichChar> ParseRichText(std::string_view utf8);
+// The same into `out`, which keeps its capacity.
+void ParseRichTextInto(std::string_view utf8, std::vector<RichChar>& out);
 
 // Decodes UTF-8 into code points; each invalid or truncated sequence becomes one U+FFFD.
 std::u32string DecodeUtf8(std::string_view utf8);

@@ -21,7 +21,7 @@ void TextLabel::SetText(std::string_view text) {
 
 const std::vector<RichChar>& TextLabel::characters() const {
   if (parsedVersion_ != version_) {
-    parsed_ = ParseRichText(text_);
+    ParseRichTextInto(text_, parsed_);
     parsedVersion_ = version_;
   }
   return parsed_;

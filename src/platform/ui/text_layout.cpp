@@ -28,9 +28,9 @@ float MeasureRange(const std::vector<RichChar>& chars, std::size_t begin, std::s
   return w;
 }
 
-std::vector<Line> BreakLines(const std::vector<RichChar>& chars, FontMetrics& font,
-                             const TextLayoutOptions& opt) {
-  std::vector<Line> lines;
+void BreakLines(const std::vector<RichChar>& chars, FontMetrics& font, const TextLayoutOptions& opt,
+                std::vector<Line>& lines) {
+  lines.clear();
   const bool wrapping = opt.wrap && opt.box.x > 0;
   std::size_t start = 0;
   while (start <= chars.size()) {
@@ -69,7 +69,6 @@ std::vector<Line> BreakLines(const std::vector<RichChar>& chars, FontMetrics& fo
     }
     start = hardEnd + 1;
   }
-  return lines;
 }
 
 }  // namespace
@@ -77,10 +76,18 @@ std::vector<Line> BreakLines(const std::vector<RichChar>& chars, FontMetrics& fo
 TextLayoutResult LayoutText(const std::vector<RichChar>& chars, FontMetrics& font,
                             const TextLayoutOptions& opt) {
   TextLayoutResult out;
+  LayoutTextInto(chars, font, opt, out);
+  return out;
+}
+
+void LayoutTextInto(const std::vector<RichChar>& chars, FontMetrics& font, const TextLayoutOptions& opt,
+                    TextLayoutResult& out) {
+  out.chars.clear();
   const int px = std::max(opt.pixelSize, 1);
   TextLayoutOptions o = opt;
   o.pixelSize = px;
-  const std::vector<Line> lines = BreakLines(chars, font, o);
+  static thread_local std::vector<Line> lines;  // kept from layout to layout
+  BreakLines(chars, font, o, lines);
   out.lineCount = static_cast<int>(lines.size());
   const float ascent = font.Ascent(px), descent = font.Descent(px), skip = font.LineSkip(px);
   const float blockHeight = ascent + descent + skip * static_cast<float>(std::max(out.lineCount - 1, 0));
@@ -123,7 +130,6 @@ TextLayoutResult LayoutText(const std::vector<RichChar>& chars, FontMetrics& fon
     }
   }
   if (out.chars.empty() && lines.empty()) out.min.x = out.max.x = 0;
-  return out;
 }
 
 }  // namespace tt

@@ -50,5 +50,9 @@ struct TextLayoutOptions {
 
 TextLayoutResult LayoutText(const std::vector<RichChar>& chars, FontMetrics& font,
                             const TextLayoutOptions& opt);
+// The same into `out`, which keeps its capacity: a label whose text changes often (a height, a count)
+// is laid out again without the heap.
+void LayoutTextInto(const std::vector<RichChar>& chars, FontMetrics& font, const TextLayoutOptions& opt,
+                    TextLayoutResult& out);
 
 }  // namespace tt

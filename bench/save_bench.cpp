@@ -1,0 +1,117 @@
+// What a save costs on each side of the save writer: the heap allocations of the main thread's part
+// (taking the snapshot and handing it over, what a throw's frame pays) and of the writer thread's
+// part (the JSON, its text and the crash-safe write), for prefs.json and for games.json.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <optional>
+#include <random>
+#include <string>
+
+#include "alloc_counter.h"
+#include "platform/engine/log.h"
+#include "platform/files/background_writer.h"
+#include "platform/prefs/file_preference_store.h"
+#include "platform/services/local_games_client.h"
+
+namespace tt::bench {
+namespace {
+
+std::filesystem::path FreshFolder() {
+  std::random_device rd;
+  const auto dir = std::filesystem::temp_directory_path() / ("tt-bench-save-" + std::to_string(rd()));
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+// Counts, on the writer's own thread, what the jobs submitted between Begin and End allocate.
+class WriterCount {
+ public:
+  explicit WriterCount(BackgroundWriter& writer) : writer_(writer) {}
+  void Begin() {
+    writer_.Submit(&begin_, [this] { window_.emplace(); });
+  }
+  std::uint64_t End() {
+    writer_.Submit(&end_, [this] {
+      counted_ = window_->count();
+      window_.reset();
+    });
+    writer_.WaitIdle();
+    return counted_;
+  }
+
+ private:
+  BackgroundWriter& writer_;
+  std::optional<AllocationWindow> window_;  // lives on the writer's thread
+  std::uint64_t counted_ = 0;
+  const int begin_ = 0, end_ = 0;
+};
+
+// One save per iteration, as a throw makes it: the ten progress values, one of them changed.
+void PrefsSave(benchmark::State& state) {
+  SetLogToStderr(false);
+  const auto folder = FreshFolder();
+  std::uint64_t mainAllocs = 0, writerAllocs = 0, saves = 0;
+  {
+    BackgroundWriter writer;
+    FilePreferenceStore store(folder);
+    store.WriteThrough(&writer);
+    const char* keys[] = {"bestHeight_SHORT231219", "bestHeight_LONG231219", "bestHeight_ENDLESS231219"};
+    for (const char* k : keys)
+      store.SetFloat(k, 1.5f);
+    store.SetString("typesOfFruitThrown231219", std::string(63, '0'));
+    const std::string thrown = "totalFruitThrown231219";
+    store.SetInt(thrown, 0);
+    store.Flush();
+    writer.WaitIdle();  // the first save makes the snapshot's room
+    WriterCount count(writer);
+    for (auto _ : state) {
+      count.Begin();
+      {
+        AllocationWindow window;
+        store.SetInt(thrown, static_cast<std::int32_t>(++saves));
+        store.Flush();
+        mainAllocs += window.count();
+      }
+      writerAllocs += count.End();
+    }
+  }
+  std::filesystem::remove_all(folder);
+  state.counters["main_thread_allocs_per_save"] =
+      static_cast<double>(mainAllocs) / static_cast<double>(saves);
+  state.counters["writer_allocs_per_save"] = static_cast<double>(writerAllocs) / static_cast<double>(saves);
+}
+BENCHMARK(PrefsSave)->Iterations(200)->Unit(benchmark::kMicrosecond);
+
+// One report per iteration that changes the records (a new best score), as a game's end makes it.
+void GamesSave(benchmark::State& state) {
+  SetLogToStderr(false);
+  const auto folder = FreshFolder();
+  std::uint64_t mainAllocs = 0, writerAllocs = 0, saves = 0;
+  {
+    BackgroundWriter writer;
+    LocalGamesClient client(folder);
+    client.WriteThrough(&writer);
+    const std::string board = "leaderboard_short";
+    client.ReportScore(1, board, nullptr);
+    writer.WaitIdle();
+    WriterCount count(writer);
+    for (auto _ : state) {
+      count.Begin();
+      {
+        AllocationWindow window;
+        client.ReportScore(static_cast<std::int64_t>(++saves) + 1, board, nullptr);
+        mainAllocs += window.count();
+      }
+      writerAllocs += count.End();
+    }
+  }
+  std::filesystem::remove_all(folder);
+  state.counters["main_thread_allocs_per_save"] =
+      static_cast<double>(mainAllocs) / static_cast<double>(saves);
+  state.counters["writer_allocs_per_save"] = static_cast<double>(writerAllocs) / static_cast<double>(saves);
+}
+BENCHMARK(GamesSave)->Iterations(200)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace tt::bench
