@@ -1,6 +1,7 @@
 // The engine's moments: their order on a scene load, activation, removal at the end of the frame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -178,6 +179,40 @@ TEST_F(EngineMoments, SceneLoadsReplaceObjectsButKeepSurvivorsAndTheirListeners)
   Frame();
   EXPECT_EQ(world.currentScene(), 0);
   EXPECT_GT(world.clock().time, before);  // the clock is never reset by a load
+}
+
+// A component of an inactive object waits for its Start, through frames in which nothing changes, and
+// starts in the first frame after its object becomes active, whichever way that happens.
+TEST_F(EngineMoments, AWaitingComponentStartsOnceItsObjectBecomesActiveByAnyRoute) {
+  enum class Route { ItsOwnSwitch, ItsParentsSwitch, MovedFromAnInactiveParent };
+  for (const Route route : {Route::ItsOwnSwitch, Route::ItsParentsSwitch, Route::MovedFromAnInactiveParent}) {
+    SCOPED_TRACE(static_cast<int>(route));
+    journal.clear();
+    GameObject& parent = world.CreateObject("parent");
+    GameObject& child = world.CreateObject("child");
+    child.SetParent(&parent);
+    child.AddComponent<Probe>("p");
+    (route == Route::ItsOwnSwitch ? child : parent).SetActive(false);
+    for (int i = 0; i < 5; ++i)
+      Frame();
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "p.Start"), 0);
+    switch (route) {
+      case Route::ItsOwnSwitch:
+        child.SetActive(true);
+        break;
+      case Route::ItsParentsSwitch:
+        parent.SetActive(true);
+        break;
+      case Route::MovedFromAnInactiveParent:
+        child.SetParent(nullptr);
+        break;
+    }
+    Frame();
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "p.Start"), 1);
+    world.Destroy(parent);
+    world.Destroy(child);
+    Frame();
+  }
 }
 
 TEST(EngineTransform, ChildFollowsParentPositionRotationAndScale) {

@@ -134,6 +134,40 @@ TEST_F(MeasuringBar, PassesThroughATowerAtRestAndWinsTwoSecondsAfterLeavingItsTo
   EXPECT_NEAR(trace.RaiseTimes("WinState.OnWin")[0] - stoppedAt, 2, kFrame + 1e-6);
 }
 
+// A bar that starts below open space, where pieces toppling off the tower fall past, senses only once
+// it has risen to solid ground: without that, what it met down there stops it before the tower.
+TEST_F(MeasuringBar, SensesOnlyOnceItHasRisenAsFarAsItsSceneAsks) {
+  struct Case {
+    float senseAfterRising;
+    bool onAtStart;
+    float stopsAbove, stopsBelow;  // where the bar stops, after leaving the piece it met last
+  };
+  const Case cases[] = {
+      {0, true, -4.4f, -4.2f},   // leaves the low piece (top edge -4.5) and stops there
+      {2, false, -1.4f, -1.2f},  // on at -4, past the low piece: it stops above the high one (top -1.5)
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.senseAfterRising);
+    bar->transform().localPosition = {0, -6, 0};
+    collider->SetEnabled(false);
+    GameObject& low = Piece(-5);
+    GameObject& high = Piece(-2);
+    RunFor(1);
+    bar->senseAfterRising = c.senseAfterRising;
+    TurnCounter::OnZeroTurns.Raise();
+    EXPECT_EQ(collider->enabled(), c.onAtStart);
+    for (int i = 0; i < 240 && bar->checkHeight; ++i)
+      world.RunFrame(kFrame);
+    ASSERT_FALSE(bar->checkHeight);
+    EXPECT_TRUE(collider->enabled());
+    EXPECT_GE(bar->transform().position().y, c.stopsAbove);
+    EXPECT_LE(bar->transform().position().y, c.stopsBelow);
+    world.Destroy(low);
+    world.Destroy(high);
+    RunFor(3);  // the pieces gone and the stop's win raised, before the next case
+  }
+}
+
 TEST_F(MeasuringBar, CountsObjectsOutByNumberNotByName) {
   GameObject& a = world.CreateObject("a");
   GameObject& b = world.CreateObject("b");

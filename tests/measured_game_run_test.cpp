@@ -60,5 +60,31 @@ TEST(MeasuredGameRun, TheBotPlaysToTheWinScreenWhoseCountIsTheBarsInEveryLanguag
   }
 }
 
+// Games whose tower topples at the end: its pieces fall past the platform's sides while the bar still
+// rises below it. Met there, they used to stop the bar with a win below zero ("-49 inches high").
+TEST(MeasuredGameRun, PiecesFallingBelowThePlatformNeverStopTheBar) {
+  struct Case {
+    const char* seed;
+    const char* size;
+  };
+  const Case cases[] = {{"1", "411x960"}, {"3", "411x960"}, {"5", "540x960"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.seed) + " " + c.size);
+    testing::TempFolder data;
+    const auto run =
+        testing::RunTottertop(std::string("--headless --scene 2 --autoplay --seconds 150 --trace - --seed ") +
+                              c.seed + " --size " + c.size + " --data-dir " + data.path().string());
+    ASSERT_EQ(run.status, 0) << run.err;
+    bool barRan = false;
+    std::string winText;
+    for (const json& l : Lines(run.out)) {
+      if (l["kind"] == "log" && l["text"] == "Run Height Check") barRan = true;
+      if (l["kind"] == "text" && l["object"] == "Win Text") winText = l["text"];
+    }
+    ASSERT_TRUE(barRan);
+    EXPECT_EQ(winText.find('-'), std::string::npos) << winText;
+  }
+}
+
 }  // namespace
 }  // namespace tt

@@ -40,7 +40,10 @@ constexpr Vec2 kCentre{0.5f, 0.5f}, kTop{0.5f, 1}, kBottom{0.5f, 0}, kTopLeft{0,
 // the height scale, at 60 frames a second its count passes 0 as it passes the platform's top.
 constexpr float kBarSpeed = 2;
 constexpr float kBarStart = ConstantHeightCheck::kHeightZero - kBarSpeed * 3;
-constexpr Vec2 kBarSize{4.4f, 0.3f};  // across the platform and a little beyond, short of the pad
+// As wide as the platform. Under the platform's slab there is open space, where pieces toppling off
+// the tower fall past; the bar, thinner than the slab, senses only once it is wholly inside the slab,
+// so it meets nothing but what stands on the platform.
+constexpr float kBarHeight = 0.3f;
 constexpr Vec2 kCountCard{128, 58};
 // The goal: a band this high above the platform's top.
 constexpr float kGoalHeight = 6;
@@ -66,11 +69,12 @@ GameObject& AddMeasuringBar(World& world) {
   const PlayFieldLayout& field = GamePlayField();
   GameObject& bar = world.CreateObject("Measuring Bar");
   bar.transform().localPosition = {field.platformCentre.x, kBarStart, 0};
-  BoxCollider2D& trigger = bar.AddComponent<BoxCollider2D>(kBarSize);
+  const Vec2 barSize{field.platformSize.x, kBarHeight};
+  BoxCollider2D& trigger = bar.AddComponent<BoxCollider2D>(barSize);
   trigger.SetTrigger(true);
   trigger.SetEnabled(false);  // until the end of the game
   SpriteRenderer& line = bar.AddComponent<SpriteRenderer>();
-  line.size = {kBarSize.x, 0.06f};
+  line.size = {barSize.x, 0.06f};
   line.cornerRadius = 0.03f;
   line.color = look::kCoral;
   line.sortingOrder = 6;
@@ -83,7 +87,7 @@ GameObject& AddMeasuringBar(World& world) {
   AddPanel(card, look::kPaper, kCountCard.y / 2);
   HintPin& pin = card.AddComponent<HintPin>();
   pin.followWorld = bar;
-  pin.worldOffset = {kBarSize.x / 2, 0};
+  pin.worldOffset = {barSize.x / 2, 0};
   pin.canvasOffset = {-kCountCard.x / 2, kCountCard.y / 2 + 4};
   pin.margin = {kCountCard.x / 2 + 12, kCountCard.y / 2 + 12};
   GameObject& count =
@@ -96,6 +100,8 @@ GameObject& AddMeasuringBar(World& world) {
 
   CheckHeight& check = bar.AddComponent<CheckHeight>();
   check.speed = kBarSpeed;
+  const float slabUnderside = ConstantHeightCheck::kHeightZero - field.platformSize.y;
+  check.senseAfterRising = slabUnderside + kBarHeight / 2 - kBarStart;
   check.text = label;
   return bar;
 }

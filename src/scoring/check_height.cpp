@@ -12,10 +12,17 @@ namespace tt {
 
 void CheckHeight::RunHeightCheck() {
   Log("Run Height Check");
-  if (auto* bar = gameObject().GetComponent<BoxCollider2D>()) bar->SetEnabled(true);
   checkHeight = true;
   measuring = true;
   heightReached = kStartCount;
+  risen_ = 0;
+  SenseOnceDue();
+}
+
+void CheckHeight::SenseOnceDue() {
+  if (risen_ < senseAfterRising) return;  // a collider already on stays on
+  auto* bar = gameObject().GetComponent<BoxCollider2D>();
+  if (bar && !bar->enabled()) bar->SetEnabled(true);
 }
 
 void CheckHeight::DisplayWinScreen() {
@@ -29,7 +36,9 @@ void CheckHeight::Update() {
   const float angle = t.rotation() * kDegToRad;
   const Vec3 up{-std::sin(angle), std::cos(angle), 0};
   t.SetPosition(t.position() + up * (speed * DeltaTime()));
+  risen_ += speed * DeltaTime();
   heightReached += 1;  // one per frame, whatever the frame's duration
+  SenseOnceDue();
   if (TextLabel* label = text.get()) label->SetText(heightReached < 0 ? "" : NumberText(heightReached));
 }
 

@@ -41,8 +41,17 @@ class CheckHeight : public Component {
 
   bool checkHeight = false;  // rising
   float speed = 1;           // world units per second along the bar's own up axis
+  // How far the bar rises (world units along its up axis) before its collider is on; at 0 (the
+  // default) it is switched on as the bar starts. A scene whose bar starts below open space sets the
+  // distance to solid ground under the tower, so pieces falling past the bar down there are never
+  // counted in and out, which would stop it before it has met the tower.
+  float senseAfterRising = 0;
   SceneRef<TextLabel> text;  // shows the counter
   std::vector<SceneRef<GameObject>> collidedObjects;
+
+ private:
+  void SenseOnceDue();
+  float risen_ = 0;  // since the bar last started
 };
 
 }  // namespace tt

@@ -20,6 +20,7 @@ bool GameObject::activeInHierarchy() const {
 
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
+  ++world_->activityChanges_;  // a component waiting for its Start may now be able to start
   const bool before = activeInHierarchy();
   activeSelf_ = active;
   const bool after = activeInHierarchy();
@@ -30,6 +31,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
   if (parent == parent_) return;
   for (const GameObject* p = parent; p; p = p->parent_)
     if (p == this) throw EngineMisuse("an object cannot become its own descendant: " + name_);
+  ++world_->activityChanges_;  // under another parent it may be active now, or no longer
   const Vec3 worldPos = transform_.position();
   const float worldRot = transform_.rotation();
   if (parent_) std::erase(parent_->children_, this);

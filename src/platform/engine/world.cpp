@@ -73,6 +73,7 @@ void World::ComponentAttached(GameObject& object, Component& c) {
   c.Awake();
   if (c.IsActive()) Enable(c);
   pendingStarts_.emplace_back(&c, c.life());
+  ++pendingStartsAdded_;
 }
 
 void World::Build(const std::function<void(World&)>& builder) {
@@ -134,6 +135,7 @@ void World::FinishConstruction(bool sceneLoad) {
     }
   }
   pendingStarts_.insert(pendingStarts_.end(), fresh.begin(), fresh.end());
+  pendingStartsAdded_ += fresh.size();
   fresh.clear();
   built.clear();
   // A freshly loaded scene starts at once, after all of it has become active.
@@ -174,6 +176,12 @@ void World::PropagateActive(GameObject& object, bool active) {
 }
 
 void World::FlushPendingStarts() {
+  // What waits here waits for its object to become active: with nothing added and no object switched
+  // on, off or moved to another parent since the last pass, nothing here can start (the game scene keeps
+  // a few hundred components of hidden panels waiting, checked at every frame and after every step).
+  if (pendingStartsAdded_ == pendingStartsSeen_ && activityChanges_ == activitySeen_) return;
+  pendingStartsSeen_ = pendingStartsAdded_;
+  activitySeen_ = activityChanges_;  // a Start below that switches something on makes the next pass look
   // Index loop: a Start may create objects, whose Starts join the end of the list.
   std::size_t kept = 0;
   for (std::size_t i = 0; i < pendingStarts_.size(); ++i) {

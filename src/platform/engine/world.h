@@ -217,6 +217,11 @@ class World {
   std::deque<FinishScratch> finishScratch_;  // one per nesting depth of FinishConstruction
   std::size_t finishDepth_ = 0;
   std::vector<std::pair<Component*, LifeRef>> pendingStarts_;
+  // Counters that let FlushPendingStarts skip a pass that cannot start anything: entries added, and
+  // objects switched on or off or given another parent (GameObject counts those), and their values at
+  // the last pass.
+  std::uint64_t pendingStartsAdded_ = 0, pendingStartsSeen_ = 0;
+  std::uint64_t activityChanges_ = 0, activitySeen_ = 0;
   std::vector<GameObject*> pendingDestroy_;
   std::vector<Component*> pendingComponentRemovals_;
   std::vector<GameObject*> removingObjects_;  // ProcessRemovals' working lists
