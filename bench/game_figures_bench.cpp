@@ -131,11 +131,15 @@ void EndlessGame(benchmark::State& state) {
 BENCHMARK(EndlessGame)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The game scene drawn offscreen with a tower of 50 real food pieces on its platform (five columns of
-// ten, held in place so every frame shows the same tower): what drawing costs with about 50 pieces.
+// ten, held in place): what drawing costs with about 50 pieces. What moves from frame to frame is the
+// third argument: 0 nothing (every frame shows the same picture), 1 a 51st piece in flight over the
+// tower (drawn after it, as a thrown piece is), 2 the tower's first piece, creeping by about a hundredth
+// of a pixel a frame (as a toppled piece that never quite sleeps does: all the tower is drawn again).
 void GameSceneDrawn50Pieces(benchmark::State& state) {
   SetLogToStderr(false);
   std::string error;
   const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+  const auto moving = state.range(2);
   auto backend = CreateOffscreenBackend(w, h, &error);
   auto font = Font::Load(&error);
   if (!backend || !font) {
@@ -155,18 +159,31 @@ void GameSceneDrawn50Pieces(benchmark::State& state) {
     for (int i = 0; i < 300; ++i)  // past the start of the game, which clears old tower pieces
       world.AdvanceTo(t += 1.0 / 60);
     const std::vector<Template>& kinds = SharedFoodTemplates();
-    for (int i = 0; i < 50 && !kinds.empty(); ++i) {
+    std::vector<GameObject*> pieces;
+    for (int i = 0; i < 51 && !kinds.empty(); ++i) {
       const float x = -0.1f + 0.65f * static_cast<float>(i % 5),
                   y = -3.0f + 0.75f * static_cast<float>(i / 5);
       GameObject& piece = world.Instantiate(kinds[static_cast<std::size_t>(i) % kinds.size()], {x, y, 0},
                                             static_cast<float>(i * 37 % 360));
-      piece.SetTag("StuckAsset");
       piece.GetComponent<Rigidbody2D>()->SetBodyType(BodyType::Static);
+      pieces.push_back(&piece);
+      if (i < 50) piece.SetTag("StuckAsset");
     }
+    // The 51st is in flight, or not there.
+    if (pieces.size() == 51 && moving != 1) pieces.back()->SetActive(false);
     for (int i = 0; i < 600; ++i)  // the camera slides in and zooms out over the tower
       world.AdvanceTo(t += 1.0 / 60);
     std::vector<double> ms;
+    int frame = 0;
     for (auto _ : state) {
+      ++frame;
+      if (moving == 1 && pieces.size() == 51) {
+        Transform& flying = pieces.back()->transform();
+        const float along = static_cast<float>(frame % 90) / 90.0f;  // a throw every 1.5 s
+        flying.localPosition = {-2.0f + 3.5f * along, 1.0f + 4.0f * along * (1 - along), 0};
+        flying.localRotation = 360 * along;
+      }
+      if (moving == 2 && !pieces.empty()) pieces.front()->transform().localPosition.x += 0.0001f;
       const auto a = std::chrono::steady_clock::now();
       world.AdvanceTo(t += 1.0 / 60);
       ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count());
@@ -181,8 +198,8 @@ void GameSceneDrawn50Pieces(benchmark::State& state) {
   Screen::Reset();
 }
 BENCHMARK(GameSceneDrawn50Pieces)
-    ->Args({540, 960})
-    ->Args({1080, 1920})
+    ->ArgsProduct({{540}, {960}, {0, 1, 2}})
+    ->ArgsProduct({{1080}, {1920}, {0, 1, 2}})
     ->Iterations(600)
     ->Unit(benchmark::kMillisecond);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/render/texture_store.h"
 
@@ -32,7 +33,7 @@ SdlRendererBackend::~SdlRendererBackend() {
   if (!surface_) SDL_DelEventWatch(&SdlRendererBackend::WatchResets, this);
   for (KeptRun* run : {&bases_[0], &bases_[1], &top_})
     if (run->texture) SDL_DestroyTexture(run->texture);
-  for (auto& [key, p] : pictures_)
+  for (const Picture& p : pictures_)
     SDL_DestroyTexture(p.texture);
   for (auto& [id, up] : textures_)
     if (up.texture) SDL_DestroyTexture(up.texture);
@@ -113,8 +114,8 @@ void SdlRendererBackend::DrawRange(const DrawList& list, std::uint32_t from, std
 
 void SdlRendererBackend::DrawPicture(const DrawList& list, const ShapePicture& pic, PixelSize size) {
   const SDL_Rect place{pic.x, size.height - pic.y - pic.height, pic.width, pic.height};
-  auto it = pictures_.find(pic.key);
-  if (it == pictures_.end()) {
+  Picture* kept = FindPicture(pic.key);
+  if (!kept) {
     const bool seen = std::find(seenBefore_.begin(), seenBefore_.end(), pic.key) != seenBefore_.end();
     seenNow_.push_back(pic.key);
     if (!seen || !stillSupported_ || pic.width <= 0 || pic.height <= 0) {
@@ -150,23 +151,25 @@ void SdlRendererBackend::DrawPicture(const DrawList& list, const ShapePicture& p
     SDL_SetRenderTarget(renderer_, target);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
-    it = pictures_.emplace(pic.key, Picture{tex, false}).first;
+    pictures_.push_back({pic.key, tex, false});
+    kept = &pictures_.back();
     ++picturesDrawn_;
   }
-  it->second.used = true;
-  SDL_RenderCopy(renderer_, it->second.texture, nullptr, &place);
+  kept->used = true;
+  SDL_RenderCopy(renderer_, kept->texture, nullptr, &place);
+}
+
+SdlRendererBackend::Picture* SdlRendererBackend::FindPicture(std::uint64_t key) {
+  for (Picture& p : pictures_)
+    if (p.key == key) return &p;
+  return nullptr;
 }
 
 void SdlRendererBackend::ForgetUnusedPictures() {
-  for (auto it = pictures_.begin(); it != pictures_.end();) {
-    if (it->second.used) {
-      it->second.used = false;
-      ++it;
-    } else {
-      SDL_DestroyTexture(it->second.texture);
-      it = pictures_.erase(it);
-    }
-  }
+  std::erase_if(pictures_, [](Picture& p) {
+    if (!p.used) SDL_DestroyTexture(p.texture);
+    return !std::exchange(p.used, false);
+  });
   std::swap(seenBefore_, seenNow_);
   seenNow_.clear();
 }

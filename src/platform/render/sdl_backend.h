@@ -88,10 +88,13 @@ class SdlRendererBackend : public RenderBackend {
   int backdropsDrawn_ = 0, stillRunsDrawn_ = 0;
   std::atomic<bool> targetsLost_{false};
   struct Picture {
+    std::uint64_t key = 0;
     SDL_Texture* texture = nullptr;
-    bool used = false;
+    bool used = false;  // on this frame
   };
-  std::unordered_map<std::uint64_t, Picture> pictures_;
+  // The still UI shapes on screen: few, so a search is cheap, and the vector keeps its memory.
+  std::vector<Picture> pictures_;
+  Picture* FindPicture(std::uint64_t key);
   // Shapes seen on the last frame and on this one that have no picture yet.
   std::vector<std::uint64_t> seenBefore_, seenNow_;
   std::vector<SDL_Vertex> shifted_;

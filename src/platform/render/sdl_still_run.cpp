@@ -72,7 +72,7 @@ std::uint32_t SdlRendererBackend::PutStillRun(const DrawList& list, PixelSize si
   // The UI shapes inside the kept run are on screen through it: their pictures stay.
   for (const ShapePicture& pic : list.pictures) {
     if (list.batches[pic.batch].firstIndex >= end) break;
-    if (auto it = pictures_.find(pic.key); it != pictures_.end()) it->second.used = true;
+    if (Picture* kept = FindPicture(pic.key)) kept->used = true;
   }
   return end;
 }
@@ -130,7 +130,7 @@ void SdlRendererBackend::ForgetKeptPictures() {
   }
   lastCuts_.clear();
   cutAges_.clear();
-  for (auto& [key, p] : pictures_)
+  for (const Picture& p : pictures_)
     SDL_DestroyTexture(p.texture);
   pictures_.clear();
   seenBefore_.clear();
