@@ -41,6 +41,16 @@ std::size_t BlockBytes(std::size_t cls) {
   return (cls + 1) * kGranule;
 }
 
+// Puts fresh blocks of class `c` into the pool until it holds `wanted`.
+void FillTo(std::size_t c, std::size_t wanted) {
+  while (pool.counts[c] < wanted) {
+    auto* b = static_cast<FreeBlock*>(::operator new(BlockBytes(c)));
+    b->next = pool.heads[c];
+    pool.heads[c] = b;
+    ++pool.counts[c];
+  }
+}
+
 }  // namespace
 
 void* Allocate(std::size_t size) {
@@ -88,12 +98,15 @@ void Recording::KeepRoomFor(std::size_t times) const {
   for (std::size_t c = 0; c < kClasses; ++c) {
     const std::size_t most = kKeptBytesPerClass / BlockBytes(c);
     const std::size_t wanted = std::min(taken_[c] * times, most);
-    while (pool.counts[c] < wanted) {
-      auto* b = static_cast<FreeBlock*>(::operator new(BlockBytes(c)));
-      b->next = pool.heads[c];
-      pool.heads[c] = b;
-      ++pool.counts[c];
-    }
+    FillTo(c, wanted);
+  }
+}
+
+void KeepAtLeast(std::size_t blocks, std::size_t bytes) {
+  if (poolGone) return;
+  for (std::size_t c = 0; c < kClasses && BlockBytes(c) <= bytes; ++c) {
+    const std::size_t wanted = std::min(blocks, kKeptBytesPerClass / BlockBytes(c));
+    FillTo(c, wanted);
   }
 }
 

@@ -13,6 +13,10 @@ namespace tt::block_pool {
 void* Allocate(std::size_t size);
 void Free(void* block, std::size_t size) noexcept;
 
+// Fills the pool so that it holds at least `blocks` free blocks of every size up to `bytes`: the first
+// small thing of its size made mid-game (an event's list copied during a raise) then finds one.
+void KeepAtLeast(std::size_t blocks, std::size_t bytes);
+
 // How many blocks are kept for reuse on this thread now (for tests).
 std::size_t KeptBlocks();
 

@@ -333,6 +333,9 @@ void World::PerformLoad(int index) {
   }
   --constructionDepth_;
   FinishConstruction(true);
+  // A few free blocks of every small size, for the first small thing of its size made mid-game (an
+  // event's list copied during a raise), now that the scene has taken what it holds.
+  block_pool::KeepAtLeast(16, 256);
 }
 
 // ---- delayed calls and sequences ----

@@ -93,12 +93,19 @@ class Event {
     Fn(args...);
   }
 
-  // Copy-on-write: a raise in progress keeps its own snapshot alive, so changes never disturb it.
+  // Copy-on-write: a raise in progress keeps its own snapshot alive, so changes never disturb it. The
+  // copy goes into the spare list, the one a raise before this one held, so listeners that come and go
+  // during raises (the tutorial's stages) cost no allocation once both lists have grown.
   List& Writable() {
     if (!list_) {
       list_ = std::allocate_shared<List>(PoolAllocator<List>());
     } else if (list_.use_count() > 1) {
-      list_ = std::allocate_shared<List>(PoolAllocator<List>(), *list_);
+      if (spare_ && spare_.use_count() == 1) {
+        *spare_ = *list_;  // keeps the spare's capacity
+      } else {
+        spare_ = std::allocate_shared<List>(PoolAllocator<List>(), *list_);
+      }
+      std::swap(list_, spare_);  // the raise's snapshot becomes the spare once the raise is over
     }
     return *list_;
   }
@@ -119,6 +126,7 @@ class Event {
 
   const char* name_;
   std::shared_ptr<List> list_;
+  std::shared_ptr<List> spare_;
 };
 
 }  // namespace tt
