@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/assets/data_files.h"
+#include "platform/render/glyph_table.h"
 
 namespace tt {
 
@@ -49,8 +49,8 @@ class TtfLibrary {
 struct Font::Impl {
   std::string path;
   std::map<int, TTF_Font*> sizes;
-  std::unordered_map<std::uint64_t, Glyph> glyphs;
-  std::unordered_map<std::uint64_t, float> advances;
+  GlyphTable<Glyph> glyphs;
+  GlyphTable<float> advances;
   std::vector<TextureId> pages;
   int shelfX = 0, shelfY = 0, shelfHeight = 0;
 
@@ -178,16 +178,15 @@ const std::string& Font::path() const {
 const Glyph& Font::GetGlyph(char32_t code, int pixelSize) {
   const int px = ClampSize(pixelSize);
   const std::uint64_t key = GlyphKey(code, px);
-  auto it = impl_->glyphs.find(key);
-  if (it != impl_->glyphs.end()) return it->second;
-  return impl_->glyphs.emplace(key, impl_->Rasterise(code, px)).first->second;
+  if (const Glyph* known = impl_->glyphs.Find(key)) return *known;
+  return impl_->glyphs.Insert(key, impl_->Rasterise(code, px));
 }
 
 float Font::Advance(char32_t code, int pixelSize) {
   if (code == U'\n') return 0;
   const int px = ClampSize(pixelSize);
   const std::uint64_t key = GlyphKey(code, px);
-  if (auto it = impl_->advances.find(key); it != impl_->advances.end()) return it->second;
+  if (const float* known = impl_->advances.Find(key)) return *known;
   float adv = 0;
   if (TTF_Font* f = impl_->At(px)) {
     int minx = 0, maxx = 0, miny = 0, maxy = 0, a = 0;
@@ -195,7 +194,7 @@ float Font::Advance(char32_t code, int pixelSize) {
   }
   // The size asked for may be clamped; scale back so layouts stay proportional.
   adv *= static_cast<float>(pixelSize) / static_cast<float>(px);
-  impl_->advances[key] = adv;
+  impl_->advances.Insert(key, adv);
   return adv;
 }
 

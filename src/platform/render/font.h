@@ -34,6 +34,7 @@ class Font : public FontMetrics {
   Font& operator=(const Font&) = delete;
 
   const std::string& path() const;
+  // The reference lasts until the next GetGlyph.
   const Glyph& GetGlyph(char32_t code, int pixelSize);
 
   float Advance(char32_t code, int pixelSize) override;
