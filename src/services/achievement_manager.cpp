@@ -1,6 +1,9 @@
 #include "services/achievement_manager.h"
 
+#include <iterator>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/platform_context.h"
 #include "platform/services/games_client.h"
@@ -30,12 +33,22 @@ constexpr AchievementKey kAchievementKeys[] = {
     {"tutorialComplete", GPGSIds::achievement_escape_tutorial_purgatory},
 };
 
+// The identifiers as strings, made once at start-up: an achievement already unlocked is asked for again
+// on every throw (all foods thrown), and a new string each time would allocate inside the frame.
+const std::vector<std::string> kIdentifiers = [] {
+  std::vector<std::string> ids;
+  for (const AchievementKey& row : kAchievementKeys)
+    ids.emplace_back(row.identifier);
+  return ids;
+}();
+
 }  // namespace
 
-std::string AchievementManager::IdentifierFor(const std::string& achievement) {
-  for (const AchievementKey& row : kAchievementKeys)
-    if (row.key == achievement) return row.identifier;
-  return "";
+const std::string& AchievementManager::IdentifierFor(const std::string& achievement) {
+  static const std::string kNone;
+  for (std::size_t i = 0; i < std::size(kAchievementKeys); ++i)
+    if (kAchievementKeys[i].key == achievement) return kIdentifiers[i];
+  return kNone;
 }
 
 void AchievementManager::UpdateAchievement(const std::string& achievement) {

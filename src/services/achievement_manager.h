@@ -11,7 +11,7 @@ class AchievementManager {
   static void UpdateAchievement(const std::string& achievement);
 
   // The identifier for a key, or "" when the key is not one of the twelve.
-  static std::string IdentifierFor(const std::string& achievement);
+  static const std::string& IdentifierFor(const std::string& achievement);
 };
 
 }  // namespace tt

@@ -3,6 +3,24 @@
 #include <algorithm>
 #include <array>
 
+// Under AddressSanitizer a kept block is poisoned, so touching an object after its removal is still
+// reported, as it would be for memory given back to the heap.
+#if defined(__SANITIZE_ADDRESS__)
+#define TT_POOL_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TT_POOL_ASAN 1
+#endif
+#endif
+#ifdef TT_POOL_ASAN
+#include <sanitizer/asan_interface.h>
+#define TT_POISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
+#define TT_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
+#else
+#define TT_POISON(p, n) ((void)(p), (void)(n))
+#define TT_UNPOISON(p, n) ((void)(p), (void)(n))
+#endif
+
 namespace tt::block_pool {
 
 namespace {
@@ -22,14 +40,7 @@ struct Pool {
   Pool() = default;
   Pool(const Pool&) = delete;
   Pool& operator=(const Pool&) = delete;
-  ~Pool() {
-    poolGone = true;
-    for (std::size_t c = 0; c < kClasses; ++c)
-      while (FreeBlock* b = heads[c]) {
-        heads[c] = b->next;
-        ::operator delete(b);
-      }
-  }
+  ~Pool();
 };
 
 thread_local Pool pool;
@@ -41,14 +52,34 @@ std::size_t BlockBytes(std::size_t cls) {
   return (cls + 1) * kGranule;
 }
 
+// Takes the first kept block of class `c` (there must be one).
+FreeBlock* Pop(std::size_t c) {
+  FreeBlock* b = pool.heads[c];
+  TT_UNPOISON(b, BlockBytes(c));
+  pool.heads[c] = b->next;
+  --pool.counts[c];
+  return b;
+}
+
+void Push(std::size_t c, void* block) {
+  auto* b = static_cast<FreeBlock*>(block);
+  b->next = pool.heads[c];
+  pool.heads[c] = b;
+  ++pool.counts[c];
+  TT_POISON(b, BlockBytes(c));
+}
+
+Pool::~Pool() {
+  poolGone = true;
+  for (std::size_t c = 0; c < kClasses; ++c)
+    while (heads[c])
+      ::operator delete(Pop(c));
+}
+
 // Puts fresh blocks of class `c` into the pool until it holds `wanted`.
 void FillTo(std::size_t c, std::size_t wanted) {
-  while (pool.counts[c] < wanted) {
-    auto* b = static_cast<FreeBlock*>(::operator new(BlockBytes(c)));
-    b->next = pool.heads[c];
-    pool.heads[c] = b;
-    ++pool.counts[c];
-  }
+  while (pool.counts[c] < wanted)
+    Push(c, ::operator new(BlockBytes(c)));
 }
 
 }  // namespace
@@ -59,11 +90,7 @@ void* Allocate(std::size_t size) {
   const std::size_t c = ClassOf(size);
   for (Recording* r = recording; r; r = r->outer_)
     ++r->taken_[c];
-  if (FreeBlock* b = pool.heads[c]) {
-    pool.heads[c] = b->next;
-    --pool.counts[c];
-    return b;
-  }
+  if (pool.heads[c]) return Pop(c);
   return ::operator new(BlockBytes(c));
 }
 
@@ -79,10 +106,7 @@ void Free(void* block, std::size_t size) noexcept {
     ::operator delete(block);
     return;
   }
-  auto* b = static_cast<FreeBlock*>(block);
-  b->next = pool.heads[c];
-  pool.heads[c] = b;
-  ++pool.counts[c];
+  Push(c, block);
 }
 
 Recording::Recording() : outer_(recording) {

@@ -143,7 +143,8 @@ void LocalGamesClient::DoUnlockAchievement(const std::string& achievementId, Cal
     callback(false);
     return;
   }
-  if (progress_.Unlock(achievementId, Now())) {
+  // Asked again on every throw once all foods are thrown: the date is made only for a first unlock.
+  if (!IsUnlocked(achievementId) && progress_.Unlock(achievementId, Now())) {
     dirty_ = true;
     if (debugLogging_) Log("games service: unlocked " + achievementId);
   }
