@@ -58,6 +58,46 @@ TEST(TextLayout, WrapsAtSpacesInsideTheBox) {
   }
 }
 
+// A font whose characters are half as wide as its size, as a real font's grow with the size.
+class HalfWidth : public FontMetrics {
+ public:
+  float Advance(char32_t, int px) override { return static_cast<float>(px) * 0.5f; }
+  float Kerning(char32_t, char32_t, int) override { return 0; }
+  float Ascent(int px) override { return static_cast<float>(px) * 0.8f; }
+  float Descent(int px) override { return static_cast<float>(px) * 0.2f; }
+  float LineSkip(int px) override { return static_cast<float>(px); }
+};
+
+TEST(TextLayout, AShrinkingLabelTooWideForItsBoxIsLaidOutSmallerOnOneLine) {
+  HalfWidth font;
+  struct Case {
+    const char* text;
+    bool wrap;
+    int pixelSize;  // laid out at, asked for 40
+    int lines;
+    std::size_t placed;
+  };
+  const Case cases[] = {
+      {"Tutorial spielen", false, 35, 1, 16},  // 320 wide at 40, 280 at 35: the box is 284
+      {"play tutorial", false, 40, 1, 13},     // 260 wide: fits as it is
+      {"Tutorial spielen", true, 40, 2, 15},   // wrapping labels break lines instead
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const auto chars = ParseRichText(c.text);
+    TextLayoutOptions o;
+    o.pixelSize = 40;
+    o.box = {284, 76};
+    o.wrap = c.wrap;
+    o.shrinkToFit = true;
+    const TextLayoutResult r = LayoutText(chars, font, o);
+    EXPECT_EQ(r.pixelSize, c.pixelSize);
+    EXPECT_EQ(r.lineCount, c.lines);
+    EXPECT_LE(r.max.x - r.min.x, o.box.x);
+    EXPECT_EQ(r.chars.size(), c.placed);
+  }
+}
+
 TEST(TextLayout, AlignsLinesAndTheBlockInTheBox) {
   Monospace font;
   const auto chars = ParseRichText("ab\nabcd");

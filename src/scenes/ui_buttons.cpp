@@ -24,7 +24,8 @@ Button& AddWordButton(World& world, const std::string& name, GameObject& parent,
   Button& button = b.AddComponent<Button>();
   GameObject& label =
       AddUiObject(world, name + " Text", b, {kCentre, {0, 2}, {place.size.x - 16, place.size.y - 10}});
-  StyleText(label, {.size = look.textSize, .color = look.text});
+  // A word longer in one language than the button is wide ("Tutorial spielen") is drawn smaller.
+  StyleText(label, {.size = look.textSize, .color = look.text}).shrinkToFit = true;
   label.AddComponent<LocaliseText>(term);
   return button;
 }

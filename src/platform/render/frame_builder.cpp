@@ -195,7 +195,7 @@ const TextLayoutResult& FrameBuilder::Layout(const TextLabel& label, const TextL
   const bool same = Alive(c.life) && c.version == label.version() &&
                     c.options.pixelSize == options.pixelSize && c.options.box == options.box &&
                     c.options.align == options.align && c.options.verticalAlign == options.verticalAlign &&
-                    c.options.wrap == options.wrap;
+                    c.options.wrap == options.wrap && c.options.shrinkToFit == options.shrinkToFit;
   if (!same) {
     c.life = label.life();
     c.version = label.version();
@@ -243,10 +243,11 @@ void FrameBuilder::DrawWorldLabel(const TextLabel& label, const Camera& cam, Dra
   opt.align = label.align;
   opt.verticalAlign = label.verticalAlign;
   opt.wrap = label.wrap;
+  opt.shrinkToFit = label.shrinkToFit;
   const TextLayoutResult& layout = Layout(label, opt);
   const Transform& t = label.transform();
   EmitGlyphs(
-      label, layout, px, labelUnitsPerPixel,
+      label, layout, layout.pixelSize, labelUnitsPerPixel,
       [&](Vec2 p) { return cam.WorldToScreenPoint(t.TransformPoint(Vec3(p * worldPerPixel))).xy(); }, out);
   ++stats_.labels;
 }
@@ -341,6 +342,7 @@ void FrameBuilder::DrawUiLabel(const TextLabel& label, GameObject& o, Canvas& ca
   opt.align = label.align;
   opt.verticalAlign = label.verticalAlign;
   opt.wrap = label.wrap;
+  opt.shrinkToFit = label.shrinkToFit;
   const TextLayoutResult& layout = Layout(label, opt);
   const Transform& t = o.transform();
   const PressScale press = PressScaleFor(o);
@@ -349,7 +351,7 @@ void FrameBuilder::DrawUiLabel(const TextLabel& label, GameObject& o, Canvas& ca
       std::abs(s.y) * scale * label.fontSize < kInvisiblePixels)
     return;  // scaled down to nothing: every glyph would be a stray pixel
   EmitGlyphs(
-      label, layout, px, unitsPerPixel,
+      label, layout, layout.pixelSize, unitsPerPixel,
       [&](Vec2 p) {
         return canvas.CanvasToScreen(press.Apply(t.TransformPoint(Vec3(centre + p * unitsPerPixel))).xy());
       },

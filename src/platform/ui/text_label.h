@@ -40,7 +40,9 @@ class TextLabel : public Component {
   float fontSize = 36;      // canvas units (label units in world space)
   TextAlign align = TextAlign::Center;
   TextVerticalAlign verticalAlign = TextVerticalAlign::Middle;
-  bool wrap = true;      // break lines at spaces to fit the width of the rectangle
+  bool wrap = true;  // break lines at spaces to fit the width of the rectangle
+  // Without wrapping: a text wider than its rectangle is drawn smaller until it fits.
+  bool shrinkToFit = false;
   bool enabled = true;   // drawn or not
   Vec2 boxSize{0, 0};    // world-space labels only; a width of 0 never wraps
   int sortingOrder = 0;  // world-space labels only, among the sprites

@@ -83,11 +83,26 @@ TextLayoutResult LayoutText(const std::vector<RichChar>& chars, FontMetrics& fon
 void LayoutTextInto(const std::vector<RichChar>& chars, FontMetrics& font, const TextLayoutOptions& opt,
                     TextLayoutResult& out) {
   out.chars.clear();
-  const int px = std::max(opt.pixelSize, 1);
   TextLayoutOptions o = opt;
-  o.pixelSize = px;
+  o.pixelSize = std::max(opt.pixelSize, 1);
   static thread_local std::vector<Line> lines;  // kept from layout to layout
   BreakLines(chars, font, o, lines);
+  if (o.shrinkToFit && !o.wrap && o.box.x > 0) {
+    // Widths follow the size almost in proportion; rounding of advances may leave a pixel over.
+    auto widest = [&] {
+      float w = 0;
+      for (const Line& line : lines)
+        w = std::max(w, line.width);
+      return w;
+    };
+    for (float w = widest(); w > o.box.x && o.pixelSize > 1; w = widest()) {
+      const int fitted = static_cast<int>(static_cast<float>(o.pixelSize) * o.box.x / w);
+      o.pixelSize = std::clamp(fitted, 1, o.pixelSize - 1);
+      BreakLines(chars, font, o, lines);
+    }
+  }
+  const int px = o.pixelSize;
+  out.pixelSize = px;
   out.lineCount = static_cast<int>(lines.size());
   const float ascent = font.Ascent(px), descent = font.Descent(px), skip = font.LineSkip(px);
   const float blockHeight = ascent + descent + skip * static_cast<float>(std::max(out.lineCount - 1, 0));

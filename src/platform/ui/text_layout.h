@@ -37,7 +37,8 @@ struct PlacedChar {
 struct TextLayoutResult {
   std::vector<PlacedChar> chars;  // printable characters only (no line breaks)
   int lineCount = 0;
-  Vec2 min, max;  // the block of lines (ascent to descent, pen extents)
+  Vec2 min, max;      // the block of lines (ascent to descent, pen extents)
+  int pixelSize = 0;  // the size laid out at: smaller than asked where the text was shrunk to fit
 };
 
 struct TextLayoutOptions {
@@ -46,6 +47,9 @@ struct TextLayoutOptions {
   TextAlign align = TextAlign::Center;
   TextVerticalAlign verticalAlign = TextVerticalAlign::Middle;
   bool wrap = true;
+  // Lines wider than the box are not broken but the whole text is laid out smaller until the widest
+  // fits (a button's word in a longer language). Used where `wrap` is off.
+  bool shrinkToFit = false;
 };
 
 TextLayoutResult LayoutText(const std::vector<RichChar>& chars, FontMetrics& font,
