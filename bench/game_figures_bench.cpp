@@ -82,7 +82,9 @@ BENCHMARK_CAPTURE(HeadlessSteadyAllocations, endless, std::string("endless"))
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
-// Every frame of the steady stretch drawn offscreen at the given size.
+// Every frame of the steady stretch drawn offscreen at the given size. The third argument: 0 on fresh
+// progress, where the tutorial's hints lie over the game; 1 with the tutorial seen, as every later game
+// of a player is.
 void LongGameDrawnSteady(benchmark::State& state) {
   const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
   GameProbe probe;
@@ -92,7 +94,8 @@ void LongGameDrawnSteady(benchmark::State& state) {
                        .drawHeight = h,
                        .drawFromFrame = 1,
                        .drawToFrame = kSteadyTo,
-                       .seconds = kSteadyTo / 60.0});
+                       .seconds = kSteadyTo / 60.0,
+                       .tutorialSeen = state.range(2) == 1});
   std::vector<double> drawn;
   for (int i = kSteadyFrom; i < static_cast<int>(probe.frames.size()); ++i)
     if (probe.frames[static_cast<std::size_t>(i)].drawn)
@@ -104,8 +107,10 @@ void LongGameDrawnSteady(benchmark::State& state) {
   state.counters["pieces_at_end"] = probe.frames.empty() ? 0 : probe.frames.back().pieces;
 }
 BENCHMARK(LongGameDrawnSteady)
-    ->Args({540, 960})
-    ->Args({1080, 1920})
+    ->Args({540, 960, 0})
+    ->Args({1080, 1920, 0})
+    ->Args({540, 960, 1})
+    ->Args({1080, 1920, 1})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

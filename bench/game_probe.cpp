@@ -47,6 +47,7 @@ GameProbe ProbeGame(const GameProbeOptions& o) {
     PlatformServices services(dataDir);
     Random::Seed(o.seed);
     StaticData::LoadData();
+    if (o.tutorialSeen) StaticData::tutorialShown = true;
     PrepareGameMode(o.mode);
     World world;
     RegisterScenes(world.scenes());

@@ -19,6 +19,8 @@ struct GameProbeOptions {
   double seconds = 600;               // the bot ends the game long before
   int fps = 60;
   double wallLimitSeconds = 0;  // > 0: the probe stops there, wherever the game is
+  // A player's progress after their first game: the tutorial done, so no hints lie over the game.
+  bool tutorialSeen = false;
 };
 
 struct ProbedFrame {

@@ -18,6 +18,17 @@ SdlRendererBackend::SdlRendererBackend(SDL_Renderer* renderer, SDL_Surface* surf
     : renderer_(renderer), surface_(surface), description_(std::move(description)) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   stillSupported_ = SDL_RenderTargetSupported(renderer_) == SDL_TRUE;
+  // A game scene's frame holds about 12,000 vertices, a few hundred cuts and some dozens of pictures:
+  // room for them from the start, so a frame that draws more than any before it (a new piece, a longer
+  // hint) does not ask the heap mid-game.
+  vertices_.reserve(1 << 14);
+  indices_.reserve(1 << 15);
+  lastCuts_.reserve(1024);
+  cutAges_.reserve(1024);
+  pictures_.reserve(128);
+  seenBefore_.reserve(128);
+  seenNow_.reserve(128);
+  shifted_.reserve(1024);
   // A GPU may lose what its render targets hold (a phone's graphics context reset): the kept pictures
   // are drawn again then.
   if (!surface_) SDL_AddEventWatch(&SdlRendererBackend::WatchResets, this);

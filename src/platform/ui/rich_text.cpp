@@ -1,5 +1,6 @@
 #include "platform/ui/rich_text.h"
 
+#include <algorithm>
 #include <string>
 
 namespace tt {
@@ -103,7 +104,9 @@ std::vector<RichChar> ParseRichText(std::string_view utf8) {
 
 void ParseRichTextInto(std::string_view utf8, std::vector<RichChar>& out) {
   out.clear();
-  out.reserve(utf8.size());
+  // Room to grow: a label typed out a letter at a time, or a count that gains a digit, grows into it
+  // instead of asking the heap for every longer text.
+  if (out.capacity() < utf8.size()) out.reserve(std::max({utf8.size(), 2 * out.capacity(), std::size_t{64}}));
   std::optional<Color> current;
   for (std::size_t i = 0; i < utf8.size();) {
     if (utf8[i] == '<') {

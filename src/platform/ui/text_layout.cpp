@@ -83,6 +83,9 @@ TextLayoutResult LayoutText(const std::vector<RichChar>& chars, FontMetrics& fon
 void LayoutTextInto(const std::vector<RichChar>& chars, FontMetrics& font, const TextLayoutOptions& opt,
                     TextLayoutResult& out) {
   out.chars.clear();
+  // Room to grow, as the parsed characters have: a text typed out letter by letter lays out into it.
+  if (out.chars.capacity() < chars.size())
+    out.chars.reserve(std::max({chars.size(), 2 * out.chars.capacity(), std::size_t{64}}));
   TextLayoutOptions o = opt;
   o.pixelSize = std::max(opt.pixelSize, 1);
   static thread_local std::vector<Line> lines;  // kept from layout to layout
