@@ -27,6 +27,7 @@
 #include "scenes/scenes.h"
 #include "support/shared_state.h"
 #include "support/trace_capture.h"
+#include "support/window_shape_name.h"
 #include "tutorial/endless_mode_explain.h"
 
 namespace tt {
@@ -190,10 +191,7 @@ TEST_P(EndGamePointer, TheFanOpenedAndFoldedMeanwhileLeavesTheButtonWhereThePoin
 
 INSTANTIATE_TEST_SUITE_P(WindowShapes, EndGamePointer,
                          ::testing::Values(Vec2{540, 960}, Vec2{411, 960}, Vec2{768, 1024}, Vec2{1280, 720}),
-                         [](const ::testing::TestParamInfo<Vec2>& info) {
-                           return std::to_string(static_cast<int>(info.param.x)) + "x" +
-                                  std::to_string(static_cast<int>(info.param.y));
-                         });
+                         testing::WindowShapeName);
 
 }  // namespace
 }  // namespace tt

@@ -33,6 +33,7 @@
 #include "scoring/constant_height_check.h"
 #include "support/shared_state.h"
 #include "support/trace_capture.h"
+#include "support/window_shape_name.h"
 
 namespace tt {
 namespace {
@@ -149,10 +150,7 @@ TEST_P(MeasuredGameLook, ABarThatRisesOutOfViewWithoutAWinLetsTheCardCome) {
 
 INSTANTIATE_TEST_SUITE_P(WindowShapes, MeasuredGameLook,
                          ::testing::Values(Vec2{540, 960}, Vec2{444, 960}, Vec2{411, 960}, Vec2{768, 1024}),
-                         [](const ::testing::TestParamInfo<Vec2>& info) {
-                           return std::to_string(static_cast<int>(info.param.x)) + "x" +
-                                  std::to_string(static_cast<int>(info.param.y));
-                         });
+                         testing::WindowShapeName);
 
 }  // namespace
 }  // namespace tt

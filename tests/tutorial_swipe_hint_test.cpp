@@ -18,6 +18,7 @@
 #include "platform/ui/ui_input.h"
 #include "scenes/scenes.h"
 #include "support/shared_state.h"
+#include "support/window_shape_name.h"
 #include "tutorial/tutorial_control.h"
 
 namespace tt {
@@ -93,10 +94,7 @@ TEST_P(SwipeHint, CopyingTheHandLandsTheWaitingPieceOnThePlatform) {
 
 INSTANTIATE_TEST_SUITE_P(WindowShapes, SwipeHint,
                          ::testing::Values(Vec2{540, 960}, Vec2{720, 1600}, Vec2{1280, 720}, Vec2{768, 1024}),
-                         [](const ::testing::TestParamInfo<Vec2>& info) {
-                           return std::to_string(static_cast<int>(info.param.x)) + "x" +
-                                  std::to_string(static_cast<int>(info.param.y));
-                         });
+                         testing::WindowShapeName);
 
 }  // namespace
 }  // namespace tt
