@@ -27,23 +27,13 @@
 #include "scenes/scenes.h"
 #include "support/shared_state.h"
 #include "support/trace_capture.h"
-#include "support/window_shape_name.h"
+#include "support/window_shapes.h"
 #include "tutorial/endless_mode_explain.h"
 
 namespace tt {
 namespace {
 
-class EndGamePointer : public ::testing::TestWithParam<Vec2> {
- protected:
-  void SetUp() override {
-    testing::ResetSharedState();
-    Screen::SetSize(static_cast<int>(GetParam().x), static_cast<int>(GetParam().y));
-  }
-  void TearDown() override {
-    Screen::Reset();
-    testing::ResetSharedState();
-  }
-};
+class EndGamePointer : public testing::AtWindowShape {};
 
 struct Game {
   Game() {

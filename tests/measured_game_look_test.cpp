@@ -33,22 +33,12 @@
 #include "scoring/constant_height_check.h"
 #include "support/shared_state.h"
 #include "support/trace_capture.h"
-#include "support/window_shape_name.h"
+#include "support/window_shapes.h"
 
 namespace tt {
 namespace {
 
-class MeasuredGameLook : public ::testing::TestWithParam<Vec2> {
- protected:
-  void SetUp() override {
-    testing::ResetSharedState();
-    Screen::SetSize(static_cast<int>(GetParam().x), static_cast<int>(GetParam().y));
-  }
-  void TearDown() override {
-    Screen::Reset();
-    testing::ResetSharedState();
-  }
-};
+class MeasuredGameLook : public testing::AtWindowShape {};
 
 // Scene 2 with its spawner taken out: the test ends the game itself, over a tower of its own.
 struct MeasuredGame {

@@ -18,7 +18,7 @@
 #include "platform/ui/ui_input.h"
 #include "scenes/scenes.h"
 #include "support/shared_state.h"
-#include "support/window_shape_name.h"
+#include "support/window_shapes.h"
 #include "tutorial/tutorial_control.h"
 
 namespace tt {
