@@ -21,6 +21,7 @@ SaveFileOptions WithClock(SaveFileOptions options) {
 LocalGamesClient::LocalGamesClient(const std::filesystem::path& dataDir, SaveFileOptions options)
     : file_(dataDir / kGamesFileName, WithClock(options)), clock_(WithClock(options).clock) {
   if (auto error = EnsureDataDir(dataDir)) LogWarning(*error + "; scores and achievements are not kept");
+  text_.reserve(kSaveTextRoom);
   std::optional<nlohmann::json> document = file_.Load(CheckGamesDocument);
   if (!document) return;
   DecodedGamesProgress decoded = DecodeGamesProgress(*document);
@@ -61,12 +62,11 @@ void LocalGamesClient::WriteThrough(BackgroundWriter* writer) {
 }
 
 void LocalGamesClient::WriteSnapshot() {
-  nlohmann::json document;
   {
     std::lock_guard lock(snapshotMutex_);
-    document = EncodeGamesProgress(snapshot_);
+    WriteGamesText(snapshot_, text_);
   }
-  if (file_.Save(document)) return;
+  if (file_.SaveText(text_)) return;
   writeFailed_ = true;
   ++backgroundFailures_;
 }
@@ -90,7 +90,8 @@ bool LocalGamesClient::Flush() {
           .Int("failed", backgroundFailures_);
     return true;
   }
-  const bool ok = file_.Save(EncodeGamesProgress(progress_));
+  WriteGamesText(progress_, text_);
+  const bool ok = file_.SaveText(text_);
   if (ok) dirty_ = false;
   if (trace::Enabled())
     trace::Line("save").Str("file", file_.Path().string()).Bool("ok", ok).Int("failed", file_.FailedSaves());

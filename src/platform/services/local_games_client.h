@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/files/background_writer.h"
@@ -68,6 +69,9 @@ class LocalGamesClient final : public GamesClient, public GamesRecords {
   BackgroundWriter* writer_ = nullptr;
   std::mutex snapshotMutex_;
   GamesProgress snapshot_;  // what the next background write saves
+  // The file's text, kept from save to save. Used by whichever thread writes: the writer's, or the
+  // caller's without one (WriteThrough waits between the two).
+  std::string text_;
   std::atomic<bool> writeFailed_ = false;
   std::atomic<int> backgroundFailures_ = 0;  // for the trace, as file_.FailedSaves() without a writer
   bool signedIn_ = false;
