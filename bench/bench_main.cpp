@@ -99,7 +99,7 @@ const std::vector<Row>& Rows() {
     {"  the same, endless game", "", {"HeadlessSteadyAllocations/endless/iterations:1", "all_threads_allocs"}, none, "0"},
     {"a throw's save: allocations on the main thread", "", {"PrefsSave/iterations:200", "main_thread_allocs_per_save"}, none, "0"},
     {"  the same on the save writer's thread", "", {"PrefsSave/iterations:200", "writer_allocs_per_save"}, none, "0"},
-    {"a games.json save: allocations on the main thread", "", {"GamesSave/iterations:200", "main_thread_allocs_per_save"}, none, ""},
+    {"a games.json save: allocations on the main thread", "", {"GamesSave/iterations:200", "main_thread_allocs_per_save"}, none, "0"},
     {"  the same on the save writer's thread", "", {"GamesSave/iterations:200", "writer_allocs_per_save"}, none, "0"},
     {"heap allocations per frame 500-1500, drawn", "", {"LongGameDrawnSteady/540/960/0/iterations:1", "allocs_per_frame"}, none, "0"},
     {"  frames of the 1000 that allocate at all", "", {"LongGameDrawnSteady/540/960/0/iterations:1", "frames_that_allocate"}, none, "0"},

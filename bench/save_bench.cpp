@@ -83,7 +83,8 @@ void PrefsSave(benchmark::State& state) {
 }
 BENCHMARK(PrefsSave)->Iterations(200)->Unit(benchmark::kMicrosecond);
 
-// One report per iteration that changes the records (a new best score), as a game's end makes it.
+// One report per iteration that changes the records (a new best score), as a game's end makes it, for a
+// player whose top ten is full (the first ten games grow it: one new date each).
 void GamesSave(benchmark::State& state) {
   SetLogToStderr(false);
   const auto folder = FreshFolder();
@@ -93,14 +94,15 @@ void GamesSave(benchmark::State& state) {
     LocalGamesClient client(folder);
     client.WriteThrough(&writer);
     const std::string board = "leaderboard_short";
-    client.ReportScore(1, board, nullptr);
+    for (int n = 1; n <= 10; ++n)
+      client.ReportScore(n, board, nullptr);
     writer.WaitIdle();
     WriterCount count(writer);
     for (auto _ : state) {
       count.Begin();
       {
         AllocationWindow window;
-        client.ReportScore(static_cast<std::int64_t>(++saves) + 1, board, nullptr);
+        client.ReportScore(static_cast<std::int64_t>(++saves) + 10, board, nullptr);
         mainAllocs += window.count();
       }
       writerAllocs += count.End();

@@ -22,6 +22,7 @@ LocalGamesClient::LocalGamesClient(const std::filesystem::path& dataDir, SaveFil
     : file_(dataDir / kGamesFileName, WithClock(options)), clock_(WithClock(options).clock) {
   if (auto error = EnsureDataDir(dataDir)) LogWarning(*error + "; scores and achievements are not kept");
   text_.reserve(kSaveTextRoom);
+  now_.reserve(32);
   std::optional<nlohmann::json> document = file_.Load(CheckGamesDocument);
   if (!document) return;
   DecodedGamesProgress decoded = DecodeGamesProgress(*document);
@@ -79,7 +80,7 @@ bool LocalGamesClient::Flush() {
     // The snapshot is taken here; the file is written (and only touched) on the writer's thread.
     {
       std::lock_guard lock(snapshotMutex_);
-      snapshot_ = progress_;
+      progress_.CopyInto(snapshot_);
     }
     writer_->Submit(this, [this] { WriteSnapshot(); });
     dirty_ = false;
@@ -98,8 +99,9 @@ bool LocalGamesClient::Flush() {
   return ok;
 }
 
-std::string LocalGamesClient::Now() const {
-  return IsoUtcDateTime(clock_());
+const std::string& LocalGamesClient::Now() {
+  WriteIsoUtcDateTime(clock_(), now_);
+  return now_;
 }
 
 bool LocalGamesClient::RejectEmptyId(const std::string& id, const char* what, bool& logged) {
@@ -130,7 +132,7 @@ void LocalGamesClient::DoReportScore(std::int64_t score, const std::string& lead
   }
   if (progress_.AddScore(leaderboardId, score, Now())) {
     dirty_ = true;
-    if (debugLogging_) {
+    if (debugLogging_ && DebugLinesWanted()) {
       Log("games service: " + leaderboardId + " now has best " + std::to_string(*BestScore(leaderboardId)));
     }
   }
@@ -147,7 +149,7 @@ void LocalGamesClient::DoUnlockAchievement(const std::string& achievementId, Cal
   // Asked again on every throw once all foods are thrown: the date is made only for a first unlock.
   if (!IsUnlocked(achievementId) && progress_.Unlock(achievementId, Now())) {
     dirty_ = true;
-    if (debugLogging_) Log("games service: unlocked " + achievementId);
+    if (debugLogging_ && DebugLinesWanted()) Log("games service: unlocked " + achievementId);
   }
   Flush();
   callback(true);

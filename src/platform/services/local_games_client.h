@@ -59,12 +59,14 @@ class LocalGamesClient final : public GamesClient, public GamesRecords {
 
  private:
   bool RejectEmptyId(const std::string& id, const char* what, bool& logged);
-  std::string Now() const;
+  // The date of a report or unlock, in text kept for it.
+  const std::string& Now();
   void WriteSnapshot();  // on the writer's thread
 
   JsonSaveFile file_;
   WallClock clock_;
   GamesProgress progress_;
+  std::string now_;
   bool dirty_ = false;
   BackgroundWriter* writer_ = nullptr;
   std::mutex snapshotMutex_;
