@@ -57,22 +57,15 @@ SDL_Rect Intersect(SDL_Rect a, const SDL_Rect& b) {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
-// A quotient n / area (n >= 0) as n grows by a fixed step from one pixel to the next.
+// A quotient n / area (n >= 0) as n grows by a fixed step from one pixel to the next: a whole part and
+// a remainder below `area` (which fits in 32 bits, as SDL's own products do).
 struct SteppedQuotient {
-  std::int64_t q = 0, r = 0, dq = 0, dr = 0, area = 1;
-  SteppedQuotient(std::int64_t step, std::int64_t a) : dq(FloorDiv(step, a)), dr(step - dq * a), area(a) {}
-  void Start(std::int64_t n) {
-    q = n / area;
-    r = n % area;
-  }
-  void Next() {
-    q += dq;
-    r += dr;
-    if (r >= area) {
-      r -= area;
-      ++q;
-    }
-  }
+  std::int64_t dq = 0;
+  std::int32_t dr = 0, area = 1;
+  SteppedQuotient(std::int64_t step, std::int64_t a)
+      : dq(FloorDiv(step, a)),
+        dr(static_cast<std::int32_t>(step - dq * a)),
+        area(static_cast<std::int32_t>(a)) {}
 };
 
 // x / 255 for every x a product of two bytes can be, without a division.
@@ -114,10 +107,14 @@ inline void Put(const std::uint8_t* t, std::uint8_t* d, const Tint& tint) {
     } else {
       if (sa == 0) return;  // adds nothing and keeps every byte
       if (sa == 255) {      // covers: the texel's bytes, opaque
-        d[0] = static_cast<std::uint8_t>(sr);
-        d[1] = static_cast<std::uint8_t>(sg);
-        d[2] = static_cast<std::uint8_t>(sb);
-        d[3] = 255;
+        if constexpr (S == Shade::kBlend) {
+          std::memcpy(d, t, 4);
+        } else {
+          d[0] = static_cast<std::uint8_t>(sr);
+          d[1] = static_cast<std::uint8_t>(sg);
+          d[2] = static_cast<std::uint8_t>(sb);
+          d[3] = 255;
+        }
         return;
       }
       const std::uint32_t rest = 255 - sa;
@@ -129,14 +126,24 @@ inline void Put(const std::uint8_t* t, std::uint8_t* d, const Tint& tint) {
   }
 }
 
-// A row's covered pixels, each with the texel at the stepped texture coordinates.
+// A row's covered pixels, each with its texel: the texel's place in the picture moves by the
+// whole parts of the two steps and by one more texel (or row) whenever a remainder overflows. No
+// branch on the remainders, which overflow about as often as not when a piece is turned.
 template <Shade S>
-void ShadeRow(std::uint8_t* d, std::int64_t count, SteppedQuotient u, SteppedQuotient t,
-              const std::uint8_t* texels, std::size_t texPitch, const Tint& tint) {
+void ShadeRow(std::uint8_t* d, std::int64_t count, const std::uint8_t* texels, std::ptrdiff_t at,
+              std::int32_t ur, std::int32_t vr, const SteppedQuotient& u, const SteppedQuotient& v,
+              std::ptrdiff_t texPitch, const Tint& tint) {
+  const std::ptrdiff_t uStep = u.dq * 4, vStep = v.dq * texPitch;
+  const std::int32_t uArea = u.area, vArea = v.area, udr = u.dr, vdr = v.dr;
   for (std::int64_t i = 0; i < count; ++i, d += 4) {
-    Put<S>(texels + static_cast<std::size_t>(t.q) * texPitch + static_cast<std::size_t>(u.q) * 4, d, tint);
-    u.Next();
-    t.Next();
+    Put<S>(texels + at, d, tint);
+    ur += udr;
+    vr += vdr;
+    const std::int32_t uCarry = -static_cast<std::int32_t>(ur >= uArea);
+    const std::int32_t vCarry = -static_cast<std::int32_t>(vr >= vArea);
+    ur -= uArea & uCarry;
+    vr -= vArea & vCarry;
+    at += uStep + (4 & uCarry) + vStep + (texPitch & vCarry);
   }
 }
 
@@ -191,6 +198,7 @@ bool BlitTriangle(SDL_Surface* surface, const RgbaImage& image, SDL_BlendMode bl
   const Shade shade = blend == SDL_BLENDMODE_NONE ? (tinted ? Shade::kTintedCopy : Shade::kCopy)
                                                   : (tinted ? Shade::kTintedBlend : Shade::kBlend);
   const Tint tint{c.r, c.g, c.b, c.a};
+  if (shade == Shade::kTintedBlend && c.a == 0) return true;  // blends nothing into any pixel
 
   SDL_Rect rect;
   {
@@ -227,10 +235,10 @@ bool BlitTriangle(SDL_Surface* surface, const RgbaImage& image, SDL_BlendMode bl
   const std::int64_t s20y = s[0].y - s[2].y, s21y = s[1].y - s[2].y;
   const std::int64_t texStepX = stepX[0] * s20x + stepX[1] * s21x;
   const std::int64_t texStepY = stepX[0] * s20y + stepX[1] * s21y;
-  SteppedQuotient u(texStepX, area), t(texStepY, area);
+  const SteppedQuotient across(texStepX, area), down(texStepY, area);
 
   const std::uint8_t* texels = image.pixels.data();
-  const std::size_t texPitch = static_cast<std::size_t>(image.width) * 4;
+  const std::ptrdiff_t texPitch = static_cast<std::ptrdiff_t>(image.width) * 4;
   auto* dstRow = static_cast<std::uint8_t*>(surface->pixels) +
                  static_cast<std::ptrdiff_t>(rect.y) * surface->pitch +
                  static_cast<std::ptrdiff_t>(rect.x) * 4;
@@ -240,22 +248,23 @@ bool BlitTriangle(SDL_Surface* surface, const RgbaImage& image, SDL_BlendMode bl
       NarrowSpan(row[i], stepX[i], bias[i], lo, hi);
     if (lo <= hi) {
       const std::int64_t w0 = row[0] + lo * stepX[0], w1 = row[1] + lo * stepX[1];
-      u.Start(w0 * s20x + w1 * s21x + s2xArea);
-      t.Start(w0 * s20y + w1 * s21y + s2yArea);
+      const std::int64_t nu = w0 * s20x + w1 * s21x + s2xArea, nv = w0 * s20y + w1 * s21y + s2yArea;
+      const std::ptrdiff_t at = (nv / area) * texPitch + (nu / area) * 4;
+      const auto ur = static_cast<std::int32_t>(nu % area), vr = static_cast<std::int32_t>(nv % area);
       std::uint8_t* d = dstRow + lo * 4;
       const std::int64_t n = hi - lo + 1;
       switch (shade) {
         case Shade::kCopy:
-          ShadeRow<Shade::kCopy>(d, n, u, t, texels, texPitch, tint);
+          ShadeRow<Shade::kCopy>(d, n, texels, at, ur, vr, across, down, texPitch, tint);
           break;
         case Shade::kTintedCopy:
-          ShadeRow<Shade::kTintedCopy>(d, n, u, t, texels, texPitch, tint);
+          ShadeRow<Shade::kTintedCopy>(d, n, texels, at, ur, vr, across, down, texPitch, tint);
           break;
         case Shade::kBlend:
-          ShadeRow<Shade::kBlend>(d, n, u, t, texels, texPitch, tint);
+          ShadeRow<Shade::kBlend>(d, n, texels, at, ur, vr, across, down, texPitch, tint);
           break;
         case Shade::kTintedBlend:
-          ShadeRow<Shade::kTintedBlend>(d, n, u, t, texels, texPitch, tint);
+          ShadeRow<Shade::kTintedBlend>(d, n, texels, at, ur, vr, across, down, texPitch, tint);
           break;
       }
     }
