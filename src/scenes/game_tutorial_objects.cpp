@@ -32,12 +32,18 @@ namespace tt {
 namespace {
 
 constexpr Vec2 kCentre{0.5f, 0.5f}, kTop{0.5f, 1};
-// How far below the top of the canvas the middle of the hint text stands (the HUD takes the top 130).
-constexpr float kTextTop = 260;
+// How far below the top of the canvas the middle of the hint text stands: under the HUD (the top 140)
+// and under the end-game pointer's arrow (down to 280), so a first endless game, which shows that pointer
+// while the tutorial types, keeps the two apart.
+constexpr float kTextTop = 330;
 constexpr float kWelcomeTop = 420;
 constexpr float kHandSize = 104;
-// Under the end-game button (72 high): the arrow's fingertip touches its lower edge, the card hangs below.
-constexpr float kArrowBelow = -74, kCardBelow = -170;
+// The end-game button is 72 units square. The arrow's fingertip touches its lower edge; the card stands
+// to the left of the button and its arrow, a little lower than the button, clear of the food counter's
+// badge above it and of the tutorial's text below.
+constexpr float kArrowBelow = -74;
+constexpr Vec2 kPointerCardSize{340, 110};
+constexpr Vec2 kPointerCardOffset{-(36 + 10 + kPointerCardSize.x / 2), -52};
 // Where the fingertip of the hand picture (a hand pointing up) lies in its square.
 constexpr Vec2 kFingertip{0.33f, 0.97f};
 
@@ -269,9 +275,10 @@ TutorialObjects AddTutorial(World& world, const TutorialPlaces& places) {
                                  Terms::ENDLESS_MODE_EXPLAINATION_02, {.size = 27, .color = explain.alphaOn},
                                  "EndlessModeStuff");
 
-  // The pointer at the end-game button: an arrow right under it, and the text under the arrow. Both follow
+  // The pointer at the end-game button: an arrow right under it, and the text to their left. Both follow
   // the button, which peeks out of the folded fan while the pointer shows (and moves with the fan when
-  // the player opens it). The arrow stays on the button; only the wider card is kept from the sides.
+  // the player opens it). The arrow stays on the button; the card hides while the open fan leaves it no
+  // room on the screen, rather than cover the fan's other buttons.
   GameObject& pointer = AddUiObject(world, "End Game Pointer", canvas, {kCentre, {0, 0}, {10, 10}});
   HintPin& pin = pointer.AddComponent<HintPin>();
   pin.followUi = places.endGameButton.gameObject();
@@ -283,9 +290,10 @@ TutorialObjects AddTutorial(World& world, const TutorialPlaces& places) {
   GameObject& cardPlace = AddUiObject(world, "End Game Explain Place", canvas, {kCentre, {0, 0}, {10, 10}});
   HintPin& cardPin = cardPlace.AddComponent<HintPin>();
   cardPin.followUi = places.endGameButton.gameObject();
-  cardPin.canvasOffset = {0, kCardBelow};
-  cardPin.margin = {175, 40};
-  explain.text3 = AddExplainCard(world, "End Game Explain", cardPlace, {kCentre, {0, 0}, {340, 110}},
+  cardPin.canvasOffset = kPointerCardOffset;
+  cardPin.margin = {kPointerCardSize.x / 2 + 5, kPointerCardSize.y / 2 + 5};
+  cardPin.hideWhenCramped = true;
+  explain.text3 = AddExplainCard(world, "End Game Explain", cardPlace, {kCentre, {0, 0}, kPointerCardSize},
                                  Terms::ENDLESS_MODE_EXPLAINATION_03,
                                  {.size = 24, .color = explain.alphaOn, .wrap = true}, "EndlessModeStuff2");
   EndGamePeek& peek = canvas.AddComponent<EndGamePeek>();

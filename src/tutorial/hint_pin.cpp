@@ -11,6 +11,13 @@
 
 namespace tt {
 
+namespace {
+Vec3 Scale(bool shown) {
+  const float s = shown ? 1.0f : 0.0f;
+  return {s, s, 1};
+}
+}  // namespace
+
 void HintPin::Awake() {
   found_.reserve(2 * world().ObjectCount());
 }
@@ -37,12 +44,12 @@ bool HintPin::WorldPlace(const Canvas& canvas, Vec2* at) const {
 }
 
 void HintPin::Follow() {
-  if (onlyWhilePieceWaits) {
-    const float shown = MoveByTouch::canMove() && Target(followTag) ? 1.0f : 0.0f;
-    transform().localScale = {shown, shown, 1};
-  }
+  bool shown = !onlyWhilePieceWaits || (MoveByTouch::canMove() && Target(followTag));
   const Canvas* canvas = Canvas::Of(gameObject());
-  if (!canvas) return;
+  if (!canvas) {
+    if (onlyWhilePieceWaits || hideWhenCramped) transform().localScale = Scale(shown);
+    return;
+  }
   // Without anything to follow it keeps its own place, still kept inside the canvas.
   Vec2 at = transform().localPosition.xy() - canvasOffset;
   if (const GameObject* ui = followUi.get()) {
@@ -57,8 +64,10 @@ void HintPin::Follow() {
   at = at + canvasOffset;
   const Vec2 half = canvas->size() * 0.5f;
   const Vec2 room{std::max(half.x - margin.x, 0.0f), std::max(half.y - margin.y, 0.0f)};
-  at = {std::clamp(at.x, -room.x, room.x), std::clamp(at.y, -room.y, room.y)};
-  transform().localPosition = {at.x, at.y, 0};
+  const Vec2 inside{std::clamp(at.x, -room.x, room.x), std::clamp(at.y, -room.y, room.y)};
+  if (hideWhenCramped && (inside.x != at.x || inside.y != at.y)) shown = false;
+  if (onlyWhilePieceWaits || hideWhenCramped) transform().localScale = Scale(shown);
+  transform().localPosition = {inside.x, inside.y, 0};
 }
 
 }  // namespace tt

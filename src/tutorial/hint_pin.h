@@ -4,7 +4,7 @@
 // world (`followWorld`, or else one found by tag), shifted by `worldOffset` (world units) and
 // then by `canvasOffset` (canvas units), and kept `margin` units inside the canvas so that a hint
 // never leaves the screen. Without the object it follows `fallbackTag`'s; without either it keeps its place
-// (inside the margin).
+// (inside the margin), or with `hideWhenCramped` hides while its place is outside the margin.
 //
 // The world moves under the hints (the camera slides in, pieces wait in different places), and a window
 // of another shape puts the same world point elsewhere on the canvas, so hints cannot be laid out once.
@@ -33,6 +33,9 @@ class HintPin : public Component {
   // piece in flight nor shows on an empty pad; hidden by a scale of 0, which leaves the animator's
   // switching alone.
   bool onlyWhilePieceWaits = false;
+  // Hidden (scale 0) while its place lies outside the margins, rather than pushed inside them over what
+  // stands beside it: a card that belongs beside a button that has moved near the edge.
+  bool hideWhenCramped = false;
 
   // Made with the scene: room for its look-up, which it first fills when its hint first shows.
   void Awake() override;
