@@ -101,6 +101,8 @@ const std::vector<Row>& Rows() {
     {"  the same on the save writer's thread", "", {"PrefsSave/iterations:200", "writer_allocs_per_save"}, none, "0"},
     {"a games.json save: allocations on the main thread", "", {"GamesSave/iterations:200", "main_thread_allocs_per_save"}, none, "0"},
     {"  the same on the save writer's thread", "", {"GamesSave/iterations:200", "writer_allocs_per_save"}, none, "0"},
+    {"a first unlock: allocations on the main thread", "", {"GamesFirstUnlock/iterations:50", "main_thread_allocs_per_unlock"}, none, "a new record: stays"},
+    {"  the same on the save writer's thread", "", {"GamesFirstUnlock/iterations:50", "writer_allocs_per_unlock"}, none, "0"},
     {"heap allocations per frame 500-1500, drawn", "", {"LongGameDrawnSteady/540/960/0/iterations:1", "allocs_per_frame"}, none, "0"},
     {"  frames of the 1000 that allocate at all", "", {"LongGameDrawnSteady/540/960/0/iterations:1", "frames_that_allocate"}, none, "0"},
     {"  every thread (malloc too), per frame", "", {"LongGameDrawnSteady/540/960/0/iterations:1", "all_threads_allocs_per_frame"}, none, "0"},
