@@ -199,6 +199,7 @@ void GameSceneDrawn50Pieces(benchmark::State& state) {
     state.counters["triangles"] = static_cast<double>(render.lastFrame().TriangleCount());
     state.counters["backdrops_drawn"] = render.backend()->BackdropsDrawn();
     state.counters["pictures_drawn"] = render.backend()->PicturesDrawn();
+    state.counters["still_runs_drawn"] = render.backend()->StillRunsDrawn();
   }
   Screen::Reset();
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/render/sdl_fast_triangles.h"
 #include "platform/render/texture_store.h"
 
 namespace tt {
@@ -209,7 +210,18 @@ void SdlRendererBackend::DrawTriangles(const DrawList& list, std::size_t b, std:
     bool opaque = textures_[batch.texture].opaque;
     for (std::uint32_t v = batch.firstVertex; opaque && v < end; ++v)
       opaque = vertices_[v].color.a == 255;
-    SDL_SetTextureBlendMode(tex, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const SDL_BlendMode blend = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    SDL_SetTextureBlendMode(tex, blend);
+    // Onto the offscreen picture itself, turned pieces are written here rather than by SDL, which is
+    // slow at them; into kept pictures (render targets) SDL draws them, the same pixels.
+    if (surface_ && !SDL_GetRenderTarget(renderer_)) {
+      if (const RgbaImage* image = Textures::Get(batch.texture)) {
+        DrawTrianglesLikeSdl(renderer_, surface_, tex, *image, blend, vertices_.data() + batch.firstVertex,
+                             static_cast<int>(end - batch.firstVertex), indices_.data() + firstIndex,
+                             static_cast<int>(endIndex - firstIndex));
+        return;
+      }
+    }
   }
   SDL_RenderGeometry(renderer_, tex, vertices_.data() + batch.firstVertex,
                      static_cast<int>(end - batch.firstVertex), indices_.data() + firstIndex,

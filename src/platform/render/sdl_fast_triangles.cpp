@@ -1,0 +1,372 @@
+// The arithmetic below follows SDL 2.26's software renderer step by step: how SDL_RenderGeometry turns
+// pairs of triangles into rectangle copies, how a triangle's corners become whole pixels (in halves),
+// which pixel centres it covers, which texel each one takes and how that texel is blended. Where SDL
+// divides for every pixel, this steps the same quotients along a row with a remainder; where SDL tests
+// every pixel of the bounding box, this finds each row's covered span first. Equal results, not close
+// ones: the screenshots and the kept still pictures (drawn by SDL into render targets) must not change.
+#include "platform/render/sdl_fast_triangles.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+namespace tt {
+
+namespace {
+
+// Corners and screens up to this size in pixels keep every sum below in 32 bits, as SDL's own are.
+constexpr float kMaxCoordinate = 4096;
+constexpr int kMaxSurfaceSide = 4096;
+
+struct Point {
+  int x = 0, y = 0;
+};
+
+// SDL keeps corners in fixed point with one bit below the pixel.
+Point ToHalves(const SDL_FPoint& p) {
+  return {static_cast<int>(p.x) * 2, static_cast<int>(p.y) * 2};
+}
+
+int Cross(Point a, Point b, int cx, int cy) {
+  return (b.x - a.x) * (cy - a.y) - (b.y - a.y) * (cx - a.x);
+}
+
+bool IsTopLeft(Point a, Point b, bool clockwise) {
+  if (clockwise) return (a.y == b.y && a.x < b.x) || b.y < a.y;
+  return (a.y == b.y && b.x < a.x) || a.y < b.y;
+}
+
+bool SameColor(SDL_Color a, SDL_Color b) {
+  return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {  // b > 0
+  const std::int64_t q = a / b;
+  return (a % b != 0 && a < 0) ? q - 1 : q;
+}
+
+// SDL's rectangle intersection: an empty side empties the result and leaves its corner where it was.
+SDL_Rect Intersect(SDL_Rect a, const SDL_Rect& b) {
+  if (a.w <= 0 || a.h <= 0 || b.w <= 0 || b.h <= 0) {
+    a.w = a.h = 0;
+    return a;
+  }
+  const int x0 = std::max(a.x, b.x), x1 = std::min(a.x + a.w, b.x + b.w);
+  const int y0 = std::max(a.y, b.y), y1 = std::min(a.y + a.h, b.y + b.h);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// A quotient n / area (n >= 0) as n grows by a fixed step from one pixel to the next: a whole part and
+// a remainder below `area` (which fits in 32 bits, as SDL's own products do).
+struct SteppedQuotient {
+  std::int64_t dq = 0;
+  std::int32_t dr = 0, area = 1;
+  SteppedQuotient(std::int64_t step, std::int64_t a)
+      : dq(FloorDiv(step, a)),
+        dr(static_cast<std::int32_t>(step - dq * a)),
+        area(static_cast<std::int32_t>(a)) {}
+};
+
+// x / 255 for every x a product of two bytes can be, without a division.
+constexpr std::uint32_t Div255(std::uint32_t x) {
+  return (x * 0x8081u) >> 23;
+}
+constexpr bool Div255IsExact() {
+  for (std::uint32_t x = 0; x <= 255 * 255; ++x)
+    if (Div255(x) != x / 255) return false;
+  return true;
+}
+static_assert(Div255IsExact());
+
+// What a pixel does with its texel, as SDL's slow path computes it (or its plain copy, which gives
+// the same bytes): one kind per triangle, so that the loop over its pixels does not ask.
+enum class Shade { kCopy, kTintedCopy, kBlend, kTintedBlend };
+
+struct Tint {
+  std::uint32_t r = 255, g = 255, b = 255, a = 255;
+};
+
+template <Shade S>
+inline void Put(const std::uint8_t* t, std::uint8_t* d, const Tint& tint) {
+  if constexpr (S == Shade::kCopy) {
+    std::memcpy(d, t, 4);
+  } else {
+    std::uint32_t sr = t[0], sg = t[1], sb = t[2], sa = t[3];
+    if constexpr (S == Shade::kTintedCopy || S == Shade::kTintedBlend) {
+      sr = Div255(sr * tint.r);
+      sg = Div255(sg * tint.g);
+      sb = Div255(sb * tint.b);
+      sa = Div255(sa * tint.a);
+    }
+    if constexpr (S == Shade::kTintedCopy) {
+      d[0] = static_cast<std::uint8_t>(sr);
+      d[1] = static_cast<std::uint8_t>(sg);
+      d[2] = static_cast<std::uint8_t>(sb);
+      d[3] = static_cast<std::uint8_t>(sa);
+    } else {
+      if (sa == 0) return;  // adds nothing and keeps every byte
+      if (sa == 255) {      // covers: the texel's bytes, opaque
+        if constexpr (S == Shade::kBlend) {
+          std::memcpy(d, t, 4);
+        } else {
+          d[0] = static_cast<std::uint8_t>(sr);
+          d[1] = static_cast<std::uint8_t>(sg);
+          d[2] = static_cast<std::uint8_t>(sb);
+          d[3] = 255;
+        }
+        return;
+      }
+      const std::uint32_t rest = 255 - sa;
+      d[0] = static_cast<std::uint8_t>(Div255(sr * sa) + Div255(rest * d[0]));
+      d[1] = static_cast<std::uint8_t>(Div255(sg * sa) + Div255(rest * d[1]));
+      d[2] = static_cast<std::uint8_t>(Div255(sb * sa) + Div255(rest * d[2]));
+      d[3] = static_cast<std::uint8_t>(sa + Div255(rest * d[3]));
+    }
+  }
+}
+
+// A row's covered pixels, each with its texel: the texel's place in the picture moves by the
+// whole parts of the two steps and by one more texel (or row) whenever a remainder overflows. No
+// branch on the remainders, which overflow about as often as not when a piece is turned.
+template <Shade S>
+void ShadeRow(std::uint8_t* d, std::int64_t count, const std::uint8_t* texels, std::ptrdiff_t at,
+              std::int32_t ur, std::int32_t vr, const SteppedQuotient& u, const SteppedQuotient& v,
+              std::ptrdiff_t texPitch, const Tint& tint) {
+  const std::ptrdiff_t uStep = u.dq * 4, vStep = v.dq * texPitch;
+  const std::int32_t uArea = u.area, vArea = v.area, udr = u.dr, vdr = v.dr;
+  for (std::int64_t i = 0; i < count; ++i, d += 4) {
+    Put<S>(texels + at, d, tint);
+    ur += udr;
+    vr += vdr;
+    const std::int32_t uCarry = -static_cast<std::int32_t>(ur >= uArea);
+    const std::int32_t vCarry = -static_cast<std::int32_t>(vr >= vArea);
+    ur -= uArea & uCarry;
+    vr -= vArea & vCarry;
+    at += uStep + (4 & uCarry) + vStep + (texPitch & vCarry);
+  }
+}
+
+// The pixels x in [0, width) of a row where an edge function w + x * step, with its bias, is not
+// negative, narrowed into [lo, hi].
+void NarrowSpan(std::int64_t w, std::int64_t step, std::int64_t bias, std::int64_t& lo, std::int64_t& hi) {
+  const std::int64_t e = w + bias;
+  if (step > 0) {
+    lo = std::max(lo, -FloorDiv(e, step));  // ceil(-e / step)
+  } else if (step < 0) {
+    hi = std::min(hi, FloorDiv(e, -step));
+  } else if (e < 0) {
+    hi = lo - 1;
+  }
+}
+
+// One triangle as SDL_SW_BlitTriangle draws it; false, having drawn nothing, where that cannot be
+// matched here (SDL then draws it).
+bool BlitTriangle(SDL_Surface* surface, const RgbaImage& image, SDL_BlendMode blend, const SDL_Vertex& v0,
+                  const SDL_Vertex& v1, const SDL_Vertex& v2) {
+  const SDL_Vertex* v[3] = {&v0, &v1, &v2};
+  for (const SDL_Vertex* p : v)
+    if (!(std::fabs(p->position.x) <= kMaxCoordinate && std::fabs(p->position.y) <= kMaxCoordinate))
+      return false;
+  // Triangles of more than one colour take a colour per pixel: left to SDL.
+  if (!SameColor(v0.color, v1.color) || !SameColor(v1.color, v2.color)) return false;
+  const SDL_Color c = v0.color;
+  const Point d0 = ToHalves(v0.position), d1 = ToHalves(v1.position), d2 = ToHalves(v2.position);
+  Point s[3];
+  for (int i = 0; i < 3; ++i)
+    s[i] = {static_cast<int>(v[i]->tex_coord.x * static_cast<float>(image.width)),
+            static_cast<int>(v[i]->tex_coord.y * static_cast<float>(image.height))};
+
+  int area = Cross(d0, d1, d2.x, d2.y);
+  if (area == 0) return true;
+
+  // The texel corners: one in from the far edges, which the interpolation reaches.
+  {
+    const int minX = std::min({s[0].x, s[1].x, s[2].x}), maxX = std::max({s[0].x, s[1].x, s[2].x});
+    const int minY = std::min({s[0].y, s[1].y, s[2].y}), maxY = std::max({s[0].y, s[1].y, s[2].y});
+    for (Point& p : s) {
+      if (maxX > minX && p.x == maxX) --p.x;
+      if (maxY > minY && p.y == maxY) --p.y;
+    }
+  }
+  // Texels outside the picture SDL would read from beyond it.
+  for (const Point& p : s)
+    if (p.x < 0 || p.y < 0 || p.x >= image.width || p.y >= image.height) return false;
+
+  // A tint of 255 leaves a channel as it is, so one tinting covers colour and alpha alike.
+  const bool tinted = c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255;
+  const Shade shade = blend == SDL_BLENDMODE_NONE ? (tinted ? Shade::kTintedCopy : Shade::kCopy)
+                                                  : (tinted ? Shade::kTintedBlend : Shade::kBlend);
+  const Tint tint{c.r, c.g, c.b, c.a};
+  if (shade == Shade::kTintedBlend && c.a == 0) return true;  // blends nothing into any pixel
+
+  SDL_Rect rect;
+  {
+    const int minX = std::min({d0.x, d1.x, d2.x}), maxX = std::max({d0.x, d1.x, d2.x});
+    const int minY = std::min({d0.y, d1.y, d2.y}), maxY = std::max({d0.y, d1.y, d2.y});
+    rect = {minX >> 1, minY >> 1, (maxX - minX) >> 1, (maxY - minY) >> 1};
+  }
+  rect = Intersect(rect, SDL_Rect{0, 0, surface->w, surface->h});
+  SDL_Rect clip;
+  SDL_GetClipRect(surface, &clip);
+  rect = Intersect(rect, clip);
+  if (rect.w <= 0 || rect.h <= 0) return true;
+
+  const bool clockwise = area > 0;
+  area = std::abs(area);
+  const int sign = clockwise ? 1 : -1;
+  // Steps of the three edge functions from one pixel to the next across (x) and down (y).
+  const std::int64_t stepX[3] = {sign * ((d1.y - d2.y) * 2), sign * ((d2.y - d0.y) * 2),
+                                 sign * ((d0.y - d1.y) * 2)};
+  const std::int64_t stepY[3] = {sign * ((d2.x - d1.x) * 2), sign * ((d0.x - d2.x) * 2),
+                                 sign * ((d1.x - d0.x) * 2)};
+  // At the middle of the first pixel.
+  const int px = rect.x * 2 + 1, py = rect.y * 2 + 1;
+  std::int64_t row[3] = {sign * std::int64_t{Cross(d1, d2, px, py)},
+                         sign * std::int64_t{Cross(d2, d0, px, py)},
+                         sign * std::int64_t{Cross(d0, d1, px, py)}};
+  const std::int64_t bias[3] = {IsTopLeft(d1, d2, clockwise) ? 0 : -1, IsTopLeft(d2, d0, clockwise) ? 0 : -1,
+                                IsTopLeft(d0, d1, clockwise) ? 0 : -1};
+
+  // SDL keeps texel corner times area in 32 bits; where that would wrap, it reads outside the picture.
+  const std::int64_t s2xArea = std::int64_t{s[2].x} * area, s2yArea = std::int64_t{s[2].y} * area;
+  if (s2xArea > INT32_MAX || s2yArea > INT32_MAX) return false;
+  const std::int64_t s20x = s[0].x - s[2].x, s21x = s[1].x - s[2].x;
+  const std::int64_t s20y = s[0].y - s[2].y, s21y = s[1].y - s[2].y;
+  const std::int64_t texStepX = stepX[0] * s20x + stepX[1] * s21x;
+  const std::int64_t texStepY = stepX[0] * s20y + stepX[1] * s21y;
+  const SteppedQuotient across(texStepX, area), down(texStepY, area);
+
+  const std::uint8_t* texels = image.pixels.data();
+  const std::ptrdiff_t texPitch = static_cast<std::ptrdiff_t>(image.width) * 4;
+  auto* dstRow = static_cast<std::uint8_t*>(surface->pixels) +
+                 static_cast<std::ptrdiff_t>(rect.y) * surface->pitch +
+                 static_cast<std::ptrdiff_t>(rect.x) * 4;
+  for (int y = 0; y < rect.h; ++y, dstRow += surface->pitch) {
+    std::int64_t lo = 0, hi = rect.w - 1;
+    for (int i = 0; i < 3; ++i)
+      NarrowSpan(row[i], stepX[i], bias[i], lo, hi);
+    if (lo <= hi) {
+      const std::int64_t w0 = row[0] + lo * stepX[0], w1 = row[1] + lo * stepX[1];
+      const std::int64_t nu = w0 * s20x + w1 * s21x + s2xArea, nv = w0 * s20y + w1 * s21y + s2yArea;
+      const std::ptrdiff_t at = (nv / area) * texPitch + (nu / area) * 4;
+      const auto ur = static_cast<std::int32_t>(nu % area), vr = static_cast<std::int32_t>(nv % area);
+      std::uint8_t* d = dstRow + lo * 4;
+      const std::int64_t n = hi - lo + 1;
+      switch (shade) {
+        case Shade::kCopy:
+          ShadeRow<Shade::kCopy>(d, n, texels, at, ur, vr, across, down, texPitch, tint);
+          break;
+        case Shade::kTintedCopy:
+          ShadeRow<Shade::kTintedCopy>(d, n, texels, at, ur, vr, across, down, texPitch, tint);
+          break;
+        case Shade::kBlend:
+          ShadeRow<Shade::kBlend>(d, n, texels, at, ur, vr, across, down, texPitch, tint);
+          break;
+        case Shade::kTintedBlend:
+          ShadeRow<Shade::kTintedBlend>(d, n, texels, at, ur, vr, across, down, texPitch, tint);
+          break;
+      }
+    }
+    for (int i = 0; i < 3; ++i)
+      row[i] += stepY[i];
+  }
+  return true;
+}
+
+// Whether SDL_RenderGeometry takes triangle `prev` with the triangle after it, `cur`, for an upright
+// rectangle of one colour (and copies a rectangle of the texture instead of drawing the two).
+bool IsUprightPair(const SDL_Vertex* vs, const int prev[3], const int cur[3]) {
+  int shared = 0;
+  for (int j = 0; j < 3; ++j)
+    shared += (prev[j] == cur[0] || prev[j] == cur[1] || prev[j] == cur[2]) ? 1 : 0;
+  if (shared != 2) return false;
+  const int k0 = cur[0], k1 = cur[1], k2 = cur[2];
+  const float x0 = vs[k0].position.x, y0 = vs[k0].position.y, x1 = vs[k1].position.x, y1 = vs[k1].position.y;
+  const float x2 = vs[k2].position.x, y2 = vs[k2].position.y;
+  int a = 0, b = 0;
+  if (x0 <= x1 && y0 <= y1)
+    a = (x0 <= x2 && y0 <= y2) ? k0 : k2;
+  else
+    a = (x1 <= x2 && y1 <= y2) ? k1 : k2;
+  if (x0 >= x1 && y0 >= y1)
+    b = (x0 >= x2 && y0 >= y2) ? k0 : k2;
+  else
+    b = (x1 >= x2 && y1 >= y2) ? k1 : k2;
+  const int c = (k0 != a && k0 != b) ? k0 : (k1 != a && k1 != b) ? k1 : k2;
+  const int c2 = (prev[0] != a && prev[0] != b)   ? prev[0]
+                 : (prev[1] != a && prev[1] != b) ? prev[1]
+                                                  : prev[2];
+  const SDL_FPoint pa = vs[a].position, pb = vs[b].position;
+  auto square = [&](const SDL_FPoint& pc) {
+    return (pa.x == pc.x && pb.y == pc.y) || (pa.y == pc.y && pb.x == pc.x);
+  };
+  if (!square(vs[c].position) || !square(vs[c2].position)) return false;
+  return SameColor(vs[a].color, vs[b].color) && SameColor(vs[a].color, vs[c].color) &&
+         SameColor(vs[a].color, vs[c2].color);
+}
+
+}  // namespace
+
+void DrawTrianglesLikeSdl(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Texture* texture,
+                          const RgbaImage& image, SDL_BlendMode blend, const SDL_Vertex* vertices,
+                          int vertexCount, const int* indices, int indexCount) {
+  auto bySdl = [&](const int* first, int count) {
+    SDL_RenderGeometry(renderer, texture, vertices, vertexCount, first, count);
+  };
+  // Whatever SDL itself would refuse or draw through other state, it draws (or refuses) as a whole.
+  bool ours = surface && surface->format->format == SDL_PIXELFORMAT_RGBA32 && surface->w <= kMaxSurfaceSide &&
+              surface->h <= kMaxSurfaceSide && indexCount % 3 == 0 &&
+              (blend == SDL_BLENDMODE_NONE || blend == SDL_BLENDMODE_BLEND) && image.width > 0 &&
+              image.height > 0 && SDL_RenderIsClipEnabled(renderer) == SDL_FALSE;
+  if (ours) {
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer, &sx, &sy);
+    SDL_Rect view;
+    SDL_RenderGetViewport(renderer, &view);
+    ours = w == image.width && h == image.height && sx == 1 && sy == 1 && view.x == 0 && view.y == 0 &&
+           SDL_GetRenderTarget(renderer) == nullptr;
+  }
+  for (int i = 0; ours && i < vertexCount; ++i) {
+    const SDL_FPoint uv = vertices[i].tex_coord;
+    ours = uv.x >= 0 && uv.y >= 0 && uv.x <= 1 && uv.y <= 1;
+  }
+  for (int i = 0; ours && i < indexCount; ++i)
+    ours = indices[i] >= 0 && indices[i] < vertexCount;
+  if (!ours) {
+    bySdl(indices, indexCount);
+    return;
+  }
+  // SDL's own drawing is queued: it must be done before a pixel is written here.
+  bool queued = true;
+  auto draw = [&](const int* tri) {
+    if (queued) SDL_RenderFlush(renderer);
+    queued = false;
+    if (!BlitTriangle(surface, image, blend, vertices[tri[0]], vertices[tri[1]], vertices[tri[2]])) {
+      bySdl(tri, 3);
+      queued = true;
+    }
+  };
+  const int* prev = nullptr;
+  for (int i = 0; i < indexCount; i += 3) {
+    const int* cur = indices + i;
+    if (!prev) {
+      prev = cur;
+      continue;
+    }
+    if (IsUprightPair(vertices, prev, cur)) {
+      const int pair[6] = {prev[0], prev[1], prev[2], cur[0], cur[1], cur[2]};
+      bySdl(pair, 6);
+      queued = true;
+      prev = nullptr;
+    } else {
+      draw(prev);
+      prev = cur;
+    }
+  }
+  if (prev) draw(prev);
+}
+
+}  // namespace tt

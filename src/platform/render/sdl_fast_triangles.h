@@ -1,0 +1,21 @@
+#pragma once
+// Textured triangles written straight into the picture of an SDL software renderer, pixel for pixel as
+// SDL's own rasteriser writes them (the same corner rounding, top-left rule, nearest texel and blend
+// arithmetic), several times faster: SDL divides twice and unpacks a pixel format for every pixel of a
+// turned, blended triangle, which at 1080x1920 costs about half a millisecond a food piece.
+#include <SDL.h>
+
+#include "platform/assets/rgba_image.h"
+
+namespace tt {
+
+// Draws `indexCount` indices of `vertices` with `texture` (its pixels `image`, an RGBA32 picture of the
+// texture's size) onto `surface`, the RGBA32 picture `renderer` draws into when it has no render target,
+// as SDL_RenderGeometry would with the texture's blend mode `blend` (none or blend). Pairs of triangles
+// that make an upright rectangle, triangles of more than one colour and anything outside the range this
+// arithmetic matches SDL's in are handed to SDL_RenderGeometry itself, in order.
+void DrawTrianglesLikeSdl(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Texture* texture,
+                          const RgbaImage& image, SDL_BlendMode blend, const SDL_Vertex* vertices,
+                          int vertexCount, const int* indices, int indexCount);
+
+}  // namespace tt

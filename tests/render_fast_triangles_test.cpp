@@ -1,0 +1,213 @@
+// Turned, tinted, faded, clipped and upright textured triangles written by our own loop must leave every
+// byte of the picture as SDL's software renderer leaves it: kept pictures are drawn by SDL and the live
+// frame by us, so a single rounding apart would show as a seam when a piece comes to rest.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cctype>
+#include <cmath>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/render/sdl_fast_triangles.h"
+
+namespace tt {
+namespace {
+
+constexpr int kWidth = 173, kHeight = 131;  // odd sizes, so that no edge falls on a round number
+
+// A software renderer drawing into a picture of its own, with the test texture uploaded.
+struct Canvas {
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* texture = nullptr;
+
+  Canvas(const RgbaImage& background, const RgbaImage& image) {
+    surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < kHeight; ++y)
+      std::memcpy(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch, background.At(0, y),
+                  kWidth * 4);
+    renderer = SDL_CreateSoftwareRenderer(surface);
+    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width,
+                                image.height);
+    SDL_UpdateTexture(texture, nullptr, image.pixels.data(), image.width * 4);
+  }
+  ~Canvas() {
+    SDL_DestroyTexture(texture);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+  }
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
+};
+
+RgbaImage Noise(int w, int h, std::uint32_t seed, bool withClearAndSolid) {
+  std::mt19937 rng(seed);
+  RgbaImage img(w, h);
+  for (std::size_t i = 0; i < img.pixels.size(); i += 4) {
+    for (int c = 0; c < 3; ++c)
+      img.pixels[i + c] = static_cast<std::uint8_t>(rng() & 255);
+    const std::uint32_t pick = rng() % 4;
+    // A food picture is mostly clear or solid, with soft edges between.
+    img.pixels[i + 3] = withClearAndSolid && pick == 0   ? 0
+                        : withClearAndSolid && pick == 1 ? 255
+                                                         : static_cast<std::uint8_t>(rng() & 255);
+  }
+  return img;
+}
+
+struct Shape {
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;
+};
+
+SDL_Vertex Corner(float x, float y, SDL_Color c, float u, float v) {
+  return SDL_Vertex{{x, y}, c, {u, v}};
+}
+
+// A quad turned by `degrees` about (cx, cy), showing the texture rectangle [u0,u1] x [v0,v1].
+void AddQuad(Shape& s, float cx, float cy, float halfW, float halfH, float degrees, SDL_Color c, float u0 = 0,
+             float v0 = 0, float u1 = 1, float v1 = 1) {
+  const float a = degrees * 3.14159265f / 180, cs = std::cos(a), sn = std::sin(a);
+  auto at = [&](float dx, float dy, float u, float v) {
+    return Corner(cx + dx * cs - dy * sn, cy + dx * sn + dy * cs, c, u, v);
+  };
+  const int base = static_cast<int>(s.vertices.size());
+  s.vertices.push_back(at(-halfW, -halfH, u0, v0));
+  s.vertices.push_back(at(halfW, -halfH, u1, v0));
+  s.vertices.push_back(at(halfW, halfH, u1, v1));
+  s.vertices.push_back(at(-halfW, halfH, u0, v1));
+  for (int i : {0, 1, 2, 0, 2, 3})
+    s.indices.push_back(base + i);
+}
+
+constexpr SDL_Color kWhite{255, 255, 255, 255};
+
+struct Case {
+  std::string name;
+  SDL_BlendMode blend;
+  Shape shape;
+};
+
+std::vector<Case> Cases() {
+  std::vector<Case> cases;
+  auto add = [&](std::string name, SDL_BlendMode blend, auto build) {
+    Case c{std::move(name), blend, {}};
+    build(c.shape);
+    cases.push_back(std::move(c));
+  };
+  for (SDL_BlendMode blend : {SDL_BLENDMODE_BLEND, SDL_BLENDMODE_NONE}) {
+    const std::string m = blend == SDL_BLENDMODE_BLEND ? "blended " : "copied ";
+    add(m + "turned pieces", blend, [](Shape& s) {
+      for (int i = 0; i < 12; ++i)
+        AddQuad(s, 20.3f + 13.1f * static_cast<float>(i), 40.7f + 5.5f * static_cast<float>(i), 18.2f, 14.6f,
+                7.3f * static_cast<float>(i) + 0.41f, kWhite, 0.1f, 0.2f, 0.6f, 0.9f);
+    });
+    add(m + "tinted and faded", blend, [](Shape& s) {
+      AddQuad(s, 60, 60, 40, 35, 33, SDL_Color{200, 120, 40, 255});
+      AddQuad(s, 90, 70, 30, 30, -71, SDL_Color{255, 255, 255, 128});
+      AddQuad(s, 100, 50, 25, 45, 151, SDL_Color{10, 250, 90, 3});
+    });
+    add(m + "upright and turned mixed", blend, [](Shape& s) {
+      AddQuad(s, 40, 40, 20, 20, 0, kWhite);
+      AddQuad(s, 50, 50, 20, 20, 12, kWhite);
+      AddQuad(s, 80.5f, 60.25f, 20, 10, 0, SDL_Color{255, 255, 255, 90});
+      AddQuad(s, 100, 80, 30, 12, -5, kWhite);
+    });
+    add(m + "cut by every edge of the picture", blend, [](Shape& s) {
+      AddQuad(s, -3, 60, 30, 20, 25, kWhite);
+      AddQuad(s, kWidth + 4.5f, 60, 30, 20, -40, kWhite);
+      AddQuad(s, 80, -7, 25, 25, 60, kWhite);
+      AddQuad(s, 80, kHeight + 2.2f, 25, 25, 100, kWhite);
+      AddQuad(s, 0, 0, 50, 50, 45, kWhite);
+      AddQuad(s, 400, 400, 20, 20, 30, kWhite);  // wholly outside
+    });
+    add(m + "slivers, specks and both windings", blend, [](Shape& s) {
+      s.vertices = {Corner(10, 10, kWhite, 0, 0),
+                    Corner(150, 12, kWhite, 1, 0.01f),
+                    Corner(11, 11.9f, kWhite, 0, 1),
+                    Corner(40.2f, 80.7f, kWhite, 0.2f, 0.3f),
+                    Corner(40.9f, 81.1f, kWhite, 0.3f, 0.3f),
+                    Corner(41.4f, 80.2f, kWhite, 0.3f, 0.4f),
+                    Corner(60, 20, kWhite, 1, 1),
+                    Corner(90, 100, kWhite, 0, 1),
+                    Corner(120, 30, kWhite, 1, 0)};
+      s.indices = {0, 1, 2, 3, 4, 5, 6, 7, 8, 8, 7, 6, 2, 1, 0};
+    });
+    add(m + "whole texture to its far edges", blend, [](Shape& s) {
+      AddQuad(s, 86, 65, 80, 60, 1, kWhite);
+      AddQuad(s, 86, 65, 7, 7, 89.5f, kWhite);
+    });
+    add(m + "colours differing by corner", blend, [](Shape& s) {
+      s.vertices = {Corner(10, 10, SDL_Color{255, 0, 0, 255}, 0, 0), Corner(150, 30, kWhite, 1, 0),
+                    Corner(60, 120, SDL_Color{0, 0, 255, 100}, 0.5f, 1)};
+      s.indices = {0, 1, 2};
+    });
+  }
+  add("random pieces", SDL_BLENDMODE_BLEND, [](Shape& s) {
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<float> x(-30, kWidth + 30), y(-30, kHeight + 30), size(0.3f, 40),
+        turn(-180, 180), uv(0, 1);
+    for (int i = 0; i < 300; ++i) {
+      const float u0 = uv(rng), u1 = uv(rng), v0 = uv(rng), v1 = uv(rng);
+      const auto byte = [&] { return static_cast<Uint8>(rng() % 3 == 0 ? rng() & 255 : 255); };
+      AddQuad(s, x(rng), y(rng), size(rng), size(rng), rng() % 5 == 0 ? 0 : turn(rng),
+              SDL_Color{byte(), byte(), byte(), byte()}, std::min(u0, u1), std::min(v0, v1), std::max(u0, u1),
+              std::max(v0, v1));
+    }
+  });
+  return cases;
+}
+
+class FastTriangles : public ::testing::TestWithParam<Case> {};
+
+TEST_P(FastTriangles, LeaveThePictureAsSdlDoes) {
+  const Case& c = GetParam();
+  const RgbaImage background = Noise(kWidth, kHeight, 11, false);
+  const RgbaImage image = Noise(37, 29, 5, true);
+  Canvas bySdl(background, image), byUs(background, image);
+  for (Canvas* canvas : {&bySdl, &byUs})
+    SDL_SetTextureBlendMode(canvas->texture, c.blend);
+  const int vertexCount = static_cast<int>(c.shape.vertices.size());
+  const int indexCount = static_cast<int>(c.shape.indices.size());
+  SDL_RenderGeometry(bySdl.renderer, bySdl.texture, c.shape.vertices.data(), vertexCount,
+                     c.shape.indices.data(), indexCount);
+  DrawTrianglesLikeSdl(byUs.renderer, byUs.surface, byUs.texture, image, c.blend, c.shape.vertices.data(),
+                       vertexCount, c.shape.indices.data(), indexCount);
+  for (Canvas* canvas : {&bySdl, &byUs})
+    SDL_RenderFlush(canvas->renderer);
+
+  int differing = 0, drawn = 0;
+  std::string first;
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) {
+      const auto* a =
+          static_cast<const std::uint8_t*>(bySdl.surface->pixels) + y * bySdl.surface->pitch + x * 4;
+      const auto* b =
+          static_cast<const std::uint8_t*>(byUs.surface->pixels) + y * byUs.surface->pitch + x * 4;
+      drawn += std::memcmp(a, background.At(x, y), 4) != 0 ? 1 : 0;
+      if (std::memcmp(a, b, 4) == 0) continue;
+      if (differing++ == 0)
+        first = "(" + std::to_string(x) + "," + std::to_string(y) + "): SDL " + std::to_string(a[0]) + "," +
+                std::to_string(a[1]) + "," + std::to_string(a[2]) + "," + std::to_string(a[3]) + ", ours " +
+                std::to_string(b[0]) + "," + std::to_string(b[1]) + "," + std::to_string(b[2]) + "," +
+                std::to_string(b[3]);
+    }
+  EXPECT_EQ(differing, 0) << "first at " << first;
+  // The case drew something: a picture left as it was would pass for the wrong reason.
+  EXPECT_GT(drawn, 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FastTriangles, ::testing::ValuesIn(Cases()),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                           std::string n;
+                           for (char ch : info.param.name)
+                             n += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+                           return n;
+                         });
+
+}  // namespace
+}  // namespace tt
