@@ -1,12 +1,16 @@
 // The text table, the language choice and the labels that follow it.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string_view>
+
 #include "core/static_data.h"
 #include "localisation/localise_text.h"
 #include "localisation/localiser.h"
 #include "localisation/menu_english.h"
 #include "localisation/menu_german.h"
 #include "localisation/menu_localiser.h"
+#include "localisation/term_names.h"
 #include "platform/engine/world.h"
 #include "platform/locale/system_language.h"
 #include "platform/platform_context.h"
@@ -144,6 +148,22 @@ TEST(SystemLanguage, CodesAreNamedInEnglish) {
   EXPECT_EQ(LanguageNameForCode("FR-ca"), "French");
   EXPECT_EQ(LanguageNameForCode("C"), "");
   EXPECT_EQ(LanguageNameForCode(""), "");
+}
+
+// The headless runner's --press takes a term by the name it has in code.
+TEST(TermNames, EveryTermHasItsOwnNameAndOnlyExactNamesAreFound) {
+  std::set<std::string_view> names;
+  for (std::size_t i = 0; i < kTermCount; ++i) {
+    const Terms term = static_cast<Terms>(i);
+    const std::string_view name = TermName(term);
+    EXPECT_FALSE(name.empty()) << "term " << i;
+    EXPECT_TRUE(names.insert(name).second) << name << " names two terms";
+    EXPECT_EQ(TermByName(name), term) << name;
+  }
+  EXPECT_EQ(TermName(Terms::PLAY_BUTTON), "PLAY_BUTTON");
+  EXPECT_EQ(TermName(Terms::PLAY_AGAIN_BUTTON), "PLAY_AGAIN_BUTTON");
+  for (const char* other : {"", "play", "play_button", "PLAY_BUTTON ", "PLAY"})
+    EXPECT_FALSE(TermByName(other).has_value()) << "'" << other << "'";
 }
 
 }  // namespace

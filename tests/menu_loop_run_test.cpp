@@ -117,5 +117,32 @@ TEST(MenuLoopRun, APressThatFindsNoButtonIsReportedAndTheRunFails) {
   EXPECT_NE(r.err.find("--press play@9: the run ended at 4 s"), std::string::npos) << r.err;
 }
 
+// A term's name presses the button that shows its words in the language of the run, so one command line
+// works in either language; a name whose button cannot be pressed is reported with the words it looked for.
+TEST(MenuLoopRun, ATermsNamePressesTheButtonShowingItsWordsInEitherLanguage) {
+  struct Case {
+    const char* language;
+    const char* shortWords;  // SHORT_GAME_NAME in that language
+  };
+  for (const Case c : {Case{"English", "short"}, Case{"German", "kurz"}}) {
+    SCOPED_TRACE(c.language);
+    testing::TempFolder data;
+    const auto r = testing::RunTottertop("--headless --seconds 5 --trace - --language " +
+                                         std::string(c.language) + " --data-dir " + data.path().string() +
+                                         " --press PLAY_BUTTON@2 --press SHORT_GAME_NAME@2.1");
+    EXPECT_EQ(r.status, 1);
+    const std::vector<Step> story = Story(TraceLines(r.out));
+    const std::size_t press = Find(story, "press PLAY_BUTTON");
+    ASSERT_LT(press + 2, story.size()) << Describe(story);
+    EXPECT_EQ(story[press + 2].what, "scene 1") << "play opened the tutorial\n" << Describe(story);
+    // On fresh progress play leads to the tutorial and the mode panel stays parked off the screen, so its
+    // "short" button, in the run's language, cannot be pressed.
+    EXPECT_NE(r.err.find("--press SHORT_GAME_NAME@2.1: the button '" + std::string(c.shortWords) +
+                         "' is off the screen"),
+              std::string::npos)
+        << r.err;
+  }
+}
+
 }  // namespace
 }  // namespace tt

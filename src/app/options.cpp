@@ -122,8 +122,7 @@ const std::vector<OptionRow>& Rows() {
          o.size = Options::Size{w, h};
          return std::string();
        }},
-      {"--verbose", nullptr,
-       "also write the game's debug lines and its start-up times to standard error",
+      {"--verbose", nullptr, "also write the game's debug lines and its start-up times to standard error",
        [](Options& o, const std::string&) {
          o.verbose = true;
          return std::string();
@@ -140,8 +139,8 @@ const std::vector<OptionRow>& Rows() {
          return std::string();
        }},
       {"--press", "TEXT@SECONDS",
-       "headless: at SECONDS press the button showing TEXT in the current language, or named TEXT "
-       "(repeatable)",
+       "headless: at SECONDS press the button showing TEXT in the current language, or named TEXT, "
+       "or showing the words of the term named TEXT, such as PLAY_BUTTON (repeatable)",
        [](Options& o, const std::string& v) {
          const std::size_t at = v.rfind('@');
          double t = 0;

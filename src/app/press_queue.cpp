@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/number_text.h"
+#include "localisation/menu_localiser.h"
+#include "localisation/term_names.h"
 #include "platform/engine/game_object.h"
 #include "platform/input/pointer.h"
 #include "platform/trace/trace.h"
@@ -19,6 +21,11 @@ std::string Seconds(double t) {
 }
 }  // namespace
 
+std::string PressQueue::ShownText(const std::string& textOrTerm) {
+  if (const std::optional<Terms> term = TermByName(textOrTerm)) return MenuLocaliser::GetText(*term);
+  return textOrTerm;
+}
+
 PressQueue::PressQueue(std::vector<Options::Press> presses) : presses_(std::move(presses)) {
   std::stable_sort(presses_.begin(), presses_.end(),
                    [](const auto& a, const auto& b) { return a.at < b.at; });
@@ -28,7 +35,7 @@ std::vector<std::string> PressQueue::BeforeFrame(World& world, double frameTime)
   std::vector<std::string> errors;
   while (!empty() && frameTime + kTimeEpsilon >= presses_[next_].at) {
     const Options::Press& press = presses_[next_++];
-    const ButtonPress found = FindButtonToPress(world, press.text);
+    const ButtonPress found = FindButtonToPress(world, ShownText(press.text));
     if (!found.button) {
       errors.push_back("--press " + press.text + "@" + NumberText(static_cast<float>(press.at)) + ": " +
                        found.why + " at " + Seconds(frameTime));

@@ -40,8 +40,10 @@ HudObjects AddHud(World& world, TextLabel& foodCounter, const ScoreObjects& scor
   GameObject& canvas = AddCanvas(world, "HUD Canvas", 0);
 
   // Left: what is being played and the best of that mode.
+  // Without a best (a tutorial) the name stands alone, in the middle of its card.
   GameObject& mode = AddCard(world, "Mode Card", canvas, kTopLeft, kMargin);
-  Dress(score.gameType, mode, {kTopLeft, {18, -10}, {156, 42}, kTopLeft},
+  const bool withBest = score.modeBest.gameObject().activeSelf();
+  Dress(score.gameType, mode, {kTopLeft, {18, withBest ? -10.0f : -25.0f}, {156, 42}, kTopLeft},
         {.size = 30, .color = look::kInk, .align = TextAlign::Left});
   Dress(score.modeBest, mode, {kTopLeft, {18, -52}, {156, 30}, kTopLeft},
         {.size = 21, .color = look::kInkSoft, .align = TextAlign::Left});

@@ -1,6 +1,7 @@
 #include "scenes/game_over_objects.h"
 
 #include "core/game_over_screen.h"
+#include "core/static_data.h"
 #include "menus/in_game_settings.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
@@ -47,16 +48,21 @@ GameOverObjects AddGameOverScreen(World& world, InGameSettings& settings) {
   GameObject& message = AddUiObject(world, "Game Over Message", header, {kCentre, {0, 3}, {392, 100}});
   screen.gameOverText = StyleText(message, {.size = 38, .color = look::kWhite, .wrap = true});
 
-  // An empty score type shows the result of the game just played.
-  GameObject& reached = AddUiObject(world, "Height Reached", panel, {kTop, {0, -176}, {420, 70}, kTop});
+  // An empty score type shows the result of the game just played. Under it the mode's best; a tutorial
+  // has none (it would repeat the height), and its height stands in the middle of the space instead.
+  const bool withBest = LoadBestHeight::KeepsABest(StaticData::currentGameType);
+  GameObject& reached =
+      AddUiObject(world, "Height Reached", panel, {kTop, {0, withBest ? -176.0f : -216.0f}, {420, 70}, kTop});
   StyleText(reached, {.size = 44, .color = look::kInk});
   reached.AddComponent<LoadBestHeight>();
 
-  AddPanel(AddUiObject(world, "Game Over Divider", panel, {kTop, {0, -262}, {300, 4}, kTop}), look::kMint, 2);
-
+  GameObject& divider = AddUiObject(world, "Game Over Divider", panel, {kTop, {0, -262}, {300, 4}, kTop});
+  AddPanel(divider, look::kMint, 2);
   GameObject& modeBest = AddUiObject(world, "Mode Best On Screen", panel, {kTop, {0, -284}, {420, 50}, kTop});
   StyleText(modeBest, {.size = 30, .color = look::kInkSoft});
   modeBest.AddComponent<LoadBestHeight>().getCurrentGameType = true;
+  divider.SetActive(withBest);
+  modeBest.SetActive(withBest);
 
   Button& replay = AddWordButton(world, "Replay Button", panel, {kBottom, {-104, 128}, {196, 82}, kBottom},
                                  {look::kSunny, look::kInk, 32}, Terms::REPLAY_BUTTON);

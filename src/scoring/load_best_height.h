@@ -1,6 +1,7 @@
 #pragma once
 // Shows the stored best height of one game type on the label of its own object, refreshed after every
 // posted result.
+#include <optional>
 #include <string>
 
 #include "localisation/menu_localiser.h"
@@ -19,6 +20,12 @@ class LoadBestHeight : public Component {
 
   void Start() override { UpdateHeightText(); }
   void UpdateHeightText();
+
+  // Whether a game of this type has a stored best to show ("short", "long", "endless"); a tutorial has
+  // none, so a label of the current type would only repeat the height of the last game.
+  static bool KeepsABest(const std::optional<std::string>& gameType) {
+    return gameType == "short" || gameType == "long" || gameType == "endless";
+  }
 
   std::string scoreType;            // "short", "long" or "endless"
   bool getCurrentGameType = false;  // take the type of the game being played instead
