@@ -24,6 +24,7 @@
 #include "platform/input/pointer.h"
 #include "platform/physics/physics_system.h"
 #include "platform/physics/rigidbody_2d.h"
+#include "platform/render/camera.h"
 #include "platform/render/render_system.h"
 #include "platform/render/screen.h"
 #include "platform/ui/ui_input.h"
@@ -139,7 +140,9 @@ BENCHMARK(EndlessGame)->Iterations(1)->Unit(benchmark::kMillisecond);
 // ten, held in place): what drawing costs with about 50 pieces. What moves from frame to frame is the
 // third argument: 0 nothing (every frame shows the same picture), 1 a 51st piece in flight over the
 // tower (drawn after it, as a thrown piece is), 2 the tower's first piece, creeping by about a hundredth
-// of a pixel a frame (as a toppled piece that never quite sleeps does: all the tower is drawn again).
+// of a pixel a frame (as a toppled piece that never quite sleeps does: all the tower is drawn again),
+// 3 the camera zooming out (as it does for half a second whenever the tower's height changes: the
+// backdrop, the tower and all in front of them are drawn again).
 void GameSceneDrawn50Pieces(benchmark::State& state) {
   SetLogToStderr(false);
   std::string error;
@@ -189,6 +192,10 @@ void GameSceneDrawn50Pieces(benchmark::State& state) {
         flying.localRotation = 360 * along;
       }
       if (moving == 2 && !pieces.empty()) pieces.front()->transform().localPosition.x += 0.0001f;
+      if (moving == 3) {
+        if (GameObject* cam = world.FindWithTag("MainCamera"))
+          if (Camera* view = cam->GetComponent<Camera>()) view->orthographicSize += 0.002f;
+      }
       const auto a = std::chrono::steady_clock::now();
       world.AdvanceTo(t += 1.0 / 60);
       ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count());
@@ -204,8 +211,8 @@ void GameSceneDrawn50Pieces(benchmark::State& state) {
   Screen::Reset();
 }
 BENCHMARK(GameSceneDrawn50Pieces)
-    ->ArgsProduct({{540}, {960}, {0, 1, 2}})
-    ->ArgsProduct({{1080}, {1920}, {0, 1, 2}})
+    ->ArgsProduct({{540}, {960}, {0, 1, 2, 3}})
+    ->ArgsProduct({{1080}, {1920}, {0, 1, 2, 3}})
     ->Iterations(600)
     ->Unit(benchmark::kMillisecond);
 

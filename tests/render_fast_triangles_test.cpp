@@ -211,3 +211,44 @@ INSTANTIATE_TEST_SUITE_P(Cases, FastTriangles, ::testing::ValuesIn(Cases()),
 
 }  // namespace
 }  // namespace tt
+
+namespace tt {
+namespace {
+
+// A hill of the backdrop, zoomed: an upright rectangle of some million pixels in two triangles that
+// SDL's rectangle test does not catch, so each is drawn as a triangle. SDL's 32-bit product of a
+// texel coordinate and the area wraps there and shifts the texture; ours stays where it belongs.
+TEST(FastTriangles, KeepAHugeTrianglesTextureInPlace) {
+  constexpr int kTexWidth = 768;
+  RgbaImage ramp(kTexWidth, 4);
+  for (int y = 0; y < ramp.height; ++y)
+    for (int x = 0; x < kTexWidth; ++x) {
+      std::uint8_t* p = ramp.At(x, y);
+      p[0] = static_cast<std::uint8_t>(x / 3);
+      p[1] = static_cast<std::uint8_t>(x % 3);
+      p[2] = 0;
+      p[3] = 255;
+    }
+  const RgbaImage background = Noise(kWidth, kHeight, 3, false);
+  Canvas canvas(background, ramp);
+  SDL_SetTextureBlendMode(canvas.texture, SDL_BLENDMODE_NONE);
+  const float x0 = -1319, x1 = 2399, y0 = -1905, y1 = 883;
+  const std::vector<SDL_Vertex> corners = {Corner(x0, y1, kWhite, 0, 1), Corner(x1, y1, kWhite, 1, 1),
+                                           Corner(x1, y0, kWhite, 1, 0), Corner(x0, y0, kWhite, 0, 0)};
+  const std::vector<int> indices = {0, 1, 2, 0, 2, 3};
+  DrawTrianglesLikeSdl(canvas.renderer, canvas.surface, canvas.texture, ramp, SDL_BLENDMODE_NONE, corners.data(), 4,
+                       indices.data(), 6);
+  SDL_RenderFlush(canvas.renderer);
+  int wrong = 0;
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) {
+      const auto* p = static_cast<const std::uint8_t*>(canvas.surface->pixels) + y * canvas.surface->pitch + x * 4;
+      const int texel = p[0] * 3 + p[1];
+      const double expected = (x + 0.5 - x0) / (x1 - x0) * (kTexWidth - 1);
+      wrong += std::abs(texel - expected) > 1.5 ? 1 : 0;
+    }
+  EXPECT_EQ(wrong, 0) << "of " << kWidth * kHeight << " pixels, at the wrong texel";
+}
+
+}  // namespace
+}  // namespace tt

@@ -57,6 +57,9 @@ class SdlRendererBackend : public RenderBackend {
   // Returns the cut it shows now: `want`, or -1 when this renderer cannot draw into pictures.
   int DrawRun(KeptRun& run, int held, int want, const KeptRun* from, int fromHeld, const DrawList& list,
               PixelSize size);
+  // The same for the offscreen back-end: drawn on the screen's own picture, then copied into `run`.
+  int DrawRunOnScreen(KeptRun& run, int held, int want, const KeptRun* from, int fromHeld,
+                      const DrawList& list, PixelSize size);
   // A render-target picture of the screen's size in `run`; false when there can be none.
   bool PrepareRunPicture(KeptRun& run, PixelSize size);
   // Puts a still shape on the frame from its picture, drawing the picture the second frame in a row
@@ -82,6 +85,8 @@ class SdlRendererBackend : public RenderBackend {
   // now and then, such as the waiting piece or a pulsing card, costs only what follows it); and the
   // top, drawn from the furthest base, which takes in whatever stood still since the last frame.
   KeptRun bases_[2], top_;
+  // The kept run whose picture the offscreen screen holds as it is, having just been drawn there.
+  const KeptRun* onScreen_ = nullptr;
   bool stillSupported_ = false;          // the renderer can draw into pictures
   std::vector<std::uint64_t> lastCuts_;  // the keys of the last frame's cuts
   std::vector<int> cutAges_;             // frames in a row each cut has stayed the same

@@ -3,7 +3,10 @@
 // which pixel centres it covers, which texel each one takes and how that texel is blended. Where SDL
 // divides for every pixel, this steps the same quotients along a row with a remainder; where SDL tests
 // every pixel of the bounding box, this finds each row's covered span first. Equal results, not close
-// ones: the screenshots and the kept still pictures (drawn by SDL into render targets) must not change.
+// ones, so that screenshots do not change; with one exception. SDL multiplies a texel coordinate by
+// twice the triangle's area in 32 bits, which wraps for a triangle of some million pixels (a hill of
+// the backdrop, zoomed), and then takes its texels from a shifted place, or from outside the picture;
+// here every sum has 64 bits, so such a triangle shows its texture where it belongs.
 #include "platform/render/sdl_fast_triangles.h"
 
 #include <algorithm>
@@ -15,9 +18,8 @@ namespace tt {
 
 namespace {
 
-// Corners and screens up to this size in pixels keep every sum below in 32 bits, as SDL's own are.
-constexpr float kMaxCoordinate = 4096;
-constexpr int kMaxSurfaceSide = 4096;
+// Corners up to this far from the screen keep every product below within 64 bits.
+constexpr float kMaxCoordinate = 1 << 20;
 
 struct Point {
   int x = 0, y = 0;
@@ -28,8 +30,8 @@ Point ToHalves(const SDL_FPoint& p) {
   return {static_cast<int>(p.x) * 2, static_cast<int>(p.y) * 2};
 }
 
-int Cross(Point a, Point b, int cx, int cy) {
-  return (b.x - a.x) * (cy - a.y) - (b.y - a.y) * (cx - a.x);
+std::int64_t Cross(Point a, Point b, std::int64_t cx, std::int64_t cy) {
+  return std::int64_t{b.x - a.x} * (cy - a.y) - std::int64_t{b.y - a.y} * (cx - a.x);
 }
 
 bool IsTopLeft(Point a, Point b, bool clockwise) {
@@ -60,12 +62,8 @@ SDL_Rect Intersect(SDL_Rect a, const SDL_Rect& b) {
 // A quotient n / area (n >= 0) as n grows by a fixed step from one pixel to the next: a whole part and
 // a remainder below `area` (which fits in 32 bits, as SDL's own products do).
 struct SteppedQuotient {
-  std::int64_t dq = 0;
-  std::int32_t dr = 0, area = 1;
-  SteppedQuotient(std::int64_t step, std::int64_t a)
-      : dq(FloorDiv(step, a)),
-        dr(static_cast<std::int32_t>(step - dq * a)),
-        area(static_cast<std::int32_t>(a)) {}
+  std::int64_t dq = 0, dr = 0, area = 1;
+  SteppedQuotient(std::int64_t step, std::int64_t a) : dq(FloorDiv(step, a)), dr(step - dq * a), area(a) {}
 };
 
 // x / 255 for every x a product of two bytes can be, without a division.
@@ -131,16 +129,16 @@ inline void Put(const std::uint8_t* t, std::uint8_t* d, const Tint& tint) {
 // branch on the remainders, which overflow about as often as not when a piece is turned.
 template <Shade S>
 void ShadeRow(std::uint8_t* d, std::int64_t count, const std::uint8_t* texels, std::ptrdiff_t at,
-              std::int32_t ur, std::int32_t vr, const SteppedQuotient& u, const SteppedQuotient& v,
+              std::int64_t ur, std::int64_t vr, const SteppedQuotient& u, const SteppedQuotient& v,
               std::ptrdiff_t texPitch, const Tint& tint) {
   const std::ptrdiff_t uStep = u.dq * 4, vStep = v.dq * texPitch;
-  const std::int32_t uArea = u.area, vArea = v.area, udr = u.dr, vdr = v.dr;
+  const std::int64_t uArea = u.area, vArea = v.area, udr = u.dr, vdr = v.dr;
   for (std::int64_t i = 0; i < count; ++i, d += 4) {
     Put<S>(texels + at, d, tint);
     ur += udr;
     vr += vdr;
-    const std::int32_t uCarry = -static_cast<std::int32_t>(ur >= uArea);
-    const std::int32_t vCarry = -static_cast<std::int32_t>(vr >= vArea);
+    const std::int64_t uCarry = -static_cast<std::int64_t>(ur >= uArea);
+    const std::int64_t vCarry = -static_cast<std::int64_t>(vr >= vArea);
     ur -= uArea & uCarry;
     vr -= vArea & vCarry;
     at += uStep + (4 & uCarry) + vStep + (texPitch & vCarry);
@@ -177,7 +175,7 @@ bool BlitTriangle(SDL_Surface* surface, const RgbaImage& image, SDL_BlendMode bl
     s[i] = {static_cast<int>(v[i]->tex_coord.x * static_cast<float>(image.width)),
             static_cast<int>(v[i]->tex_coord.y * static_cast<float>(image.height))};
 
-  int area = Cross(d0, d1, d2.x, d2.y);
+  std::int64_t area = Cross(d0, d1, d2.x, d2.y);
   if (area == 0) return true;
 
   // The texel corners: one in from the far edges, which the interpolation reaches.
@@ -214,23 +212,20 @@ bool BlitTriangle(SDL_Surface* surface, const RgbaImage& image, SDL_BlendMode bl
 
   const bool clockwise = area > 0;
   area = std::abs(area);
-  const int sign = clockwise ? 1 : -1;
+  const std::int64_t sign = clockwise ? 1 : -1;
   // Steps of the three edge functions from one pixel to the next across (x) and down (y).
-  const std::int64_t stepX[3] = {sign * ((d1.y - d2.y) * 2), sign * ((d2.y - d0.y) * 2),
-                                 sign * ((d0.y - d1.y) * 2)};
-  const std::int64_t stepY[3] = {sign * ((d2.x - d1.x) * 2), sign * ((d0.x - d2.x) * 2),
-                                 sign * ((d1.x - d0.x) * 2)};
+  const std::int64_t stepX[3] = {sign * (d1.y - d2.y) * 2, sign * (d2.y - d0.y) * 2,
+                                 sign * (d0.y - d1.y) * 2};
+  const std::int64_t stepY[3] = {sign * (d2.x - d1.x) * 2, sign * (d0.x - d2.x) * 2,
+                                 sign * (d1.x - d0.x) * 2};
   // At the middle of the first pixel.
-  const int px = rect.x * 2 + 1, py = rect.y * 2 + 1;
-  std::int64_t row[3] = {sign * std::int64_t{Cross(d1, d2, px, py)},
-                         sign * std::int64_t{Cross(d2, d0, px, py)},
-                         sign * std::int64_t{Cross(d0, d1, px, py)}};
+  const std::int64_t px = rect.x * 2 + 1, py = rect.y * 2 + 1;
+  std::int64_t row[3] = {sign * Cross(d1, d2, px, py), sign * Cross(d2, d0, px, py),
+                         sign * Cross(d0, d1, px, py)};
   const std::int64_t bias[3] = {IsTopLeft(d1, d2, clockwise) ? 0 : -1, IsTopLeft(d2, d0, clockwise) ? 0 : -1,
                                 IsTopLeft(d0, d1, clockwise) ? 0 : -1};
 
-  // SDL keeps texel corner times area in 32 bits; where that would wrap, it reads outside the picture.
-  const std::int64_t s2xArea = std::int64_t{s[2].x} * area, s2yArea = std::int64_t{s[2].y} * area;
-  if (s2xArea > INT32_MAX || s2yArea > INT32_MAX) return false;
+  const std::int64_t s2xArea = s[2].x * area, s2yArea = s[2].y * area;
   const std::int64_t s20x = s[0].x - s[2].x, s21x = s[1].x - s[2].x;
   const std::int64_t s20y = s[0].y - s[2].y, s21y = s[1].y - s[2].y;
   const std::int64_t texStepX = stepX[0] * s20x + stepX[1] * s21x;
@@ -250,7 +245,7 @@ bool BlitTriangle(SDL_Surface* surface, const RgbaImage& image, SDL_BlendMode bl
       const std::int64_t w0 = row[0] + lo * stepX[0], w1 = row[1] + lo * stepX[1];
       const std::int64_t nu = w0 * s20x + w1 * s21x + s2xArea, nv = w0 * s20y + w1 * s21y + s2yArea;
       const std::ptrdiff_t at = (nv / area) * texPitch + (nu / area) * 4;
-      const auto ur = static_cast<std::int32_t>(nu % area), vr = static_cast<std::int32_t>(nv % area);
+      const std::int64_t ur = nu % area, vr = nv % area;
       std::uint8_t* d = dstRow + lo * 4;
       const std::int64_t n = hi - lo + 1;
       switch (shade) {
@@ -315,8 +310,7 @@ void DrawTrianglesLikeSdl(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Text
     SDL_RenderGeometry(renderer, texture, vertices, vertexCount, first, count);
   };
   // Whatever SDL itself would refuse or draw through other state, it draws (or refuses) as a whole.
-  bool ours = surface && surface->format->format == SDL_PIXELFORMAT_RGBA32 && surface->w <= kMaxSurfaceSide &&
-              surface->h <= kMaxSurfaceSide && indexCount % 3 == 0 &&
+  bool ours = surface && surface->format->format == SDL_PIXELFORMAT_RGBA32 && indexCount % 3 == 0 &&
               (blend == SDL_BLENDMODE_NONE || blend == SDL_BLENDMODE_BLEND) && image.width > 0 &&
               image.height > 0 && SDL_RenderIsClipEnabled(renderer) == SDL_FALSE;
   if (ours) {

@@ -2,7 +2,9 @@
 // Textured triangles written straight into the picture of an SDL software renderer, pixel for pixel as
 // SDL's own rasteriser writes them (the same corner rounding, top-left rule, nearest texel and blend
 // arithmetic), several times faster: SDL divides twice and unpacks a pixel format for every pixel of a
-// turned, blended triangle, which at 1080x1920 costs about half a millisecond a food piece.
+// turned, blended triangle, which at 1080x1920 costs about half a millisecond a food piece. One
+// difference, a mend: a triangle of millions of pixels (a zoomed backdrop hill), whose texture SDL
+// shifts by a 32-bit overflow, shows its texture where the window's GPU renderer shows it.
 #include <SDL.h>
 
 #include "platform/assets/rgba_image.h"

@@ -36,6 +36,7 @@ void SdlRendererBackend::AgeCuts(const DrawList& list) {
 
 std::uint32_t SdlRendererBackend::PutStillRun(const DrawList& list, PixelSize size) {
   AgeCuts(list);
+  onScreen_ = nullptr;
   auto lastCutAged = [&](int age) {
     int last = -1;
     while (last + 1 < static_cast<int>(cutAges_.size()) &&
@@ -67,7 +68,8 @@ std::uint32_t SdlRendererBackend::PutStillRun(const DrawList& list, PixelSize si
     Clear(list.clearColor);
     return 0;
   }
-  SDL_RenderCopy(renderer_, useTop ? top_.texture : bases_[newest].texture, nullptr, nullptr);
+  const KeptRun& shownRun = useTop ? top_ : bases_[newest];
+  if (onScreen_ != &shownRun) SDL_RenderCopy(renderer_, shownRun.texture, nullptr, nullptr);
   const std::uint32_t end = list.cuts[static_cast<std::size_t>(shown)].index;
   // The UI shapes inside the kept run are on screen through it: their pictures stay.
   for (const ShapePicture& pic : list.pictures) {
@@ -80,6 +82,7 @@ std::uint32_t SdlRendererBackend::PutStillRun(const DrawList& list, PixelSize si
 int SdlRendererBackend::DrawRun(KeptRun& run, int held, int want, const KeptRun* from, int fromHeld,
                                 const DrawList& list, PixelSize size) {
   if (!PrepareRunPicture(run, size)) return -1;
+  if (surface_) return DrawRunOnScreen(run, held, want, from, fromHeld, list, size);
   if (SDL_SetRenderTarget(renderer_, run.texture) != 0) {
     stillSupported_ = false;  // drawn every frame from now on, as without pictures
     for (KeptRun* r : {&bases_[0], &bases_[1], &top_})
@@ -99,6 +102,33 @@ int SdlRendererBackend::DrawRun(KeptRun& run, int held, int want, const KeptRun*
   DrawRange(list, start, list.cuts[static_cast<std::size_t>(want)].index, size);
   SDL_SetRenderTarget(renderer_, nullptr);
   run.key = list.cuts[static_cast<std::size_t>(want)].key;
+  ++stillRunsDrawn_;
+  return want;
+}
+
+int SdlRendererBackend::DrawRunOnScreen(KeptRun& run, int held, int want, const KeptRun* from, int fromHeld,
+                                        const DrawList& list, PixelSize size) {
+  // The offscreen picture is where turned pieces are drawn fast (sdl_fast_triangles.h); SDL would draw
+  // them into a render target slowly. So the run is drawn there, from what it starts with, and then
+  // copied into its picture: the same pixels, as the screen and the picture have the same format.
+  std::uint32_t start = 0;
+  const KeptRun* base = held >= 0 ? &run : from && fromHeld >= 0 ? from : nullptr;
+  if (base) {
+    if (onScreen_ != base) SDL_RenderCopy(renderer_, base->texture, nullptr, nullptr);
+    start = list.cuts[static_cast<std::size_t>(held >= 0 ? held : fromHeld)].index;
+  } else {
+    Clear(list.clearColor);
+    if (list.backdrop.batches > 0) ++backdropsDrawn_;
+  }
+  DrawRange(list, start, list.cuts[static_cast<std::size_t>(want)].index, size);
+  SDL_RenderFlush(renderer_);
+  if (SDL_UpdateTexture(run.texture, nullptr, surface_->pixels, surface_->pitch) != 0) {
+    run.key.reset();
+    onScreen_ = nullptr;
+    return -1;
+  }
+  run.key = list.cuts[static_cast<std::size_t>(want)].key;
+  onScreen_ = &run;
   ++stillRunsDrawn_;
   return want;
 }
