@@ -11,6 +11,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text_label.h"
+#include "platform/ui/ui_rect.h"
 #include "support/window_shapes.h"
 #include "tutorial_scene.h"
 
@@ -56,9 +57,21 @@ TEST_P(TutorialTextOverTower, TheTextTurnsSeeThroughOnlyWhileTheTowersTopIsBehin
   EXPECT_LT(text.color.a, 0.35f);
   EXPECT_LT(cardImage.color.a, 0.35f) << "the card fades with its text";
 
+  // Just above the card's edge, where it would not have started: once see-through, the text stays so,
+  // and a top that wobbles there does not make it flicker.
+  const float half = card.GetComponent<UIRect>()->size().y / 2;
+  top.transform().localPosition = WorldBehind(world, card, half + 45);
+  scene.RunTo(7);
+  EXPECT_LT(text.color.a, 0.35f);
+
   // Higher still, the top is behind nothing: the text comes back.
   top.transform().localPosition = WorldBehind(world, card, 200);
-  scene.RunTo(7.5);
+  scene.RunTo(8);
+  EXPECT_EQ(text.color.a, 1);
+
+  // Coming back down to that same place just above the edge, it does not start.
+  top.transform().localPosition = WorldBehind(world, card, half + 45);
+  scene.RunTo(8.5);
   EXPECT_EQ(text.color.a, 1);
   EXPECT_NEAR(cardImage.color.a, 0.92f, 1e-4);
 }

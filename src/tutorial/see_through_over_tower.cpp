@@ -15,7 +15,7 @@ void SeeThroughOverTower::Awake() {
   found_.reserve(2 * world().ObjectCount());
 }
 
-bool SeeThroughOverTower::TopIsBehindCard() const {
+bool SeeThroughOverTower::TopIsBehindCard(float around) const {
   const GameObject* box = card.get();
   const Camera* camera = Camera::Main(world());
   if (!box || !camera) return false;
@@ -30,13 +30,13 @@ bool SeeThroughOverTower::TopIsBehindCard() const {
   const Vec2 at = canvas->ScreenToCanvas(camera->WorldToScreenPoint(top->transform().position()).xy());
   const Vec3 lo = box->transform().TransformPoint(Vec3(rect->localMin().x, rect->localMin().y, 0));
   const Vec3 hi = box->transform().TransformPoint(Vec3(rect->localMax().x, rect->localMax().y, 0));
-  return at.x > lo.x - margin && at.x < hi.x + margin && at.y > lo.y - margin && at.y < hi.y + margin;
+  return at.x > lo.x - around && at.x < hi.x + around && at.y > lo.y - around && at.y < hi.y + around;
 }
 
 void SeeThroughOverTower::Update() {
   TextLabel* label = text.get();
   if (!label) return;
-  behind_ = TopIsBehindCard();
+  behind_ = TopIsBehindCard(behind_ ? leaveMargin : margin);
   const float target = behind_ ? seeThroughAlpha : 1.0f;
   // An exponential approach, the same at any frame rate; the last hundredth is a jump onto the target.
   float& a = label->color.a;

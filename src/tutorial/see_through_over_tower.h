@@ -19,6 +19,7 @@ class SeeThroughOverTower : public Component {
   SceneRef<GameObject> card;  // the rectangle the tower's top is tested against: a child of its canvas
   float seeThroughAlpha = 0.3f;
   float margin = 30;          // canvas units around the card that count as behind it
+  float leaveMargin = 60;     // and once behind, so a top wobbling at the edge does not flicker the text
   float fadeSeconds = 0.12f;  // the time constant of the change
 
   void Awake() override;
@@ -27,7 +28,7 @@ class SeeThroughOverTower : public Component {
   bool TowerBehind() const { return behind_; }
 
  private:
-  bool TopIsBehindCard() const;
+  bool TopIsBehindCard(float around) const;
 
   mutable std::vector<GameObject*> found_;  // the look-up of tower pieces, kept from frame to frame
   bool behind_ = false;
