@@ -86,6 +86,19 @@ void AddQuad(Shape& s, float cx, float cy, float halfW, float halfH, float degre
 
 constexpr SDL_Color kWhite{255, 255, 255, 255};
 
+// An upright rectangle from its bottom-left corner round, as a backdrop layer is made: SDL does not
+// take these two triangles for a rectangle, so each is drawn as a triangle.
+void AddUpright(Shape& s, float x0, float y0, float x1, float y1, SDL_Color c, float u0 = 0, float v0 = 0,
+                float u1 = 1, float v1 = 1) {
+  const int base = static_cast<int>(s.vertices.size());
+  s.vertices.push_back(Corner(x0, y1, c, u0, v1));
+  s.vertices.push_back(Corner(x1, y1, c, u1, v1));
+  s.vertices.push_back(Corner(x1, y0, c, u1, v0));
+  s.vertices.push_back(Corner(x0, y0, c, u0, v0));
+  for (int i : {0, 1, 2, 0, 2, 3})
+    s.indices.push_back(base + i);
+}
+
 struct Case {
   std::string name;
   SDL_BlendMode blend;
@@ -141,6 +154,12 @@ std::vector<Case> Cases() {
       AddQuad(s, 86, 65, 80, 60, 1, kWhite);
       AddQuad(s, 86, 65, 7, 7, 89.5f, kWhite);
     });
+    add(m + "upright layers, stretched and cut", blend, [](Shape& s) {
+      AddUpright(s, -40.5f, -20, kWidth + 60.2f, kHeight + 33, kWhite, 0, 0, 0.06f, 1);  // a sky: few texels
+      AddUpright(s, -300, 40.7f, 400, 190, kWhite, 0.1f, 0.2f, 0.9f, 0.8f);              // a hill
+      AddUpright(s, 20.3f, 10.6f, 140.9f, 70.2f, SDL_Color{255, 255, 255, 150}, 0.5f, 0, 1, 0.5f);
+      AddUpright(s, 60, 80, 61, 120, SDL_Color{90, 200, 255, 255});  // a line one pixel wide
+    });
     add(m + "colours differing by corner", blend, [](Shape& s) {
       s.vertices = {Corner(10, 10, SDL_Color{255, 0, 0, 255}, 0, 0), Corner(150, 30, kWhite, 1, 0),
                     Corner(60, 120, SDL_Color{0, 0, 255, 100}, 0.5f, 1)};
@@ -175,8 +194,9 @@ TEST_P(FastTriangles, LeaveThePictureAsSdlDoes) {
   const int indexCount = static_cast<int>(c.shape.indices.size());
   SDL_RenderGeometry(bySdl.renderer, bySdl.texture, c.shape.vertices.data(), vertexCount,
                      c.shape.indices.data(), indexCount);
+  FastTriangleScratch scratch;
   DrawTrianglesLikeSdl(byUs.renderer, byUs.surface, byUs.texture, image, c.blend, c.shape.vertices.data(),
-                       vertexCount, c.shape.indices.data(), indexCount);
+                       vertexCount, c.shape.indices.data(), indexCount, scratch);
   for (Canvas* canvas : {&bySdl, &byUs})
     SDL_RenderFlush(canvas->renderer);
 
@@ -236,13 +256,15 @@ TEST(FastTriangles, KeepAHugeTrianglesTextureInPlace) {
   const std::vector<SDL_Vertex> corners = {Corner(x0, y1, kWhite, 0, 1), Corner(x1, y1, kWhite, 1, 1),
                                            Corner(x1, y0, kWhite, 1, 0), Corner(x0, y0, kWhite, 0, 0)};
   const std::vector<int> indices = {0, 1, 2, 0, 2, 3};
-  DrawTrianglesLikeSdl(canvas.renderer, canvas.surface, canvas.texture, ramp, SDL_BLENDMODE_NONE, corners.data(), 4,
-                       indices.data(), 6);
+  FastTriangleScratch scratch;
+  DrawTrianglesLikeSdl(canvas.renderer, canvas.surface, canvas.texture, ramp, SDL_BLENDMODE_NONE,
+                       corners.data(), 4, indices.data(), 6, scratch);
   SDL_RenderFlush(canvas.renderer);
   int wrong = 0;
   for (int y = 0; y < kHeight; ++y)
     for (int x = 0; x < kWidth; ++x) {
-      const auto* p = static_cast<const std::uint8_t*>(canvas.surface->pixels) + y * canvas.surface->pitch + x * 4;
+      const auto* p =
+          static_cast<const std::uint8_t*>(canvas.surface->pixels) + y * canvas.surface->pitch + x * 4;
       const int texel = p[0] * 3 + p[1];
       const double expected = (x + 0.5 - x0) / (x1 - x0) * (kTexWidth - 1);
       wrong += std::abs(texel - expected) > 1.5 ? 1 : 0;

@@ -25,6 +25,7 @@
 #include "tutorial/fade_with.h"
 #include "tutorial/hide_at_game_over.h"
 #include "tutorial/hint_pin.h"
+#include "tutorial/see_through_over_tower.h"
 #include "tutorial/tutorial_control.h"
 
 namespace tt {
@@ -235,6 +236,9 @@ Overlay AddTutorialOverlay(World& world, GameObject& foodCounter) {
   fade.label = text;
   fade.alpha = 0.92f;
   fade.hideWhenEmpty = true;
+  SeeThroughOverTower& seeThrough = textObject.AddComponent<SeeThroughOverTower>();
+  seeThrough.text = text;
+  seeThrough.card = card;
 
   TutorialControl& tutorial = canvas.AddComponent<TutorialControl>();
   tutorial.animator = hints;

@@ -30,6 +30,7 @@ SdlRendererBackend::SdlRendererBackend(SDL_Renderer* renderer, SDL_Surface* surf
   seenBefore_.reserve(128);
   seenNow_.reserve(128);
   shifted_.reserve(1024);
+  fastScratch_.columns.reserve(4096);
   // A GPU may lose what its render targets hold (a phone's graphics context reset): the kept pictures
   // are drawn again then.
   if (!surface_) SDL_AddEventWatch(&SdlRendererBackend::WatchResets, this);
@@ -218,7 +219,7 @@ void SdlRendererBackend::DrawTriangles(const DrawList& list, std::size_t b, std:
       if (const RgbaImage* image = Textures::Get(batch.texture)) {
         DrawTrianglesLikeSdl(renderer_, surface_, tex, *image, blend, vertices_.data() + batch.firstVertex,
                              static_cast<int>(end - batch.firstVertex), indices_.data() + firstIndex,
-                             static_cast<int>(endIndex - firstIndex));
+                             static_cast<int>(endIndex - firstIndex), fastScratch_);
         return;
       }
     }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/render/backend.h"
+#include "platform/render/sdl_fast_triangles.h"
 
 namespace tt {
 
@@ -103,6 +104,7 @@ class SdlRendererBackend : public RenderBackend {
   // Shapes seen on the last frame and on this one that have no picture yet.
   std::vector<std::uint64_t> seenBefore_, seenNow_;
   std::vector<SDL_Vertex> shifted_;
+  FastTriangleScratch fastScratch_;
   int picturesDrawn_ = 0;
 };
 

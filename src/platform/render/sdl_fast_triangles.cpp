@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 namespace tt {
 
@@ -127,22 +128,34 @@ inline void Put(const std::uint8_t* t, std::uint8_t* d, const Tint& tint) {
 // A row's covered pixels, each with its texel: the texel's place in the picture moves by the
 // whole parts of the two steps and by one more texel (or row) whenever a remainder overflows. No
 // branch on the remainders, which overflow about as often as not when a piece is turned.
+// Kept out of line, so that its few values stay in registers rather than among the triangle's many.
 template <Shade S>
-void ShadeRow(std::uint8_t* d, std::int64_t count, const std::uint8_t* texels, std::ptrdiff_t at,
-              std::int64_t ur, std::int64_t vr, const SteppedQuotient& u, const SteppedQuotient& v,
-              std::ptrdiff_t texPitch, const Tint& tint) {
-  const std::ptrdiff_t uStep = u.dq * 4, vStep = v.dq * texPitch;
+[[gnu::noinline]] void ShadeRow(std::uint8_t* d, std::int64_t count, const std::uint8_t* texels,
+                                std::ptrdiff_t at, std::int64_t ur, std::int64_t vr, SteppedQuotient u,
+                                SteppedQuotient v, std::ptrdiff_t texPitch, Tint tint) {
+  const std::ptrdiff_t step = u.dq * 4 + v.dq * texPitch;
   const std::int64_t uArea = u.area, vArea = v.area, udr = u.dr, vdr = v.dr;
-  for (std::int64_t i = 0; i < count; ++i, d += 4) {
+  // The remainders less the area: negative until they overflow, so that the sign says whether they
+  // did, as a mask, without a branch the processor would guess wrong about half the time.
+  std::int64_t ue = ur - uArea, ve = vr - vArea;
+  for (std::uint8_t* const end = d + count * 4; d != end; d += 4) {
     Put<S>(texels + at, d, tint);
-    ur += udr;
-    vr += vdr;
-    const std::int64_t uCarry = -static_cast<std::int64_t>(ur >= uArea);
-    const std::int64_t vCarry = -static_cast<std::int64_t>(vr >= vArea);
-    ur -= uArea & uCarry;
-    vr -= vArea & vCarry;
-    at += uStep + (4 & uCarry) + vStep + (texPitch & vCarry);
+    ue += udr;
+    ve += vdr;
+    const std::int64_t uKept = ue >> 63, vKept = ve >> 63;  // all ones while not overflowed
+    ue -= uArea & ~uKept;
+    ve -= vArea & ~vKept;
+    at += step + (4 & ~uKept) + (texPitch & ~vKept);
   }
+}
+
+// The same for an upright triangle, whose texel column follows from the screen column alone and whose
+// texel row from the screen row alone: each pixel takes its texel from `texelRow` at its column's place.
+template <Shade S>
+[[gnu::noinline]] void ShadeColumns(std::uint8_t* d, std::int64_t count, const std::uint8_t* texelRow,
+                                    const std::ptrdiff_t* columns, Tint tint) {
+  for (std::int64_t i = 0; i < count; ++i, d += 4)
+    Put<S>(texelRow + columns[i], d, tint);
 }
 
 // The pixels x in [0, width) of a row where an edge function w + x * step, with its bias, is not
@@ -161,7 +174,7 @@ void NarrowSpan(std::int64_t w, std::int64_t step, std::int64_t bias, std::int64
 // One triangle as SDL_SW_BlitTriangle draws it; false, having drawn nothing, where that cannot be
 // matched here (SDL then draws it).
 bool BlitTriangle(SDL_Surface* surface, const RgbaImage& image, SDL_BlendMode blend, const SDL_Vertex& v0,
-                  const SDL_Vertex& v1, const SDL_Vertex& v2) {
+                  const SDL_Vertex& v1, const SDL_Vertex& v2, std::vector<std::ptrdiff_t>& columns) {
   const SDL_Vertex* v[3] = {&v0, &v1, &v2};
   for (const SDL_Vertex* p : v)
     if (!(std::fabs(p->position.x) <= kMaxCoordinate && std::fabs(p->position.y) <= kMaxCoordinate))
@@ -237,6 +250,66 @@ bool BlitTriangle(SDL_Surface* surface, const RgbaImage& image, SDL_BlendMode bl
   auto* dstRow = static_cast<std::uint8_t*>(surface->pixels) +
                  static_cast<std::ptrdiff_t>(rect.y) * surface->pitch +
                  static_cast<std::ptrdiff_t>(rect.x) * 4;
+  // Upright (the sky, a hill, a cloud): the texel column stays the same down the triangle and the texel
+  // row across it, so the columns are stepped once, and a copied row that shows the same texel row over
+  // the same span as the row above it is that row again.
+  const std::int64_t rowStepU = stepY[0] * s20x + stepY[1] * s21x;
+  if (texStepY == 0 && rowStepU == 0) {
+    columns.resize(static_cast<std::size_t>(rect.w));
+    std::int64_t nu = row[0] * s20x + row[1] * s21x + s2xArea;
+    std::int64_t q = FloorDiv(nu, area), r = nu - q * area;
+    for (std::ptrdiff_t& column : columns) {
+      column = static_cast<std::ptrdiff_t>(q) * 4;
+      q += across.dq;
+      r += across.dr;
+      if (r >= area) {
+        r -= area;
+        ++q;
+      }
+    }
+    const bool plainCopy = shade == Shade::kCopy || shade == Shade::kTintedCopy;
+    std::int64_t lastLo = -1, lastHi = -1;
+    std::ptrdiff_t lastTexelRow = -1;
+    for (int y = 0; y < rect.h; ++y, dstRow += surface->pitch) {
+      std::int64_t lo = 0, hi = rect.w - 1;
+      for (int i = 0; i < 3; ++i)
+        NarrowSpan(row[i], stepX[i], bias[i], lo, hi);
+      for (int i = 0; i < 3; ++i)
+        row[i] += stepY[i];
+      if (lo > hi) {
+        lastLo = -1;
+        continue;
+      }
+      const std::int64_t nv =
+          (row[0] - stepY[0] + lo * stepX[0]) * s20y + (row[1] - stepY[1] + lo * stepX[1]) * s21y + s2yArea;
+      const std::ptrdiff_t texelRow = (nv / area) * texPitch;
+      std::uint8_t* d = dstRow + lo * 4;
+      const std::int64_t n = hi - lo + 1;
+      if (plainCopy && lo == lastLo && hi == lastHi && texelRow == lastTexelRow) {
+        std::memcpy(d, d - surface->pitch, static_cast<std::size_t>(n) * 4);
+        continue;
+      }
+      lastLo = lo;
+      lastHi = hi;
+      lastTexelRow = texelRow;
+      const std::ptrdiff_t* c = columns.data() + lo;
+      switch (shade) {
+        case Shade::kCopy:
+          ShadeColumns<Shade::kCopy>(d, n, texels + texelRow, c, tint);
+          break;
+        case Shade::kTintedCopy:
+          ShadeColumns<Shade::kTintedCopy>(d, n, texels + texelRow, c, tint);
+          break;
+        case Shade::kBlend:
+          ShadeColumns<Shade::kBlend>(d, n, texels + texelRow, c, tint);
+          break;
+        case Shade::kTintedBlend:
+          ShadeColumns<Shade::kTintedBlend>(d, n, texels + texelRow, c, tint);
+          break;
+      }
+    }
+    return true;
+  }
   for (int y = 0; y < rect.h; ++y, dstRow += surface->pitch) {
     std::int64_t lo = 0, hi = rect.w - 1;
     for (int i = 0; i < 3; ++i)
@@ -305,7 +378,7 @@ bool IsUprightPair(const SDL_Vertex* vs, const int prev[3], const int cur[3]) {
 
 void DrawTrianglesLikeSdl(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Texture* texture,
                           const RgbaImage& image, SDL_BlendMode blend, const SDL_Vertex* vertices,
-                          int vertexCount, const int* indices, int indexCount) {
+                          int vertexCount, const int* indices, int indexCount, FastTriangleScratch& scratch) {
   auto bySdl = [&](const int* first, int count) {
     SDL_RenderGeometry(renderer, texture, vertices, vertexCount, first, count);
   };
@@ -338,7 +411,8 @@ void DrawTrianglesLikeSdl(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Text
   auto draw = [&](const int* tri) {
     if (queued) SDL_RenderFlush(renderer);
     queued = false;
-    if (!BlitTriangle(surface, image, blend, vertices[tri[0]], vertices[tri[1]], vertices[tri[2]])) {
+    if (!BlitTriangle(surface, image, blend, vertices[tri[0]], vertices[tri[1]], vertices[tri[2]],
+                      scratch.columns)) {
       bySdl(tri, 3);
       queued = true;
     }

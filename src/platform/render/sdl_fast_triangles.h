@@ -7,9 +7,18 @@
 // shifts by a 32-bit overflow, shows its texture where the window's GPU renderer shows it.
 #include <SDL.h>
 
+#include <cstddef>
+#include <vector>
+
 #include "platform/assets/rgba_image.h"
 
 namespace tt {
+
+// Room the drawing reuses from call to call (a frame allocates nothing once it has grown): one texel
+// place per screen column of an upright triangle.
+struct FastTriangleScratch {
+  std::vector<std::ptrdiff_t> columns;
+};
 
 // Draws `indexCount` indices of `vertices` with `texture` (its pixels `image`, an RGBA32 picture of the
 // texture's size) onto `surface`, the RGBA32 picture `renderer` draws into when it has no render target,
@@ -18,6 +27,6 @@ namespace tt {
 // arithmetic matches SDL's in are handed to SDL_RenderGeometry itself, in order.
 void DrawTrianglesLikeSdl(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Texture* texture,
                           const RgbaImage& image, SDL_BlendMode blend, const SDL_Vertex* vertices,
-                          int vertexCount, const int* indices, int indexCount);
+                          int vertexCount, const int* indices, int indexCount, FastTriangleScratch& scratch);
 
 }  // namespace tt
