@@ -46,9 +46,10 @@ std::uint32_t SdlRendererBackend::PutStillRun(const DrawList& list, PixelSize si
   };
   int held[2] = {bases_[0].Find(list), bases_[1].Find(list)};
   const int best = held[1] > held[0] ? 1 : 0;
-  // The backdrop goes into a base on its first frame: the camera often stands still.
+  // The backdrop goes into a base on its second frame the same, not waiting for the rest: the camera
+  // often stands still. While it moves (a zoom, the slide-in) nothing is kept, as nothing would last.
   int baseWant = lastCutAged(kBaseAge);
-  if (list.backdrop.batches > 0 && !list.cuts.empty()) baseWant = std::max(baseWant, 0);
+  if (list.backdrop.batches > 0 && !cutAges_.empty() && cutAges_[0] >= 1) baseWant = std::max(baseWant, 0);
   int newest = best;
   if (baseWant > held[best]) {
     // Drawn into the other base, so that the one it is drawn from stays.
