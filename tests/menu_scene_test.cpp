@@ -2,13 +2,16 @@
 // label at once, the panels' buttons reach the loader, and every credit links to a web address.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/static_data.h"
 #include "localisation/menu_english.h"
 #include "localisation/menu_german.h"
 #include "localisation/menu_localiser.h"
+#include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
 #include "platform/input/back_key.h"
 #include "platform/input/pointer.h"
@@ -19,9 +22,11 @@
 #include "platform/services/recording_games_client.h"
 #include "platform/ui/button.h"
 #include "platform/ui/button_finder.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text_label.h"
 #include "platform/ui/ui_input.h"
+#include "platform/ui/ui_rect.h"
 #include "scenes/look_palette.h"
 #include "scenes/menu_credits.h"
 #include "scenes/scenes.h"
@@ -139,6 +144,48 @@ TEST_F(MenuScene, TheBackKeyClosesAnOpenGamesScreenBeforeItLeavesTheMenu) {
   BackKey::Press();
   RunFor(0.1);
   EXPECT_TRUE(world.quitRequested());
+}
+
+// The credits page as a finger meets it: every link is tall enough to hit on a phone, lies inside its
+// row, and no row runs into the next one or into the back button.
+TEST_F(MenuScene, TheCreditsLinksAreLargeEnoughToHitAndTheRowsStandApart) {
+  Press("credits");
+  struct Box {
+    std::string name;
+    Vec2 min, max;
+  };
+  auto boxOf = [](const GameObject& o) {
+    const UIRect& rect = *o.GetComponent<UIRect>();
+    const Canvas& canvas = *Canvas::Of(o);
+    const Vec2 a = canvas.CanvasToScreen(
+        o.transform().TransformPoint(Vec3(rect.localMin().x, rect.localMin().y, 0)).xy());
+    const Vec2 b = canvas.CanvasToScreen(
+        o.transform().TransformPoint(Vec3(rect.localMax().x, rect.localMax().y, 0)).xy());
+    return Box{o.name(), {std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+  };
+  auto overlap = [](const Box& a, const Box& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+  };
+  std::vector<Box> rows{boxOf(*world.FindByName("Credits Back Button"))};
+  int links = 0;
+  for (std::size_t i = 0; i < Credits().size(); ++i) {
+    const GameObject& row =
+        *world.FindByName("Credit " + std::to_string(static_cast<int>(Credits()[i].heading)));
+    const Box rowBox = boxOf(row);
+    for (const GameObject* child : row.children()) {
+      if (!child->GetComponent<Button>()) continue;
+      ++links;
+      const Box chip = boxOf(*child);
+      const float unit = Canvas::Of(*child)->ScaleFactor();
+      EXPECT_GE((chip.max.y - chip.min.y) / unit, 48) << chip.name << " is too small to hit";
+      EXPECT_GE(chip.min.y, rowBox.min.y) << chip.name << " hangs out of its row";
+      EXPECT_LE(chip.max.y, rowBox.max.y) << chip.name;
+    }
+    for (const Box& other : rows)
+      EXPECT_FALSE(overlap(rowBox, other)) << rowBox.name << " runs into " << other.name;
+    rows.push_back(rowBox);
+  }
+  EXPECT_EQ(links, 5);
 }
 
 }  // namespace

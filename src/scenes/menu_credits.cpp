@@ -21,8 +21,9 @@ namespace {
 constexpr Vec2 kCentre{0.5f, 0.5f}, kTop{0.5f, 1};
 constexpr float kListTop = 318;      // below the title
 constexpr float kListBottom = -322;  // above the back button
-constexpr float kRowHeight = 84, kLinkedRowHeight = 130;
-constexpr float kLinkWidth = 150, kLinkHeight = 40, kLinkGap = 10;
+constexpr float kRowHeight = 84, kLinkedRowHeight = 142;
+// Links tall enough for a fingertip on a phone.
+constexpr float kLinkWidth = 150, kLinkHeight = 52, kLinkGap = 10;
 
 void AddLink(World& world, GameObject& row, const CreditLink& link, float x, float y) {
   GameObject& chip = AddUiObject(world, std::string("Link ") + link.label, row,
@@ -35,7 +36,7 @@ void AddLink(World& world, GameObject& row, const CreditLink& link, float x, flo
   AddButtonSound(button, Sounds::menuButton);
   GameObject& text = AddUiObject(world, std::string("Link ") + link.label + " Text", chip,
                                  {kCentre, {0, 1}, {kLinkWidth - 12, kLinkHeight - 6}});
-  StyleText(text, {.size = 19, .color = look::kWhite}).SetText(link.label);
+  StyleText(text, {.size = 21, .color = look::kWhite}).SetText(link.label);
 }
 
 void AddRow(World& world, GameObject& panel, const Credit& credit, float top, float height) {
