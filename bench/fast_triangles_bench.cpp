@@ -64,7 +64,7 @@ void TurnedPieces1080(benchmark::State& state) {
   FastTriangleScratch scratch;
   for (auto _ : state) {
     if (ours)
-      DrawTrianglesLikeSdl(renderer, surface, texture, atlas, SDL_BLENDMODE_BLEND, vertices.data(),
+      DrawTrianglesLikeSdl(renderer, surface, texture, &atlas, SDL_BLENDMODE_BLEND, vertices.data(),
                            static_cast<int>(vertices.size()), indices.data(),
                            static_cast<int>(indices.size()), scratch);
     else

@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -103,7 +104,12 @@ struct Case {
   std::string name;
   SDL_BlendMode blend;
   Shape shape;
+  bool textured = true;  // else filled with the corners' colours, blended as the renderer draws
 };
+
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << c.name;
+}
 
 std::vector<Case> Cases() {
   std::vector<Case> cases;
@@ -166,6 +172,27 @@ std::vector<Case> Cases() {
       s.indices = {0, 1, 2};
     });
   }
+  // Shapes without a texture: a card's rounded corner fan, a shadow, a slanted line, cut by the edge.
+  for (SDL_BlendMode blend : {SDL_BLENDMODE_BLEND, SDL_BLENDMODE_NONE}) {
+    const std::string m = blend == SDL_BLENDMODE_BLEND ? "blended " : "written ";
+    add(m + "filled shapes", blend, [](Shape& s) {
+      const SDL_Color cream{250, 245, 230, 255}, shade{40, 60, 50, 70}, line{220, 80, 80, 200};
+      const int centre = 0;
+      s.vertices.push_back(Corner(60.3f, 50.6f, cream, 0, 0));
+      for (int i = 0; i <= 12; ++i) {
+        const float a = 0.13f * static_cast<float>(i);
+        s.vertices.push_back(Corner(60.3f + 40 * std::cos(a), 50.6f + 35 * std::sin(a), cream, 0, 0));
+        if (i > 0)
+          for (int k : {centre, i, i + 1})
+            s.indices.push_back(k);
+      }
+      AddQuad(s, 100, 90, 50, 12, 8, shade);
+      AddQuad(s, 20, 120, 60, 1.5f, -30, line);
+      AddQuad(s, 150, 20, 30, 30, 45, SDL_Color{10, 200, 100, 0});
+      AddUpright(s, 5, 5, 40, 30, shade);  // an upright rectangle: SDL fills it as a rectangle
+    });
+    cases.back().textured = false;
+  }
   add("random pieces", SDL_BLENDMODE_BLEND, [](Shape& s) {
     std::mt19937 rng(7);
     std::uniform_real_distribution<float> x(-30, kWidth + 30), y(-30, kHeight + 30), size(0.3f, 40),
@@ -188,15 +215,19 @@ TEST_P(FastTriangles, LeaveThePictureAsSdlDoes) {
   const RgbaImage background = Noise(kWidth, kHeight, 11, false);
   const RgbaImage image = Noise(37, 29, 5, true);
   Canvas bySdl(background, image), byUs(background, image);
-  for (Canvas* canvas : {&bySdl, &byUs})
+  for (Canvas* canvas : {&bySdl, &byUs}) {
     SDL_SetTextureBlendMode(canvas->texture, c.blend);
+    SDL_SetRenderDrawBlendMode(canvas->renderer, c.blend);
+  }
+  SDL_Texture* sdlTexture = c.textured ? bySdl.texture : nullptr;
+  SDL_Texture* ourTexture = c.textured ? byUs.texture : nullptr;
   const int vertexCount = static_cast<int>(c.shape.vertices.size());
   const int indexCount = static_cast<int>(c.shape.indices.size());
-  SDL_RenderGeometry(bySdl.renderer, bySdl.texture, c.shape.vertices.data(), vertexCount,
-                     c.shape.indices.data(), indexCount);
+  SDL_RenderGeometry(bySdl.renderer, sdlTexture, c.shape.vertices.data(), vertexCount, c.shape.indices.data(),
+                     indexCount);
   FastTriangleScratch scratch;
-  DrawTrianglesLikeSdl(byUs.renderer, byUs.surface, byUs.texture, image, c.blend, c.shape.vertices.data(),
-                       vertexCount, c.shape.indices.data(), indexCount, scratch);
+  DrawTrianglesLikeSdl(byUs.renderer, byUs.surface, ourTexture, c.textured ? &image : nullptr, c.blend,
+                       c.shape.vertices.data(), vertexCount, c.shape.indices.data(), indexCount, scratch);
   for (Canvas* canvas : {&bySdl, &byUs})
     SDL_RenderFlush(canvas->renderer);
 
@@ -257,7 +288,7 @@ TEST(FastTriangles, KeepAHugeTrianglesTextureInPlace) {
                                            Corner(x1, y0, kWhite, 1, 0), Corner(x0, y0, kWhite, 0, 0)};
   const std::vector<int> indices = {0, 1, 2, 0, 2, 3};
   FastTriangleScratch scratch;
-  DrawTrianglesLikeSdl(canvas.renderer, canvas.surface, canvas.texture, ramp, SDL_BLENDMODE_NONE,
+  DrawTrianglesLikeSdl(canvas.renderer, canvas.surface, canvas.texture, &ramp, SDL_BLENDMODE_NONE,
                        corners.data(), 4, indices.data(), 6, scratch);
   SDL_RenderFlush(canvas.renderer);
   int wrong = 0;

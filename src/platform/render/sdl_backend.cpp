@@ -205,27 +205,30 @@ void SdlRendererBackend::DrawTriangles(const DrawList& list, std::size_t b, std:
                                                         : static_cast<std::uint32_t>(vertices_.size());
   SDL_Texture* tex = batch.texture == kNoTexture ? nullptr : TextureFor(batch.texture);
   if (batch.texture != kNoTexture && !tex) return;  // a removed picture draws nothing
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
   if (tex) {
     // An opaque picture drawn without a see-through tint covers what is under it: the same pixels as
     // blending, without the software renderer's cost of blending each one (the sky is the whole screen).
     bool opaque = textures_[batch.texture].opaque;
     for (std::uint32_t v = batch.firstVertex; opaque && v < end; ++v)
       opaque = vertices_[v].color.a == 255;
-    const SDL_BlendMode blend = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    blend = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     SDL_SetTextureBlendMode(tex, blend);
-    // Onto the offscreen picture itself, turned pieces are written here rather than by SDL, which is
-    // slow at them; into kept pictures (render targets) SDL draws them, the same pixels.
-    if (surface_ && !SDL_GetRenderTarget(renderer_)) {
-      if (const RgbaImage* image = Textures::Get(batch.texture)) {
-        DrawTrianglesLikeSdl(renderer_, surface_, tex, *image, blend, vertices_.data() + batch.firstVertex,
-                             static_cast<int>(end - batch.firstVertex), indices_.data() + firstIndex,
-                             static_cast<int>(endIndex - firstIndex), fastScratch_);
-        return;
-      }
+  }
+  const SDL_Vertex* first = vertices_.data() + batch.firstVertex;
+  const int count = static_cast<int>(end - batch.firstVertex);
+  // Onto the offscreen picture itself, triangles are written by our own loop rather than by SDL,
+  // which is slow at turned and blended ones; the same pixels. (Kept runs are drawn there too; only UI
+  // pictures are drawn by SDL into render targets.)
+  if (surface_ && !SDL_GetRenderTarget(renderer_)) {
+    const RgbaImage* image = tex ? Textures::Get(batch.texture) : nullptr;
+    if (!tex || image) {
+      DrawTrianglesLikeSdl(renderer_, surface_, tex, image, blend, first, count, indices_.data() + firstIndex,
+                           static_cast<int>(endIndex - firstIndex), fastScratch_);
+      return;
     }
   }
-  SDL_RenderGeometry(renderer_, tex, vertices_.data() + batch.firstVertex,
-                     static_cast<int>(end - batch.firstVertex), indices_.data() + firstIndex,
+  SDL_RenderGeometry(renderer_, tex, first, count, indices_.data() + firstIndex,
                      static_cast<int>(endIndex - firstIndex));
 }
 

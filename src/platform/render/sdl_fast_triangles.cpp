@@ -171,26 +171,82 @@ void NarrowSpan(std::int64_t w, std::int64_t step, std::int64_t bias, std::int64
   }
 }
 
+// Everything SDL derives from a triangle's corners before its loop over pixels: the box it covers, cut
+// to the picture; the three edge functions at the middle of the box's first pixel, and their steps
+// across and down; the biases of the top-left rule. Rows() hands each row's covered span to a caller.
+struct TriangleRaster {
+  Point d[3];
+  std::int64_t area = 0;  // the corners' cross product, in halves squared, made positive
+  SDL_Rect rect{};
+  std::int64_t stepX[3]{}, stepY[3]{}, row[3]{}, bias[3]{};
+
+  // False when nothing is covered: a flat triangle, or one outside the picture.
+  bool Start(SDL_Surface* surface, const SDL_Vertex& v0, const SDL_Vertex& v1, const SDL_Vertex& v2) {
+    d[0] = ToHalves(v0.position);
+    d[1] = ToHalves(v1.position);
+    d[2] = ToHalves(v2.position);
+    area = Cross(d[0], d[1], d[2].x, d[2].y);
+    if (area == 0) return false;
+    const int minX = std::min({d[0].x, d[1].x, d[2].x}), maxX = std::max({d[0].x, d[1].x, d[2].x});
+    const int minY = std::min({d[0].y, d[1].y, d[2].y}), maxY = std::max({d[0].y, d[1].y, d[2].y});
+    rect = {minX >> 1, minY >> 1, (maxX - minX) >> 1, (maxY - minY) >> 1};
+    rect = Intersect(rect, SDL_Rect{0, 0, surface->w, surface->h});
+    SDL_Rect clip;
+    SDL_GetClipRect(surface, &clip);
+    rect = Intersect(rect, clip);
+    if (rect.w <= 0 || rect.h <= 0) return false;
+    const bool clockwise = area > 0;
+    area = std::abs(area);
+    const std::int64_t sign = clockwise ? 1 : -1;
+    for (int i = 0; i < 3; ++i) {
+      const Point& a = d[(i + 1) % 3];
+      const Point& b = d[(i + 2) % 3];
+      stepX[i] = sign * (a.y - b.y) * 2;
+      stepY[i] = sign * (b.x - a.x) * 2;
+      // At the middle of the first pixel.
+      row[i] = sign * Cross(a, b, std::int64_t{rect.x} * 2 + 1, std::int64_t{rect.y} * 2 + 1);
+      bias[i] = IsTopLeft(a, b, clockwise) ? 0 : -1;
+    }
+    return true;
+  }
+
+  // Calls f(y, lo, hi) for each row y of the box that the triangle covers, from its pixel lo to hi,
+  // with `row` holding the edge functions at the row's first pixel.
+  template <class F>
+  void Rows(F&& f) {
+    for (int y = 0; y < rect.h; ++y) {
+      std::int64_t lo = 0, hi = rect.w - 1;
+      for (int i = 0; i < 3; ++i)
+        NarrowSpan(row[i], stepX[i], bias[i], lo, hi);
+      if (lo <= hi) f(y, lo, hi);
+      for (int i = 0; i < 3; ++i)
+        row[i] += stepY[i];
+    }
+  }
+
+  std::uint8_t* RowStart(SDL_Surface* surface, int y) const {
+    return static_cast<std::uint8_t*>(surface->pixels) +
+           static_cast<std::ptrdiff_t>(rect.y + y) * surface->pitch + static_cast<std::ptrdiff_t>(rect.x) * 4;
+  }
+};
+
+bool WithinReach(const SDL_Vertex& v) {
+  return std::fabs(v.position.x) <= kMaxCoordinate && std::fabs(v.position.y) <= kMaxCoordinate;
+}
+
 // One triangle as SDL_SW_BlitTriangle draws it; false, having drawn nothing, where that cannot be
 // matched here (SDL then draws it).
 bool BlitTriangle(SDL_Surface* surface, const RgbaImage& image, SDL_BlendMode blend, const SDL_Vertex& v0,
                   const SDL_Vertex& v1, const SDL_Vertex& v2, std::vector<std::ptrdiff_t>& columns) {
   const SDL_Vertex* v[3] = {&v0, &v1, &v2};
-  for (const SDL_Vertex* p : v)
-    if (!(std::fabs(p->position.x) <= kMaxCoordinate && std::fabs(p->position.y) <= kMaxCoordinate))
-      return false;
+  if (!WithinReach(v0) || !WithinReach(v1) || !WithinReach(v2)) return false;
   // Triangles of more than one colour take a colour per pixel: left to SDL.
   if (!SameColor(v0.color, v1.color) || !SameColor(v1.color, v2.color)) return false;
   const SDL_Color c = v0.color;
-  const Point d0 = ToHalves(v0.position), d1 = ToHalves(v1.position), d2 = ToHalves(v2.position);
   Point s[3];
   for (int i = 0; i < 3; ++i)
     s[i] = {static_cast<int>(v[i]->tex_coord.x * static_cast<float>(image.width)),
             static_cast<int>(v[i]->tex_coord.y * static_cast<float>(image.height))};
-
-  std::int64_t area = Cross(d0, d1, d2.x, d2.y);
-  if (area == 0) return true;
-
   // The texel corners: one in from the far edges, which the interpolation reaches.
   {
     const int minX = std::min({s[0].x, s[1].x, s[2].x}), maxX = std::max({s[0].x, s[1].x, s[2].x});
@@ -211,52 +267,25 @@ bool BlitTriangle(SDL_Surface* surface, const RgbaImage& image, SDL_BlendMode bl
   const Tint tint{c.r, c.g, c.b, c.a};
   if (shade == Shade::kTintedBlend && c.a == 0) return true;  // blends nothing into any pixel
 
-  SDL_Rect rect;
-  {
-    const int minX = std::min({d0.x, d1.x, d2.x}), maxX = std::max({d0.x, d1.x, d2.x});
-    const int minY = std::min({d0.y, d1.y, d2.y}), maxY = std::max({d0.y, d1.y, d2.y});
-    rect = {minX >> 1, minY >> 1, (maxX - minX) >> 1, (maxY - minY) >> 1};
-  }
-  rect = Intersect(rect, SDL_Rect{0, 0, surface->w, surface->h});
-  SDL_Rect clip;
-  SDL_GetClipRect(surface, &clip);
-  rect = Intersect(rect, clip);
-  if (rect.w <= 0 || rect.h <= 0) return true;
-
-  const bool clockwise = area > 0;
-  area = std::abs(area);
-  const std::int64_t sign = clockwise ? 1 : -1;
-  // Steps of the three edge functions from one pixel to the next across (x) and down (y).
-  const std::int64_t stepX[3] = {sign * (d1.y - d2.y) * 2, sign * (d2.y - d0.y) * 2,
-                                 sign * (d0.y - d1.y) * 2};
-  const std::int64_t stepY[3] = {sign * (d2.x - d1.x) * 2, sign * (d0.x - d2.x) * 2,
-                                 sign * (d1.x - d0.x) * 2};
-  // At the middle of the first pixel.
-  const std::int64_t px = rect.x * 2 + 1, py = rect.y * 2 + 1;
-  std::int64_t row[3] = {sign * Cross(d1, d2, px, py), sign * Cross(d2, d0, px, py),
-                         sign * Cross(d0, d1, px, py)};
-  const std::int64_t bias[3] = {IsTopLeft(d1, d2, clockwise) ? 0 : -1, IsTopLeft(d2, d0, clockwise) ? 0 : -1,
-                                IsTopLeft(d0, d1, clockwise) ? 0 : -1};
-
+  TriangleRaster t;
+  if (!t.Start(surface, v0, v1, v2)) return true;
+  const std::int64_t area = t.area;
   const std::int64_t s2xArea = s[2].x * area, s2yArea = s[2].y * area;
   const std::int64_t s20x = s[0].x - s[2].x, s21x = s[1].x - s[2].x;
   const std::int64_t s20y = s[0].y - s[2].y, s21y = s[1].y - s[2].y;
-  const std::int64_t texStepX = stepX[0] * s20x + stepX[1] * s21x;
-  const std::int64_t texStepY = stepX[0] * s20y + stepX[1] * s21y;
+  const std::int64_t texStepX = t.stepX[0] * s20x + t.stepX[1] * s21x;
+  const std::int64_t texStepY = t.stepX[0] * s20y + t.stepX[1] * s21y;
   const SteppedQuotient across(texStepX, area), down(texStepY, area);
-
   const std::uint8_t* texels = image.pixels.data();
   const std::ptrdiff_t texPitch = static_cast<std::ptrdiff_t>(image.width) * 4;
-  auto* dstRow = static_cast<std::uint8_t*>(surface->pixels) +
-                 static_cast<std::ptrdiff_t>(rect.y) * surface->pitch +
-                 static_cast<std::ptrdiff_t>(rect.x) * 4;
+
   // Upright (the sky, a hill, a cloud): the texel column stays the same down the triangle and the texel
   // row across it, so the columns are stepped once, and a copied row that shows the same texel row over
   // the same span as the row above it is that row again.
-  const std::int64_t rowStepU = stepY[0] * s20x + stepY[1] * s21x;
+  const std::int64_t rowStepU = t.stepY[0] * s20x + t.stepY[1] * s21x;
   if (texStepY == 0 && rowStepU == 0) {
-    columns.resize(static_cast<std::size_t>(rect.w));
-    std::int64_t nu = row[0] * s20x + row[1] * s21x + s2xArea;
+    columns.resize(static_cast<std::size_t>(t.rect.w));
+    const std::int64_t nu = t.row[0] * s20x + t.row[1] * s21x + s2xArea;
     std::int64_t q = FloorDiv(nu, area), r = nu - q * area;
     for (std::ptrdiff_t& column : columns) {
       column = static_cast<std::ptrdiff_t>(q) * 4;
@@ -270,76 +299,102 @@ bool BlitTriangle(SDL_Surface* surface, const RgbaImage& image, SDL_BlendMode bl
     const bool plainCopy = shade == Shade::kCopy || shade == Shade::kTintedCopy;
     std::int64_t lastLo = -1, lastHi = -1;
     std::ptrdiff_t lastTexelRow = -1;
-    for (int y = 0; y < rect.h; ++y, dstRow += surface->pitch) {
-      std::int64_t lo = 0, hi = rect.w - 1;
-      for (int i = 0; i < 3; ++i)
-        NarrowSpan(row[i], stepX[i], bias[i], lo, hi);
-      for (int i = 0; i < 3; ++i)
-        row[i] += stepY[i];
-      if (lo > hi) {
-        lastLo = -1;
-        continue;
-      }
+    int lastY = -2;
+    t.Rows([&](int y, std::int64_t lo, std::int64_t hi) {
       const std::int64_t nv =
-          (row[0] - stepY[0] + lo * stepX[0]) * s20y + (row[1] - stepY[1] + lo * stepX[1]) * s21y + s2yArea;
+          (t.row[0] + lo * t.stepX[0]) * s20y + (t.row[1] + lo * t.stepX[1]) * s21y + s2yArea;
       const std::ptrdiff_t texelRow = (nv / area) * texPitch;
-      std::uint8_t* d = dstRow + lo * 4;
+      std::uint8_t* d = t.RowStart(surface, y) + lo * 4;
       const std::int64_t n = hi - lo + 1;
-      if (plainCopy && lo == lastLo && hi == lastHi && texelRow == lastTexelRow) {
+      if (plainCopy && y == lastY + 1 && lo == lastLo && hi == lastHi && texelRow == lastTexelRow) {
         std::memcpy(d, d - surface->pitch, static_cast<std::size_t>(n) * 4);
-        continue;
+        lastY = y;
+        return;
       }
+      lastY = y;
       lastLo = lo;
       lastHi = hi;
       lastTexelRow = texelRow;
-      const std::ptrdiff_t* c = columns.data() + lo;
+      const std::ptrdiff_t* cols = columns.data() + lo;
       switch (shade) {
         case Shade::kCopy:
-          ShadeColumns<Shade::kCopy>(d, n, texels + texelRow, c, tint);
+          ShadeColumns<Shade::kCopy>(d, n, texels + texelRow, cols, tint);
           break;
         case Shade::kTintedCopy:
-          ShadeColumns<Shade::kTintedCopy>(d, n, texels + texelRow, c, tint);
+          ShadeColumns<Shade::kTintedCopy>(d, n, texels + texelRow, cols, tint);
           break;
         case Shade::kBlend:
-          ShadeColumns<Shade::kBlend>(d, n, texels + texelRow, c, tint);
+          ShadeColumns<Shade::kBlend>(d, n, texels + texelRow, cols, tint);
           break;
         case Shade::kTintedBlend:
-          ShadeColumns<Shade::kTintedBlend>(d, n, texels + texelRow, c, tint);
+          ShadeColumns<Shade::kTintedBlend>(d, n, texels + texelRow, cols, tint);
           break;
       }
-    }
+    });
     return true;
   }
-  for (int y = 0; y < rect.h; ++y, dstRow += surface->pitch) {
-    std::int64_t lo = 0, hi = rect.w - 1;
-    for (int i = 0; i < 3; ++i)
-      NarrowSpan(row[i], stepX[i], bias[i], lo, hi);
-    if (lo <= hi) {
-      const std::int64_t w0 = row[0] + lo * stepX[0], w1 = row[1] + lo * stepX[1];
-      const std::int64_t nu = w0 * s20x + w1 * s21x + s2xArea, nv = w0 * s20y + w1 * s21y + s2yArea;
-      const std::ptrdiff_t at = (nv / area) * texPitch + (nu / area) * 4;
-      const std::int64_t ur = nu % area, vr = nv % area;
-      std::uint8_t* d = dstRow + lo * 4;
-      const std::int64_t n = hi - lo + 1;
-      switch (shade) {
-        case Shade::kCopy:
-          ShadeRow<Shade::kCopy>(d, n, texels, at, ur, vr, across, down, texPitch, tint);
-          break;
-        case Shade::kTintedCopy:
-          ShadeRow<Shade::kTintedCopy>(d, n, texels, at, ur, vr, across, down, texPitch, tint);
-          break;
-        case Shade::kBlend:
-          ShadeRow<Shade::kBlend>(d, n, texels, at, ur, vr, across, down, texPitch, tint);
-          break;
-        case Shade::kTintedBlend:
-          ShadeRow<Shade::kTintedBlend>(d, n, texels, at, ur, vr, across, down, texPitch, tint);
-          break;
-      }
+  t.Rows([&](int y, std::int64_t lo, std::int64_t hi) {
+    const std::int64_t w0 = t.row[0] + lo * t.stepX[0], w1 = t.row[1] + lo * t.stepX[1];
+    const std::int64_t nu = w0 * s20x + w1 * s21x + s2xArea, nv = w0 * s20y + w1 * s21y + s2yArea;
+    const std::ptrdiff_t at = (nv / area) * texPitch + (nu / area) * 4;
+    const std::int64_t ur = nu % area, vr = nv % area;
+    std::uint8_t* d = t.RowStart(surface, y) + lo * 4;
+    const std::int64_t n = hi - lo + 1;
+    switch (shade) {
+      case Shade::kCopy:
+        ShadeRow<Shade::kCopy>(d, n, texels, at, ur, vr, across, down, texPitch, tint);
+        break;
+      case Shade::kTintedCopy:
+        ShadeRow<Shade::kTintedCopy>(d, n, texels, at, ur, vr, across, down, texPitch, tint);
+        break;
+      case Shade::kBlend:
+        ShadeRow<Shade::kBlend>(d, n, texels, at, ur, vr, across, down, texPitch, tint);
+        break;
+      case Shade::kTintedBlend:
+        ShadeRow<Shade::kTintedBlend>(d, n, texels, at, ur, vr, across, down, texPitch, tint);
+        break;
     }
-    for (int i = 0; i < 3; ++i)
-      row[i] += stepY[i];
-  }
+  });
   return true;
+}
+
+// One triangle of one colour as SDL_SW_FillTriangle draws it, false where that cannot be matched here.
+// Blending, SDL fills the triangle into a clear picture of its box and blends that onto the frame with
+// its x86-64 per-pixel-alpha blitter, whose rounding (each product shifted down by 8, not divided by
+// 255) is copied here; elsewhere (ARM's blitters round otherwise) SDL draws them itself.
+bool FillTriangle(SDL_Surface* surface, SDL_BlendMode blend, const SDL_Vertex& v0, const SDL_Vertex& v1,
+                  const SDL_Vertex& v2) {
+#if defined(__x86_64__) || defined(_M_X64)
+  if (!WithinReach(v0) || !WithinReach(v1) || !WithinReach(v2)) return false;
+  if (!SameColor(v0.color, v1.color) || !SameColor(v1.color, v2.color)) return false;
+  const SDL_Color c = v0.color;
+  if (blend == SDL_BLENDMODE_BLEND && c.a == 0) return true;
+  TriangleRaster t;
+  if (!t.Start(surface, v0, v1, v2)) return true;
+  const std::uint8_t solid[4] = {c.r, c.g, c.b, blend == SDL_BLENDMODE_NONE ? c.a : std::uint8_t{255}};
+  const bool covers = blend == SDL_BLENDMODE_NONE || c.a == 255;
+  const std::uint32_t a = c.a, rest = 255 - a;
+  const std::uint32_t r = (c.r * a) >> 8, g = (c.g * a) >> 8, b = (c.b * a) >> 8, alpha = (a * 255) >> 8;
+  t.Rows([&](int y, std::int64_t lo, std::int64_t hi) {
+    std::uint8_t* d = t.RowStart(surface, y) + lo * 4;
+    std::uint8_t* const end = d + (hi - lo + 1) * 4;
+    if (covers) {
+      for (; d != end; d += 4)
+        std::memcpy(d, solid, 4);
+      return;
+    }
+    for (; d != end; d += 4) {
+      d[0] = static_cast<std::uint8_t>(r + ((d[0] * rest) >> 8));
+      d[1] = static_cast<std::uint8_t>(g + ((d[1] * rest) >> 8));
+      d[2] = static_cast<std::uint8_t>(b + ((d[2] * rest) >> 8));
+      d[3] = static_cast<std::uint8_t>(alpha + ((d[3] * rest) >> 8));
+    }
+  });
+  return true;
+#else
+  (void)surface, (void)blend, (void)v0, (void)v1, (void)v2;
+  return false;
+#endif
 }
 
 // Whether SDL_RenderGeometry takes triangle `prev` with the triangle after it, `cur`, for an upright
@@ -377,28 +432,33 @@ bool IsUprightPair(const SDL_Vertex* vs, const int prev[3], const int cur[3]) {
 }  // namespace
 
 void DrawTrianglesLikeSdl(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Texture* texture,
-                          const RgbaImage& image, SDL_BlendMode blend, const SDL_Vertex* vertices,
+                          const RgbaImage* image, SDL_BlendMode blend, const SDL_Vertex* vertices,
                           int vertexCount, const int* indices, int indexCount, FastTriangleScratch& scratch) {
   auto bySdl = [&](const int* first, int count) {
     SDL_RenderGeometry(renderer, texture, vertices, vertexCount, first, count);
   };
+  // Untextured triangles blend as the renderer's drawing does.
+  if (!texture) SDL_GetRenderDrawBlendMode(renderer, &blend);
   // Whatever SDL itself would refuse or draw through other state, it draws (or refuses) as a whole.
   bool ours = surface && surface->format->format == SDL_PIXELFORMAT_RGBA32 && indexCount % 3 == 0 &&
-              (blend == SDL_BLENDMODE_NONE || blend == SDL_BLENDMODE_BLEND) && image.width > 0 &&
-              image.height > 0 && SDL_RenderIsClipEnabled(renderer) == SDL_FALSE;
+              (blend == SDL_BLENDMODE_NONE || blend == SDL_BLENDMODE_BLEND) &&
+              (!texture || (image && image->width > 0 && image->height > 0)) &&
+              SDL_RenderIsClipEnabled(renderer) == SDL_FALSE;
   if (ours) {
-    int w = 0, h = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
     float sx = 1, sy = 1;
     SDL_RenderGetScale(renderer, &sx, &sy);
     SDL_Rect view;
     SDL_RenderGetViewport(renderer, &view);
-    ours = w == image.width && h == image.height && sx == 1 && sy == 1 && view.x == 0 && view.y == 0 &&
-           SDL_GetRenderTarget(renderer) == nullptr;
+    ours = sx == 1 && sy == 1 && view.x == 0 && view.y == 0 && SDL_GetRenderTarget(renderer) == nullptr;
   }
-  for (int i = 0; ours && i < vertexCount; ++i) {
-    const SDL_FPoint uv = vertices[i].tex_coord;
-    ours = uv.x >= 0 && uv.y >= 0 && uv.x <= 1 && uv.y <= 1;
+  if (ours && texture) {
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    ours = w == image->width && h == image->height;
+    for (int i = 0; ours && i < vertexCount; ++i) {
+      const SDL_FPoint uv = vertices[i].tex_coord;
+      ours = uv.x >= 0 && uv.y >= 0 && uv.x <= 1 && uv.y <= 1;
+    }
   }
   for (int i = 0; ours && i < indexCount; ++i)
     ours = indices[i] >= 0 && indices[i] < vertexCount;
@@ -411,8 +471,9 @@ void DrawTrianglesLikeSdl(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Text
   auto draw = [&](const int* tri) {
     if (queued) SDL_RenderFlush(renderer);
     queued = false;
-    if (!BlitTriangle(surface, image, blend, vertices[tri[0]], vertices[tri[1]], vertices[tri[2]],
-                      scratch.columns)) {
+    const SDL_Vertex &a = vertices[tri[0]], &b = vertices[tri[1]], &c = vertices[tri[2]];
+    if (texture ? !BlitTriangle(surface, *image, blend, a, b, c, scratch.columns)
+                : !FillTriangle(surface, blend, a, b, c)) {
       bySdl(tri, 3);
       queued = true;
     }

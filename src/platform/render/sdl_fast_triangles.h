@@ -1,8 +1,9 @@
 #pragma once
-// Textured triangles written straight into the picture of an SDL software renderer, pixel for pixel as
-// SDL's own rasteriser writes them (the same corner rounding, top-left rule, nearest texel and blend
-// arithmetic), several times faster: SDL divides twice and unpacks a pixel format for every pixel of a
-// turned, blended triangle, which at 1080x1920 costs about half a millisecond a food piece. One
+// Triangles written straight into the picture of an SDL software renderer, pixel for pixel as SDL's own
+// rasteriser writes them (the same corner rounding, top-left rule, nearest texel and blend arithmetic),
+// several times faster: SDL divides twice and unpacks a pixel format for every pixel of a turned,
+// blended triangle, which at 1080x1920 costs about half a millisecond a food piece, and fills a blended
+// shape through a temporary picture of its box. One
 // difference, a mend: a triangle of millions of pixels (a zoomed backdrop hill), whose texture SDL
 // shifts by a 32-bit overflow, shows its texture where the window's GPU renderer shows it.
 #include <SDL.h>
@@ -20,13 +21,14 @@ struct FastTriangleScratch {
   std::vector<std::ptrdiff_t> columns;
 };
 
-// Draws `indexCount` indices of `vertices` with `texture` (its pixels `image`, an RGBA32 picture of the
-// texture's size) onto `surface`, the RGBA32 picture `renderer` draws into when it has no render target,
-// as SDL_RenderGeometry would with the texture's blend mode `blend` (none or blend). Pairs of triangles
-// that make an upright rectangle, triangles of more than one colour and anything outside the range this
-// arithmetic matches SDL's in are handed to SDL_RenderGeometry itself, in order.
+// Draws `indexCount` indices of `vertices` onto `surface`, the RGBA32 picture `renderer` draws into when
+// it has no render target, as SDL_RenderGeometry would: with `texture` (its pixels `image`, an RGBA32
+// picture of the texture's size) in the texture's blend mode `blend`, or without a texture (both null)
+// as the renderer's drawing blends. Pairs of triangles that make an upright rectangle, triangles of
+// more than one colour, other blend modes and anything else this arithmetic does not match are handed
+// to SDL_RenderGeometry itself, in order.
 void DrawTrianglesLikeSdl(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Texture* texture,
-                          const RgbaImage& image, SDL_BlendMode blend, const SDL_Vertex* vertices,
+                          const RgbaImage* image, SDL_BlendMode blend, const SDL_Vertex* vertices,
                           int vertexCount, const int* indices, int indexCount, FastTriangleScratch& scratch);
 
 }  // namespace tt
