@@ -101,7 +101,7 @@ const std::vector<Row>& Rows() {
     {"  the same, endless game", "", {"HeadlessSteadyAllocations/endless/iterations:1", "all_threads_allocs"}, none, "0"},
     {"a throw's save: allocations on the main thread", "", {"PrefsSave/iterations:200", "main_thread_allocs_per_save"}, none, "0"},
     {"  the same on the save writer's thread", "", {"PrefsSave/iterations:200", "writer_allocs_per_save"}, none, "0"},
-    {"a games.json save: allocations on the main thread", "", {"GamesSave/iterations:200", "main_thread_allocs_per_save"}, none, "0"},
+    {"a games.json save: main thread allocations", "", {"GamesSave/iterations:200", "main_thread_allocs_per_save"}, none, "0"},
     {"  the same on the save writer's thread", "", {"GamesSave/iterations:200", "writer_allocs_per_save"}, none, "0"},
     {"a first unlock: allocations on the main thread", "", {"GamesFirstUnlock/iterations:50", "main_thread_allocs_per_unlock"}, none, "a new record: stays"},
     {"  the same on the save writer's thread", "", {"GamesFirstUnlock/iterations:50", "writer_allocs_per_unlock"}, none, "0"},

@@ -20,14 +20,12 @@ std::string ErrorText(int error) {
   return std::error_code(error, std::generic_category()).message();
 }
 
-// Reads errno before it builds the message, which could change it.
-std::string Failure(std::string_view what, std::string_view path) {
-  const int error = errno;
+std::string Failure(std::string_view what, std::string_view path, int error) {
   return std::string(what) + " " + std::string(path) + ": " + ErrorText(error);
 }
-std::string Failure(std::string_view what, std::string_view path, int error) {
-  errno = error;
-  return Failure(what, path);
+// With errno, read before the message is built (which could change it).
+std::string Failure(std::string_view what, std::string_view path) {
+  return Failure(what, path, errno);
 }
 
 bool Injected(const SaveFault& fault, SaveStep step) {
