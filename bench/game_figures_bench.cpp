@@ -72,6 +72,8 @@ void HeadlessSteadyAllocations(benchmark::State& state, const std::string& mode)
   state.counters["allocs_per_frame"] = AllocationsPerFrame(probe, kSteadyFrom, kSteadyTo);
   state.counters["frames_that_allocate"] = FramesThatAllocate(probe, kSteadyFrom, kSteadyTo);
   state.counters["frames"] = static_cast<double>(probe.frames.size());
+  state.counters["all_threads_allocs"] = static_cast<double>(probe.allThreadsAllocations);
+  state.counters["all_threads_frames"] = probe.allThreadsFrames;
 }
 BENCHMARK_CAPTURE(HeadlessSteadyAllocations, short, std::string("short"))
     ->Iterations(1)
@@ -106,6 +108,9 @@ void LongGameDrawnSteady(benchmark::State& state) {
   state.counters["allocs_per_frame"] = AllocationsPerFrame(probe, kSteadyFrom, kSteadyTo);
   state.counters["frames_that_allocate"] = FramesThatAllocate(probe, kSteadyFrom, kSteadyTo);
   state.counters["pieces_at_end"] = probe.frames.empty() ? 0 : probe.frames.back().pieces;
+  state.counters["all_threads_allocs_per_frame"] =
+      probe.allThreadsFrames > 0 ? static_cast<double>(probe.allThreadsAllocations) / probe.allThreadsFrames
+                                 : 0;
 }
 BENCHMARK(LongGameDrawnSteady)
     ->Args({540, 960, 0})
@@ -130,6 +135,9 @@ void EndlessGame(benchmark::State& state) {
   state.counters["simulated_min"] = probe.simulatedSeconds / 60;
   state.counters["simulated_per_wall"] = probe.simulatedSeconds / probe.wallSeconds;
   state.counters["pieces_at_end"] = probe.frames.empty() ? 0 : probe.frames.back().pieces;
+  state.counters["all_threads_allocs_per_frame"] =
+      probe.allThreadsFrames > 0 ? static_cast<double>(probe.allThreadsAllocations) / probe.allThreadsFrames
+                                 : 0;
   state.counters["most_pieces"] = most;
   state.counters["thrown"] = probe.thrown;
   state.counters["last_minute_frame_ms_p50"] = Percentile(last, 0.5);

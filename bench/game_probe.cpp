@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <random>
 
 #include "alloc_counter.h"
@@ -74,6 +75,14 @@ GameProbe ProbeGame(const GameProbeOptions& o) {
     const auto wallStart = Clock::now();
     const double start = world.clock().time;
     int pieces = 0, drawnSoFar = 0;
+    probe.frames.reserve(static_cast<std::size_t>(o.seconds * o.fps) + 2);
+    std::optional<AllThreadsWindow> everyThread;
+    const auto closeEveryThread = [&] {
+      services.WaitForSaves();  // what the counted frames saved is written, and counted, too
+      probe.allThreadsAllocations = everyThread->count();
+      probe.allThreadsFrames = static_cast<int>(probe.frames.size()) - o.allThreadsFrom;
+      everyThread.reset();
+    };
     for (std::int64_t n = 1;; ++n) {
       const double t = start + static_cast<double>(n) / o.fps;
       if (t > start + o.seconds + 1e-9) break;
@@ -81,6 +90,7 @@ GameProbe ProbeGame(const GameProbeOptions& o) {
       f.drawn = render && n >= o.drawFromFrame && n <= o.drawToFrame && pieces >= o.drawMinPieces;
       if (f.drawn) render->RequestFrame();
       const int thrown = StaticData::totalFruitThrown;
+      if (static_cast<int>(probe.frames.size()) == o.allThreadsFrom) everyThread.emplace();
       const auto a = Clock::now();
       {
         PrintAllocationBacktraces(n >= 500 && n < 1500);
@@ -90,8 +100,12 @@ GameProbe ProbeGame(const GameProbeOptions& o) {
       }
       f.ms = std::chrono::duration<double, std::milli>(Clock::now() - a).count();
       f.throwFrame = StaticData::totalFruitThrown != thrown;
-      f.pieces = pieces = CountPieces(world);
-      probe.frames.push_back(f);
+      {
+        NotCountedHere benchmarksOwn;
+        f.pieces = pieces = CountPieces(world);
+        probe.frames.push_back(f);
+      }
+      if (everyThread && static_cast<int>(probe.frames.size()) == o.allThreadsTo) closeEveryThread();
       drawnSoFar += f.drawn ? 1 : 0;
       if (world.quitRequested()) break;
       if (o.drawnFramesToStop > 0 && drawnSoFar >= o.drawnFramesToStop) break;
@@ -99,6 +113,7 @@ GameProbe ProbeGame(const GameProbeOptions& o) {
           std::chrono::duration<double>(Clock::now() - wallStart).count() > o.wallLimitSeconds)
         break;
     }
+    if (everyThread) closeEveryThread();  // the game ended inside the counted frames
     probe.wallSeconds = std::chrono::duration<double>(Clock::now() - wallStart).count();
     probe.simulatedSeconds = world.clock().time - start;
     probe.thrown = StaticData::totalFruitThrown - thrownBefore;

@@ -21,6 +21,9 @@ struct GameProbeOptions {
   double wallLimitSeconds = 0;  // > 0: the probe stops there, wherever the game is
   // A player's progress after their first game: the tutorial done, so no hints lie over the game.
   bool tutorialSeen = false;
+  // Frames [from, to) whose heap allocations on every thread are counted (the save writer's too, up to
+  // the last write those frames asked for), malloc and its kin included.
+  int allThreadsFrom = 500, allThreadsTo = 1500;
 };
 
 struct ProbedFrame {
@@ -36,6 +39,8 @@ struct GameProbe {
   double simulatedSeconds = 0;
   double wallSeconds = 0;
   int thrown = 0;
+  std::uint64_t allThreadsAllocations = 0;  // over the frames below (options.allThreadsFrom on)
+  int allThreadsFrames = 0;
 };
 
 GameProbe ProbeGame(const GameProbeOptions& options);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "alloc_counter.h"
 #include "platform/engine/log.h"
@@ -83,7 +84,8 @@ void PrefsSave(benchmark::State& state) {
 }
 BENCHMARK(PrefsSave)->Iterations(200)->Unit(benchmark::kMicrosecond);
 
-// One report per iteration that changes the records (a new best score), as a game's end makes it.
+// One report per iteration that changes the records (a new best score), as a game's end makes it, for a
+// player whose top ten is full (the first ten games grow it: one new date each).
 void GamesSave(benchmark::State& state) {
   SetLogToStderr(false);
   const auto folder = FreshFolder();
@@ -93,14 +95,15 @@ void GamesSave(benchmark::State& state) {
     LocalGamesClient client(folder);
     client.WriteThrough(&writer);
     const std::string board = "leaderboard_short";
-    client.ReportScore(1, board, nullptr);
+    for (int n = 1; n <= 10; ++n)
+      client.ReportScore(n, board, nullptr);
     writer.WaitIdle();
     WriterCount count(writer);
     for (auto _ : state) {
       count.Begin();
       {
         AllocationWindow window;
-        client.ReportScore(static_cast<std::int64_t>(++saves) + 1, board, nullptr);
+        client.ReportScore(static_cast<std::int64_t>(++saves) + 10, board, nullptr);
         mainAllocs += window.count();
       }
       writerAllocs += count.End();
@@ -112,6 +115,41 @@ void GamesSave(benchmark::State& state) {
   state.counters["writer_allocs_per_save"] = static_cast<double>(writerAllocs) / static_cast<double>(saves);
 }
 BENCHMARK(GamesSave)->Iterations(200)->Unit(benchmark::kMicrosecond);
+
+// One first unlock per iteration, as a game's end or the tutorial's makes it: a record the games file
+// did not hold, so its entry and date are new memory in the records and in the writer's snapshot.
+void GamesFirstUnlock(benchmark::State& state) {
+  SetLogToStderr(false);
+  const auto folder = FreshFolder();
+  std::vector<std::string> ids;
+  for (int n = 0; n < 64; ++n)
+    ids.push_back("achievement_number_" + std::to_string(n));
+  std::uint64_t mainAllocs = 0, writerAllocs = 0, unlocks = 0;
+  {
+    BackgroundWriter writer;
+    LocalGamesClient client(folder);
+    client.WriteThrough(&writer);
+    for (int n = 1; n <= 10; ++n)
+      client.ReportScore(n, "leaderboard_short", nullptr);
+    writer.WaitIdle();
+    WriterCount count(writer);
+    for (auto _ : state) {
+      count.Begin();
+      {
+        AllocationWindow window;
+        client.UnlockAchievement(ids[unlocks++ % ids.size()], nullptr);
+        mainAllocs += window.count();
+      }
+      writerAllocs += count.End();
+    }
+  }
+  std::filesystem::remove_all(folder);
+  state.counters["main_thread_allocs_per_unlock"] =
+      static_cast<double>(mainAllocs) / static_cast<double>(unlocks);
+  state.counters["writer_allocs_per_unlock"] =
+      static_cast<double>(writerAllocs) / static_cast<double>(unlocks);
+}
+BENCHMARK(GamesFirstUnlock)->Iterations(50)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tt::bench

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/services/games_file_format.h"
 #include "platform/services/local_games_client.h"
 #include "platform/services/recording_games_client.h"
 #include "prefs_test_support.h"
@@ -115,6 +116,41 @@ INSTANTIATE_TEST_SUITE_P(
           return FullTableThen("NewBestPushesOutTheLast", 101, top);
         }()),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A save's snapshot is copied into storage that held an older (or another) state: it must come out
+// equal to the records, whatever it held, with boards and unlocks added, dropped and changed.
+TEST(GamesProgress, CopyIntoAnyEarlierStateGivesTheSameRecords) {
+  const auto progress = [](std::vector<std::pair<const char*, int>> boards,
+                           std::vector<const char*> unlocked) {
+    GamesProgress p;
+    for (const auto& [board, scores] : boards)
+      for (int n = 0; n < scores; ++n)
+        p.AddScore(board, n * 7 % 13, DateAt(n));
+    for (const char* id : unlocked)
+      p.Unlock(id, DateAt(static_cast<int>(std::string(id).size())));
+    return p;
+  };
+  const GamesProgress states[] = {
+      progress({}, {}),
+      progress({{"b", 3}}, {"x"}),
+      progress({{"a", 12}, {"b", 1}, {"c", 5}}, {"w", "x", "y"}),
+      progress({{"b", 11}}, {"long achievement identifier", "z"}),
+      progress({{"a", 2}, {"d", 10}}, {}),
+  };
+  const auto text = [](const GamesProgress& p) {
+    std::string t;
+    WriteGamesText(p, t);
+    return t;
+  };
+  for (const GamesProgress& before : states) {
+    for (const GamesProgress& now : states) {
+      GamesProgress snapshot;
+      before.CopyInto(snapshot);
+      now.CopyInto(snapshot);
+      EXPECT_EQ(text(snapshot), text(now)) << "after holding " << text(before);
+    }
+  }
+}
 
 TEST(LocalGamesClient, SavesOnlyWhenSomethingChanges) {
   TempFolder folder;

@@ -44,14 +44,14 @@ const std::vector<std::string> kIdentifiers = [] {
 
 }  // namespace
 
-const std::string& AchievementManager::IdentifierFor(const std::string& achievement) {
+const std::string& AchievementManager::IdentifierFor(std::string_view achievement) {
   static const std::string kNone;
   for (std::size_t i = 0; i < std::size(kAchievementKeys); ++i)
     if (kAchievementKeys[i].key == achievement) return kIdentifiers[i];
   return kNone;
 }
 
-void AchievementManager::UpdateAchievement(const std::string& achievement) {
+void AchievementManager::UpdateAchievement(std::string_view achievement) {
   // The outcome is the client's affair; nothing here depends on it.
   PlatformContext::Games().UnlockAchievement(IdentifierFor(achievement), [](bool) {});
 }

@@ -10,6 +10,15 @@
 
 namespace tt {
 
+namespace {
+
+// The identifiers as strings, made at start-up: too long for a string to hold without the heap, and a
+// game's end should not have to ask for them.
+const std::string kShort = GPGSIds::leaderboard_short, kLong = GPGSIds::leaderboard_long,
+                  kEndless = GPGSIds::leaderboard_endless, kNone;
+
+}  // namespace
+
 std::int64_t HighscorePoster::LeaderboardScore(float score) {
   const float hundredths = score * 100.0f;  // single precision, as the leaderboard has always received it
   return static_cast<std::int64_t>(hundredths);
@@ -33,23 +42,23 @@ void HighscorePoster::PostHighscore(float score, std::string leaderboard) {
   CheckAchievements(score);
   struct Board {
     const char* name;
-    const char* id;
+    const std::string& id;
     float& best;
   };
   const Board boards[] = {
-      {"short", GPGSIds::leaderboard_short, StaticData::bestHeight_SHORT},
-      {"long", GPGSIds::leaderboard_long, StaticData::bestHeight_LONG},
-      {"endless", GPGSIds::leaderboard_endless, StaticData::bestHeight_ENDLESS},
+      {"short", kShort, StaticData::bestHeight_SHORT},
+      {"long", kLong, StaticData::bestHeight_LONG},
+      {"endless", kEndless, StaticData::bestHeight_ENDLESS},
   };
-  std::string id;
+  const std::string* id = &kNone;
   for (const Board& b : boards) {
     if (leaderboard != b.name) continue;
-    id = b.id;
+    id = &b.id;
     if (StaticData::currentRoundBestHeight > b.best) b.best = StaticData::currentRoundBestHeight;
     break;
   }
   OnHighscoreUpdated.Raise();
-  PlatformContext::Games().ReportScore(LeaderboardScore(score), id, [](bool) {});
+  PlatformContext::Games().ReportScore(LeaderboardScore(score), *id, [](bool) {});
 }
 
 }  // namespace tt

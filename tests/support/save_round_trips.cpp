@@ -40,16 +40,20 @@ bool SameProgress(const GamesProgress& a, const GamesProgress& b) {
   return true;
 }
 
-// Load, save, load: the generic part, with the format's own decode, encode and comparison.
-template <class Decode, class Encode, class Same>
+// Load, save, load: the generic part, with the format's own decode, encode, text writer and comparison.
+template <class Decode, class Encode, class Text, class Same>
 std::string RoundTrip(std::string_view bytes, const ShapeCheck& check, Decode decode, Encode encode,
-                      Same same) {
+                      Text text, Same same) {
   const SaveFileOptions options;
   ParsedSave first = ParseSaveBytes(std::string(bytes), options, check);
   if (!first.document) return {};  // refused: kept aside by the game, nothing to save again
   const auto loaded = decode(*first.document);
   const std::string written = SaveBytes(encode(loaded));
   if (written.size() > options.maxBytes) return "a file that loaded would be refused when saved again";
+  // The game saves through the text writer, into text that held another file before.
+  std::string kept(written.size() + 100, '#');
+  text(loaded, kept);
+  if (kept != written) return "the text writer gives other bytes than the document";
   ParsedSave second = ParseSaveBytes(written, options, check);
   if (!second.document) return "what was saved does not load: " + second.problem;
   const auto reloaded = decode(*second.document);
@@ -63,13 +67,13 @@ std::string RoundTrip(std::string_view bytes, const ShapeCheck& check, Decode de
 std::string CheckPrefsRoundTrip(std::string_view bytes) {
   return RoundTrip(
       bytes, CheckPreferenceDocument, [](const nlohmann::json& d) { return DecodePreferences(d).values; },
-      [](const PreferenceValues& v) { return EncodePreferences(v); }, SameValues);
+      [](const PreferenceValues& v) { return EncodePreferences(v); }, WritePreferencesText, SameValues);
 }
 
 std::string CheckGamesRoundTrip(std::string_view bytes) {
   return RoundTrip(
       bytes, CheckGamesDocument, [](const nlohmann::json& d) { return DecodeGamesProgress(d).progress; },
-      [](const GamesProgress& p) { return EncodeGamesProgress(p); }, SameProgress);
+      [](const GamesProgress& p) { return EncodeGamesProgress(p); }, WriteGamesText, SameProgress);
 }
 
 std::string CheckCommandLine(std::string_view bytes) {

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <string>
 #include <system_error>
+#include <utility>
 
 namespace tt {
 
@@ -19,8 +20,14 @@ std::string ErrorText(int error) {
   return std::error_code(error, std::generic_category()).message();
 }
 
-std::string Failure(std::string_view what, const std::filesystem::path& path, int error) {
-  return std::string(what) + " " + path.string() + ": " + ErrorText(error);
+// Reads errno before it builds the message, which could change it.
+std::string Failure(std::string_view what, std::string_view path) {
+  const int error = errno;
+  return std::string(what) + " " + std::string(path) + ": " + ErrorText(error);
+}
+std::string Failure(std::string_view what, std::string_view path, int error) {
+  errno = error;
+  return Failure(what, path);
 }
 
 bool Injected(const SaveFault& fault, SaveStep step) {
@@ -42,10 +49,10 @@ bool WriteAll(int fd, std::string_view bytes) {
 }
 
 // Closes the descriptor and removes the unfinished temporary file, keeping the errno that explains why.
-void Abandon(int fd, const std::filesystem::path& temp) {
+void Abandon(int fd, const char* temp) {
   const int error = errno;
   if (fd >= 0) ::close(fd);
-  ::unlink(temp.c_str());
+  ::unlink(temp);
   errno = error;
 }
 
@@ -74,39 +81,49 @@ std::filesystem::path TemporaryPrefixFor(const std::filesystem::path& file) {
   return temp;
 }
 
-int CreateTemporaryFor(const std::filesystem::path& file, FileAccess access, std::filesystem::path& temp) {
-  std::string name = TemporaryPrefixFor(file).string() + "-XXXXXX";
-  const int fd = ::mkostemp(name.data(), O_CLOEXEC);
-  temp = name;
+namespace {
+
+constexpr std::string_view kUniqueTail = "-XXXXXX";
+
+std::filesystem::path FolderOf(const std::filesystem::path& file) {
+  std::filesystem::path folder = file.parent_path();
+  if (folder.empty()) folder = ".";
+  return folder;
+}
+
+// `name` ends in "XXXXXX", which mkstemp replaces. Returns the descriptor, or -1 with errno set.
+int OpenTemporary(char* name, FileAccess access) {
+  const int fd = ::mkostemp(name, O_CLOEXEC);
   if (fd < 0) return -1;
   // mkstemp makes 0600; a shared file gets what an ordinary open would have given it.
   if (::fchmod(fd, ModeFor(access)) != 0) {
-    Abandon(fd, temp);
+    Abandon(fd, name);
     return -1;
   }
   return fd;
 }
 
-std::optional<std::string> CommitTemporary(int fd, const std::filesystem::path& temp,
-                                           const std::filesystem::path& file, const SaveFault& fault) {
+// The names are plain C strings so that a write that succeeds builds nothing; only a failure's message is
+// made, from them.
+std::optional<std::string> Commit(int fd, const char* temp, const char* file, const char* folder,
+                                  const SaveFault& fault) {
   if (Injected(fault, SaveStep::kSyncFile) || ::fsync(fd) != 0) {
     Abandon(fd, temp);
-    return Failure("cannot sync", temp, errno);
+    return Failure("cannot sync", temp);
   }
   if (::close(fd) != 0) {
     Abandon(-1, temp);
-    return Failure("cannot close", temp, errno);
+    return Failure("cannot close", temp);
   }
-  if (Injected(fault, SaveStep::kRename) || ::rename(temp.c_str(), file.c_str()) != 0) {
+  if (Injected(fault, SaveStep::kRename) || ::rename(temp, file) != 0) {
     Abandon(-1, temp);
-    return Failure("cannot rename " + temp.string() + " over", file, errno);
+    const int error = errno;
+    return Failure("cannot rename " + std::string(temp) + " over", file, error);
   }
 
   // The rename lives in the folder; without syncing it a power cut could bring the old name back.
-  std::filesystem::path folder = file.parent_path();
-  if (folder.empty()) folder = ".";
-  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir < 0) return Failure("cannot open folder", folder, errno);
+  const int dir = ::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0) return Failure("cannot open folder", folder);
   const bool synced = !Injected(fault, SaveStep::kSyncFolder) && ::fsync(dir) == 0;
   const int error = errno;
   ::close(dir);
@@ -115,19 +132,47 @@ std::optional<std::string> CommitTemporary(int fd, const std::filesystem::path& 
   return std::nullopt;
 }
 
-std::optional<std::string> WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes,
-                                               const SaveFault& fault, FileAccess access) {
-  std::filesystem::path temp;
-  if (Injected(fault, SaveStep::kCreateTemp))
-    return Failure("cannot create", TemporaryPrefixFor(file), errno);
-  const int fd = CreateTemporaryFor(file, access, temp);
-  if (fd < 0) return Failure("cannot create", temp, errno);
+}  // namespace
+
+int CreateTemporaryFor(const std::filesystem::path& file, FileAccess access, std::filesystem::path& temp) {
+  std::string name = TemporaryPrefixFor(file).string();
+  name += kUniqueTail;
+  const int fd = OpenTemporary(name.data(), access);
+  temp = name;
+  return fd;
+}
+
+std::optional<std::string> CommitTemporary(int fd, const std::filesystem::path& temp,
+                                           const std::filesystem::path& file, const SaveFault& fault) {
+  return Commit(fd, temp.c_str(), file.c_str(), FolderOf(file).c_str(), fault);
+}
+
+AtomicFile::AtomicFile(std::filesystem::path file, FileAccess access)
+    : file_(std::move(file)),
+      folder_(FolderOf(file_).string()),
+      temp_(TemporaryPrefixFor(file_).string() + std::string(kUniqueTail)),
+      access_(access) {}
+
+std::optional<std::string> AtomicFile::Write(std::string_view bytes, const SaveFault& fault) {
+  if (Injected(fault, SaveStep::kCreateTemp)) {
+    const int error = errno;
+    return Failure("cannot create", TemporaryPrefixFor(file_).native(), error);
+  }
+  // The last write's mkstemp filled in the tail; a fresh unique name starts from the pattern again.
+  temp_.replace(temp_.size() - kUniqueTail.size(), kUniqueTail.size(), kUniqueTail);
+  const int fd = OpenTemporary(temp_.data(), access_);
+  if (fd < 0) return Failure("cannot create", temp_);
 
   if (Injected(fault, SaveStep::kWrite) || !WriteAll(fd, bytes)) {
-    Abandon(fd, temp);
-    return Failure("cannot write", temp, errno);
+    Abandon(fd, temp_.c_str());
+    return Failure("cannot write", temp_);
   }
-  return CommitTemporary(fd, temp, file, fault);
+  return Commit(fd, temp_.c_str(), file_.c_str(), folder_.c_str(), fault);
+}
+
+std::optional<std::string> WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes,
+                                               const SaveFault& fault, FileAccess access) {
+  return AtomicFile(file, access).Write(bytes, fault);
 }
 
 std::vector<std::filesystem::path> RemoveStaleTemporaries(const std::filesystem::path& file) {

@@ -37,6 +37,23 @@ int CreateTemporaryFor(const std::filesystem::path& file, FileAccess access, std
                                                          const std::filesystem::path& file,
                                                          const SaveFault& fault = {});
 
+// One file's crash-safe writes, with the names they need (its temporary's pattern, its folder) made once:
+// a write that succeeds asks the heap for nothing, only a failure's message is built.
+class AtomicFile {
+ public:
+  explicit AtomicFile(std::filesystem::path file, FileAccess access = FileAccess::kPrivate);
+
+  // As WriteFileAtomically below.
+  [[nodiscard]] std::optional<std::string> Write(std::string_view bytes, const SaveFault& fault = {});
+  const std::filesystem::path& File() const { return file_; }
+
+ private:
+  std::filesystem::path file_;
+  std::string folder_;
+  std::string temp_;  // "<file>.tmp-XXXXXX": each write has mkstemp fill in the tail afresh
+  FileAccess access_;
+};
+
 // Returns a one-line error on failure. Before the rename the old file is untouched and the temporary
 // file is removed; only a failed folder sync comes after the new content is in place.
 [[nodiscard]] std::optional<std::string> WriteFileAtomically(const std::filesystem::path& file,

@@ -12,7 +12,7 @@
 namespace tt {
 
 JsonSaveFile::JsonSaveFile(std::filesystem::path file, SaveFileOptions options)
-    : file_(std::move(file)), options_(std::move(options)) {
+    : file_(std::move(file)), options_(std::move(options)), writer_(file_, FileAccess::kPrivate) {
   if (!options_.clock) options_.clock = SystemWallClock();
 }
 
@@ -108,6 +108,11 @@ void JsonSaveFile::SetAside(const std::string& reason) {
 }
 
 bool JsonSaveFile::Save(const nlohmann::json& document) {
+  // Compact, the form Load measures, so a file that loaded never grows past the limit by being written.
+  return SaveText(SaveBytes(document));
+}
+
+bool JsonSaveFile::SaveText(std::string_view bytes) {
   if (!canSave_) {
     if (!refusalLogged_) {
       LogWarning("not saving " + file_.string() + ": the file there could not be read or kept aside");
@@ -115,15 +120,13 @@ bool JsonSaveFile::Save(const nlohmann::json& document) {
     refusalLogged_ = true;
     return false;
   }
-  // Compact, the form Load measures, so a file that loaded never grows past the limit by being written.
-  const std::string bytes = SaveBytes(document);
   std::optional<std::string> error;
   if (bytes.size() > options_.maxBytes) {
     // Loading would refuse it, so writing it would throw the player's data away on the next start.
     error = file_.string() + " would be " + std::to_string(bytes.size()) + " bytes, over the limit of " +
             std::to_string(options_.maxBytes);
   } else {
-    error = WriteFileAtomically(file_, bytes, options_.fault, FileAccess::kPrivate);
+    error = writer_.Write(bytes, options_.fault);
   }
   if (error) {
     ++failedSaves_;

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -43,6 +44,10 @@ ParsedSave ParseSaveBytes(const std::string& bytes, const SaveFileOptions& optio
 // Save's form of a document: compact JSON and a final newline.
 std::string SaveBytes(const nlohmann::json& document);
 
+// The room a store keeps for its file's text from the start: a few times what a player's files hold,
+// so the numbers growing by a digit never make a save ask for more.
+inline constexpr std::size_t kSaveTextRoom = 4096;
+
 // Files on disk may be this many times the limit (indentation, spaces) before reading them is refused.
 inline constexpr std::size_t kReadSlack = 4;
 
@@ -60,6 +65,9 @@ class JsonSaveFile {
   // failure the previous file stays intact; the log gets one line when saving starts failing and one when
   // it works again, not one per failed save.
   bool Save(const nlohmann::json& document);
+  // The same for a document already written as compact JSON with its final newline (SaveBytes' form,
+  // which the formats' text writers give): a save that succeeds allocates nothing here.
+  bool SaveText(std::string_view bytes);
 
   // False after Load met a file it could neither read nor move aside.
   bool CanSave() const { return canSave_; }
@@ -80,6 +88,7 @@ class JsonSaveFile {
   bool failing_ = false;
   int failedSaves_ = 0;
   std::optional<std::filesystem::path> keptAside_;
+  AtomicFile writer_;  // after file_: made from it
 };
 
 }  // namespace tt

@@ -40,11 +40,17 @@ std::string CompactUtcStamp(WallTime time) {
   return text;
 }
 
-std::string IsoUtcDateTime(WallTime time) {
+void WriteIsoUtcDateTime(WallTime time, std::string& out) {
   const UtcFields f = Split(time);
   char text[40];
   std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02ld:%02ld:%02ldZ", f.year, f.month, f.day, f.hour,
                 f.minute, f.second);
+  out.assign(text);
+}
+
+std::string IsoUtcDateTime(WallTime time) {
+  std::string text;
+  WriteIsoUtcDateTime(time, text);
   return text;
 }
 

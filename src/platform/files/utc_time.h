@@ -16,5 +16,7 @@ WallClock SystemWallClock();
 std::string CompactUtcStamp(WallTime time);
 // "2026-12-23T06:45:12Z": ISO 8601 date-time, whole seconds.
 std::string IsoUtcDateTime(WallTime time);
+// The same into `out`, which keeps its room: no allocation once it has held a date.
+void WriteIsoUtcDateTime(WallTime time, std::string& out);
 
 }  // namespace tt

@@ -9,6 +9,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
 #include "platform/physics/body_link.h"
+#include "platform/physics/box2d_room.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/fixed_joint_2d.h"
 
@@ -78,6 +79,7 @@ struct PhysicsSystem::Callbacks : b2ContactListener, b2ContactFilter, b2Destruct
 PhysicsSystem::PhysicsSystem(Vec2 gravity)
     : world_(std::make_unique<b2World>(b2Vec2(gravity.x, gravity.y))),
       callbacks_(std::make_unique<Callbacks>(*this)) {
+  KeepRoomInBox2d(*world_, kPiecesWithRoom);
   masks_.fill(kAllLayers);
   world_->SetContactListener(callbacks_.get());
   world_->SetContactFilter(callbacks_.get());

@@ -39,6 +39,8 @@ class FixedJoint2D;
 class PhysicsSystem : public System {
  public:
   static constexpr int kLayerCount = 32;
+  // The pieces (a body, a fixture, a weld) whose memory Box2D holds from the start.
+  static constexpr int kPiecesWithRoom = 64;
   // Thrown pieces and tower pieces.
   static constexpr int kPieceLayer = 9;
 

@@ -12,6 +12,7 @@ namespace tt {
 FilePreferenceStore::FilePreferenceStore(const std::filesystem::path& dataDir, SaveFileOptions options)
     : file_(dataDir / kPreferenceFileName, std::move(options)), path_(file_.Path()) {
   if (auto error = EnsureDataDir(dataDir)) LogWarning(*error + "; preferences use defaults");
+  text_.reserve(kSaveTextRoom);
   std::optional<nlohmann::json> document = file_.Load(CheckPreferenceDocument);
   if (!document) return;
   DecodedPreferences decoded = DecodePreferences(*document);
@@ -50,12 +51,11 @@ void FilePreferenceStore::WriteThrough(BackgroundWriter* writer) {
 }
 
 void FilePreferenceStore::WriteSnapshot() {
-  nlohmann::json document;
   {
     std::lock_guard lock(snapshotMutex_);
-    document = EncodePreferences(snapshot_);
+    WritePreferencesText(snapshot_, text_);
   }
-  if (file_.Save(document)) return;
+  if (file_.SaveText(text_)) return;
   writeFailed_ = true;
   ++backgroundFailures_;
 }
@@ -66,7 +66,7 @@ void FilePreferenceStore::Flush() {
   if (writer_) {
     // The snapshot is taken here; the file is written (and only touched) on the writer's thread.
     // The copy reuses the snapshot's storage and the job holds only `this`, so a throw's save
-    // allocates nothing on the main thread; the JSON is made on the writer's.
+    // allocates nothing on the main thread; the JSON is written on the writer's, into kept text.
     const bool queued = dirty_;
     if (queued) {
       {
@@ -84,7 +84,11 @@ void FilePreferenceStore::Flush() {
     return;
   }
   // Nothing changed: the file already holds these values (or there is no file and nothing to keep).
-  const bool ok = !dirty_ || file_.Save(EncodePreferences(values_));
+  bool ok = true;
+  if (dirty_) {
+    WritePreferencesText(values_, text_);
+    ok = file_.SaveText(text_);
+  }
   if (ok) dirty_ = false;
   if (trace::Enabled())
     trace::Line("save").Str("file", path_.string()).Bool("ok", ok).Int("failed", file_.FailedSaves());

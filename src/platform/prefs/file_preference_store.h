@@ -5,6 +5,7 @@
 #include <atomic>
 #include <filesystem>
 #include <mutex>
+#include <string>
 
 #include "platform/files/background_writer.h"
 #include "platform/files/json_save_file.h"
@@ -51,6 +52,9 @@ class FilePreferenceStore final : public PreferenceStore {
   BackgroundWriter* writer_ = nullptr;
   std::mutex snapshotMutex_;
   PreferenceValues snapshot_;  // the values the next background write saves
+  // The file's text, kept from save to save so a steady save needs no new memory. Used by whichever
+  // thread writes: the writer's, or the caller's without one (WriteThrough waits between the two).
+  std::string text_;
   std::atomic<bool> writeFailed_ = false;
   std::atomic<int> backgroundFailures_ =
       0;  // for the trace: what file_.FailedSaves() counts without a writer

@@ -6,28 +6,53 @@
 #include <limits>
 #include <optional>
 
+#include "platform/files/json_text.h"
+
 namespace tt {
 
 namespace {
 
+// Written as the double nearest the float's shortest decimal form, so 0.3f is stored as 0.3 and not
+// 0.30000001192092896; narrowing the parsed double gives back the identical float.
+double StoredFloat(float v) {
+  char text[32];
+  const auto [end, error] = std::to_chars(text, text + sizeof text, v);
+  double shortest = static_cast<double>(v);
+  if (error == std::errc()) std::from_chars(text, end, shortest);
+  // Near the float limit the short form can lie just beyond it (3.4028235e38): keep the exact value.
+  if (std::fabs(shortest) > std::numeric_limits<float>::max() || static_cast<float>(shortest) != v)
+    shortest = static_cast<double>(v);
+  return shortest;
+}
+
 nlohmann::json EncodeValue(const PreferenceValue& value) {
   struct Encoder {
-    // Written as the double nearest the float's shortest decimal form, so 0.3f is stored as 0.3 and not
-    // 0.30000001192092896; narrowing the parsed double gives back the identical float.
-    nlohmann::json operator()(float v) const {
-      char text[32];
-      const auto [end, error] = std::to_chars(text, text + sizeof text, v);
-      double shortest = static_cast<double>(v);
-      if (error == std::errc()) std::from_chars(text, end, shortest);
-      // Near the float limit the short form can lie just beyond it (3.4028235e38): keep the exact value.
-      if (std::fabs(shortest) > std::numeric_limits<float>::max() || static_cast<float>(shortest) != v)
-        shortest = static_cast<double>(v);
-      return {{"type", "float"}, {"value", shortest}};
-    }
+    nlohmann::json operator()(float v) const { return {{"type", "float"}, {"value", StoredFloat(v)}}; }
     nlohmann::json operator()(std::int32_t v) const { return {{"type", "int"}, {"value", v}}; }
     nlohmann::json operator()(const std::string& v) const { return {{"type", "string"}, {"value", v}}; }
   };
   return std::visit(Encoder{}, value);
+}
+
+// The same entry as text: {"type":...,"value":...}, the keys in the document's (sorted) order.
+void AppendValue(std::string& out, const PreferenceValue& value) {
+  struct Writer {
+    std::string& out;
+    void operator()(float v) const {
+      out += "{\"type\":\"float\",\"value\":";
+      json_text::AppendNumber(out, StoredFloat(v));
+    }
+    void operator()(std::int32_t v) const {
+      out += "{\"type\":\"int\",\"value\":";
+      json_text::AppendInteger(out, v);
+    }
+    void operator()(const std::string& v) const {
+      out += "{\"type\":\"string\",\"value\":";
+      json_text::AppendString(out, v);
+    }
+  };
+  std::visit(Writer{out}, value);
+  out.push_back('}');
 }
 
 std::optional<PreferenceValue> DecodeFloat(const nlohmann::json& value) {
@@ -90,6 +115,21 @@ nlohmann::json EncodePreferences(const PreferenceValues& values) {
   for (const auto& [key, value] : values.All())
     entries[key] = EncodeValue(value);
   return {{"version", kPreferenceFileVersion}, {"entries", std::move(entries)}};
+}
+
+void WritePreferencesText(const PreferenceValues& values, std::string& out) {
+  out.clear();
+  out += "{\"entries\":{";
+  bool first = true;
+  for (const auto& [key, value] : values.All()) {
+    if (!first) out.push_back(',');
+    first = false;
+    json_text::AppendKey(out, key);
+    AppendValue(out, value);
+  }
+  out += "},\"version\":";
+  json_text::AppendInteger(out, kPreferenceFileVersion);
+  out += "}\n";
 }
 
 std::string CheckPreferenceDocument(const nlohmann::json& document) {

@@ -13,6 +13,11 @@ inline constexpr int kPreferenceFileVersion = 1;
 
 nlohmann::json EncodePreferences(const PreferenceValues& values);
 
+// The file's bytes, as SaveBytes(EncodePreferences(values)) gives them, written into `out` (its old
+// text dropped, its room kept): a save that reuses `out` makes no document and, once `out` has grown
+// to the file's size, no allocation.
+void WritePreferencesText(const PreferenceValues& values, std::string& out);
+
 // Empty when the document as a whole is usable, else why not (unknown version, wrong shape).
 std::string CheckPreferenceDocument(const nlohmann::json& document);
 

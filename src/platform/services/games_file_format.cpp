@@ -4,6 +4,8 @@
 #include <limits>
 #include <optional>
 
+#include "platform/files/json_text.h"
+
 namespace tt {
 
 namespace {
@@ -64,6 +66,43 @@ nlohmann::json EncodeGamesProgress(const GamesProgress& progress) {
   return {{"version", kGamesFileVersion},
           {"leaderboards", std::move(leaderboards)},
           {"achievements", std::move(achievements)}};
+}
+
+void WriteGamesText(const GamesProgress& progress, std::string& out) {
+  // The keys of every object in sorted order, as the document keeps them.
+  out.clear();
+  out += "{\"achievements\":{";
+  bool first = true;
+  for (const auto& [id, date] : progress.Achievements()) {
+    if (!first) out.push_back(',');
+    first = false;
+    json_text::AppendKey(out, id);
+    out += "{\"unlocked\":";
+    json_text::AppendString(out, date);
+    out.push_back('}');
+  }
+  out += "},\"leaderboards\":{";
+  first = true;
+  for (const auto& [id, record] : progress.Leaderboards()) {
+    if (!first) out.push_back(',');
+    first = false;
+    json_text::AppendKey(out, id);
+    out += "{\"best\":";
+    json_text::AppendInteger(out, record.best);
+    out += ",\"top\":[";
+    for (std::size_t i = 0; i < record.top.size(); ++i) {
+      if (i > 0) out.push_back(',');
+      out += "{\"date\":";
+      json_text::AppendString(out, record.top[i].date);
+      out += ",\"score\":";
+      json_text::AppendInteger(out, record.top[i].score);
+      out.push_back('}');
+    }
+    out += "]}";
+  }
+  out += "},\"version\":";
+  json_text::AppendInteger(out, kGamesFileVersion);
+  out += "}\n";
 }
 
 std::string CheckGamesDocument(const nlohmann::json& document) {

@@ -16,6 +16,10 @@ inline constexpr int kGamesFileVersion = 1;
 
 nlohmann::json EncodeGamesProgress(const GamesProgress& progress);
 
+// The file's bytes, as SaveBytes(EncodeGamesProgress(progress)) gives them, written into `out` (its
+// old text dropped, its room kept), so a save that reuses `out` needs no document and no new memory.
+void WriteGamesText(const GamesProgress& progress, std::string& out);
+
 // Empty when the document as a whole is usable, else why not.
 std::string CheckGamesDocument(const nlohmann::json& document);
 

@@ -11,25 +11,56 @@ bool RanksAbove(const ScoreEntry& a, const ScoreEntry& b) {
   return a.score > b.score;
 }
 
+void Assign(std::string& to, const std::string& from) {
+  to = from;  // keeps its room
+}
+
+void Assign(LeaderboardRecord& to, const LeaderboardRecord& from) {
+  to.best = from.best;
+  to.top.reserve(kTopScoreCount);  // so a growing list never moves its dates
+  to.top = from.top;               // within that room: the dates are assigned in place
+}
+
+// Makes `to` equal `from`: where a key is in both, the value is assigned in place; nodes are made only
+// for keys `to` lacks.
+template <class Map>
+void CopyMapInto(const Map& from, Map& to) {
+  auto out = to.begin();
+  for (const auto& [key, value] : from) {
+    while (out != to.end() && out->first < key)
+      out = to.erase(out);
+    if (out == to.end() || out->first != key) out = to.try_emplace(out, key);
+    Assign(out->second, value);
+    ++out;
+  }
+  to.erase(out, to.end());
+}
+
 }  // namespace
 
 bool GamesProgress::AddScore(const std::string& leaderboardId, std::int64_t score, const std::string& date) {
   auto [it, created] = leaderboards_.try_emplace(leaderboardId);
   LeaderboardRecord& record = it->second;
+  if (created) record.top.reserve(kTopScoreCount);
   bool changed = created;
   if (created || score > record.best) {
     record.best = score;
     changed = true;
   }
-  const ScoreEntry entry{score, date};
   // upper_bound puts the new report after every equal score: the earlier one keeps its place.
-  auto place = std::upper_bound(record.top.begin(), record.top.end(), entry, RanksAbove);
-  if (place - record.top.begin() < static_cast<std::ptrdiff_t>(kTopScoreCount)) {
-    record.top.insert(place, entry);
-    if (record.top.size() > kTopScoreCount) record.top.resize(kTopScoreCount);
-    changed = true;
+  auto place = std::upper_bound(record.top.begin(), record.top.end(), score,
+                                [](std::int64_t s, const ScoreEntry& e) { return s > e.score; });
+  if (place - record.top.begin() >= static_cast<std::ptrdiff_t>(kTopScoreCount)) return changed;
+  if (record.top.size() >= kTopScoreCount) {
+    // The tenth drops out; its entry, moved into the new place, keeps its date's room for the new one.
+    record.top.resize(kTopScoreCount);
+    std::rotate(place, record.top.end() - 1, record.top.end());
+    place->score = score;
+    place->date = date;
+  } else {
+    record.top.insert(place, ScoreEntry{score, date});
   }
-  return changed;
+  return true;
 }
 
 bool GamesProgress::Unlock(const std::string& achievementId, const std::string& date) {
@@ -39,8 +70,14 @@ bool GamesProgress::Unlock(const std::string& achievementId, const std::string& 
 void GamesProgress::Restore(const std::string& leaderboardId, LeaderboardRecord record) {
   std::stable_sort(record.top.begin(), record.top.end(), RanksAbove);
   if (record.top.size() > kTopScoreCount) record.top.resize(kTopScoreCount);
+  record.top.reserve(kTopScoreCount);
   if (!record.top.empty()) record.best = std::max(record.best, record.top.front().score);
   leaderboards_[leaderboardId] = std::move(record);
+}
+
+void GamesProgress::CopyInto(GamesProgress& to) const {
+  CopyMapInto(leaderboards_, to.leaderboards_);
+  CopyMapInto(achievements_, to.achievements_);
 }
 
 const LeaderboardRecord* GamesProgress::Leaderboard(const std::string& leaderboardId) const {

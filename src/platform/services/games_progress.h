@@ -31,6 +31,10 @@ class GamesProgress {
   // Returns true the first time; later unlocks keep the first date.
   bool Unlock(const std::string& achievementId, const std::string& date);
 
+  // Makes `to` a copy of these records, reusing its storage for what both hold (a save's snapshot, taken
+  // at every report or unlock that changes something): only records `to` lacks are allocated.
+  void CopyInto(GamesProgress& to) const;
+
   // Puts a loaded record in place, sorted and trimmed, with a best no lower than its top score.
   void Restore(const std::string& leaderboardId, LeaderboardRecord record);
 

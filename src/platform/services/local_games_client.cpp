@@ -21,6 +21,8 @@ SaveFileOptions WithClock(SaveFileOptions options) {
 LocalGamesClient::LocalGamesClient(const std::filesystem::path& dataDir, SaveFileOptions options)
     : file_(dataDir / kGamesFileName, WithClock(options)), clock_(WithClock(options).clock) {
   if (auto error = EnsureDataDir(dataDir)) LogWarning(*error + "; scores and achievements are not kept");
+  text_.reserve(kSaveTextRoom);
+  now_.reserve(32);
   std::optional<nlohmann::json> document = file_.Load(CheckGamesDocument);
   if (!document) return;
   DecodedGamesProgress decoded = DecodeGamesProgress(*document);
@@ -61,12 +63,11 @@ void LocalGamesClient::WriteThrough(BackgroundWriter* writer) {
 }
 
 void LocalGamesClient::WriteSnapshot() {
-  nlohmann::json document;
   {
     std::lock_guard lock(snapshotMutex_);
-    document = EncodeGamesProgress(snapshot_);
+    WriteGamesText(snapshot_, text_);
   }
-  if (file_.Save(document)) return;
+  if (file_.SaveText(text_)) return;
   writeFailed_ = true;
   ++backgroundFailures_;
 }
@@ -79,7 +80,7 @@ bool LocalGamesClient::Flush() {
     // The snapshot is taken here; the file is written (and only touched) on the writer's thread.
     {
       std::lock_guard lock(snapshotMutex_);
-      snapshot_ = progress_;
+      progress_.CopyInto(snapshot_);
     }
     writer_->Submit(this, [this] { WriteSnapshot(); });
     dirty_ = false;
@@ -90,15 +91,17 @@ bool LocalGamesClient::Flush() {
           .Int("failed", backgroundFailures_);
     return true;
   }
-  const bool ok = file_.Save(EncodeGamesProgress(progress_));
+  WriteGamesText(progress_, text_);
+  const bool ok = file_.SaveText(text_);
   if (ok) dirty_ = false;
   if (trace::Enabled())
     trace::Line("save").Str("file", file_.Path().string()).Bool("ok", ok).Int("failed", file_.FailedSaves());
   return ok;
 }
 
-std::string LocalGamesClient::Now() const {
-  return IsoUtcDateTime(clock_());
+const std::string& LocalGamesClient::Now() {
+  WriteIsoUtcDateTime(clock_(), now_);
+  return now_;
 }
 
 bool LocalGamesClient::RejectEmptyId(const std::string& id, const char* what, bool& logged) {
@@ -129,7 +132,7 @@ void LocalGamesClient::DoReportScore(std::int64_t score, const std::string& lead
   }
   if (progress_.AddScore(leaderboardId, score, Now())) {
     dirty_ = true;
-    if (debugLogging_) {
+    if (debugLogging_ && DebugLinesWanted()) {
       Log("games service: " + leaderboardId + " now has best " + std::to_string(*BestScore(leaderboardId)));
     }
   }
@@ -146,7 +149,7 @@ void LocalGamesClient::DoUnlockAchievement(const std::string& achievementId, Cal
   // Asked again on every throw once all foods are thrown: the date is made only for a first unlock.
   if (!IsUnlocked(achievementId) && progress_.Unlock(achievementId, Now())) {
     dirty_ = true;
-    if (debugLogging_) Log("games service: unlocked " + achievementId);
+    if (debugLogging_ && DebugLinesWanted()) Log("games service: unlocked " + achievementId);
   }
   Flush();
   callback(true);

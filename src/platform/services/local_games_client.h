@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/files/background_writer.h"
@@ -58,16 +59,21 @@ class LocalGamesClient final : public GamesClient, public GamesRecords {
 
  private:
   bool RejectEmptyId(const std::string& id, const char* what, bool& logged);
-  std::string Now() const;
+  // The date of a report or unlock, in text kept for it.
+  const std::string& Now();
   void WriteSnapshot();  // on the writer's thread
 
   JsonSaveFile file_;
   WallClock clock_;
   GamesProgress progress_;
+  std::string now_;
   bool dirty_ = false;
   BackgroundWriter* writer_ = nullptr;
   std::mutex snapshotMutex_;
   GamesProgress snapshot_;  // what the next background write saves
+  // The file's text, kept from save to save. Used by whichever thread writes: the writer's, or the
+  // caller's without one (WriteThrough waits between the two).
+  std::string text_;
   std::atomic<bool> writeFailed_ = false;
   std::atomic<int> backgroundFailures_ = 0;  // for the trace, as file_.FailedSaves() without a writer
   bool signedIn_ = false;
