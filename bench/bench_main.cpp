@@ -68,6 +68,8 @@ const std::vector<Row>& Rows() {
     {"  peak RSS of a process holding it", "MiB", {"EndlessTowerPeakRss/iterations:1", "peak_rss_mib"}, none, "<= 80"},
     {"long game: frame at its most pieces (p50)", "ms", {"LongGameHeadless/iterations:1", "frame_ms_most_pieces"}, none, "<= 0.5"},
     {"  the most pieces in play", "", {"LongGameHeadless/iterations:1", "most_pieces"}, none, "45-49"},
+    {"frame of a 50-piece tower the game welded, all awake", "ms", {"GameTowerFrame/pieces:50/kept_awake:1", "time"}, none, "<= 0.5"},
+    {"  the same tower settled", "ms", {"GameTowerFrame/pieces:50/kept_awake:0", "time"}, none, "<= 0.5"},
     {"long game: simulated s per wall s", "x", {"LongGameHeadless/iterations:1", "simulated_per_wall"}, none, ">= 200"},
     {"short game: simulated s per wall s", "x", {"AutoplayGame/long:0", "simulated_s_per_wall_s"}, none, ""},
     {"endless game: simulated minutes played", "min", {"EndlessGame/iterations:1", "simulated_min"}, none, "30"},

@@ -49,8 +49,10 @@ void PiecesOfATower(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices
   }
 }
 
+// 0: SDL; 1: our loop on one thread; 2: our loop in bands on the helpers the offscreen frame uses.
 void TurnedPieces1080(benchmark::State& state) {
-  const bool ours = state.range(0) == 1;
+  const bool ours = state.range(0) >= 1;
+  BandWorkers workers(state.range(0) == 2 ? OffscreenBandHelpers() : 0);
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
   const RgbaImage atlas = FoodLikeAtlas();
@@ -61,12 +63,12 @@ void TurnedPieces1080(benchmark::State& state) {
   std::vector<SDL_Vertex> vertices;
   std::vector<int> indices;
   PiecesOfATower(vertices, indices);
-  FastTriangleScratch scratch;
+  FastTriangleScratch scratch(workers.Threads());
   for (auto _ : state) {
     if (ours)
       DrawTrianglesLikeSdl(renderer, surface, texture, &atlas, SDL_BLENDMODE_BLEND, vertices.data(),
                            static_cast<int>(vertices.size()), indices.data(),
-                           static_cast<int>(indices.size()), scratch);
+                           static_cast<int>(indices.size()), scratch, &workers);
     else
       SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()),
                          indices.data(), static_cast<int>(indices.size()));
@@ -77,7 +79,7 @@ void TurnedPieces1080(benchmark::State& state) {
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(surface);
 }
-BENCHMARK(TurnedPieces1080)->ArgName("ours")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(TurnedPieces1080)->ArgName("ours")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tt

@@ -214,42 +214,55 @@ TEST_P(FastTriangles, LeaveThePictureAsSdlDoes) {
   const Case& c = GetParam();
   const RgbaImage background = Noise(kWidth, kHeight, 11, false);
   const RgbaImage image = Noise(37, 29, 5, true);
-  Canvas bySdl(background, image), byUs(background, image);
-  for (Canvas* canvas : {&bySdl, &byUs}) {
+  // Ours twice: on one thread, and in bands on three more (so that triangles cross band edges).
+  Canvas bySdl(background, image), byUs(background, image), inBands(background, image);
+  for (Canvas* canvas : {&bySdl, &byUs, &inBands}) {
     SDL_SetTextureBlendMode(canvas->texture, c.blend);
     SDL_SetRenderDrawBlendMode(canvas->renderer, c.blend);
   }
-  SDL_Texture* sdlTexture = c.textured ? bySdl.texture : nullptr;
-  SDL_Texture* ourTexture = c.textured ? byUs.texture : nullptr;
   const int vertexCount = static_cast<int>(c.shape.vertices.size());
   const int indexCount = static_cast<int>(c.shape.indices.size());
-  SDL_RenderGeometry(bySdl.renderer, sdlTexture, c.shape.vertices.data(), vertexCount, c.shape.indices.data(),
-                     indexCount);
-  FastTriangleScratch scratch;
-  DrawTrianglesLikeSdl(byUs.renderer, byUs.surface, ourTexture, c.textured ? &image : nullptr, c.blend,
-                       c.shape.vertices.data(), vertexCount, c.shape.indices.data(), indexCount, scratch);
-  for (Canvas* canvas : {&bySdl, &byUs})
+  SDL_RenderGeometry(bySdl.renderer, c.textured ? bySdl.texture : nullptr, c.shape.vertices.data(),
+                     vertexCount, c.shape.indices.data(), indexCount);
+  BandWorkers workers(3);
+  for (Canvas* canvas : {&byUs, &inBands}) {
+    const bool banded = canvas == &inBands;
+    FastTriangleScratch scratch(banded ? workers.Threads() : 1);
+    DrawTrianglesLikeSdl(canvas->renderer, canvas->surface, c.textured ? canvas->texture : nullptr,
+                         c.textured ? &image : nullptr, c.blend, c.shape.vertices.data(), vertexCount,
+                         c.shape.indices.data(), indexCount, scratch, banded ? &workers : nullptr);
+  }
+  for (Canvas* canvas : {&bySdl, &byUs, &inBands})
     SDL_RenderFlush(canvas->renderer);
 
-  int differing = 0, drawn = 0;
-  std::string first;
+  int drawn = 0;
   for (int y = 0; y < kHeight; ++y)
-    for (int x = 0; x < kWidth; ++x) {
-      const auto* a =
-          static_cast<const std::uint8_t*>(bySdl.surface->pixels) + y * bySdl.surface->pitch + x * 4;
-      const auto* b =
-          static_cast<const std::uint8_t*>(byUs.surface->pixels) + y * byUs.surface->pitch + x * 4;
-      drawn += std::memcmp(a, background.At(x, y), 4) != 0 ? 1 : 0;
-      if (std::memcmp(a, b, 4) == 0) continue;
-      if (differing++ == 0)
-        first = "(" + std::to_string(x) + "," + std::to_string(y) + "): SDL " + std::to_string(a[0]) + "," +
-                std::to_string(a[1]) + "," + std::to_string(a[2]) + "," + std::to_string(a[3]) + ", ours " +
-                std::to_string(b[0]) + "," + std::to_string(b[1]) + "," + std::to_string(b[2]) + "," +
-                std::to_string(b[3]);
-    }
-  EXPECT_EQ(differing, 0) << "first at " << first;
+    for (int x = 0; x < kWidth; ++x)
+      drawn += std::memcmp(
+                   static_cast<const std::uint8_t*>(bySdl.surface->pixels) + y * bySdl.surface->pitch + x * 4,
+                   background.At(x, y), 4) != 0
+                   ? 1
+                   : 0;
   // The case drew something: a picture left as it was would pass for the wrong reason.
   EXPECT_GT(drawn, 20);
+  for (const Canvas* ours : {&byUs, &inBands}) {
+    int differing = 0;
+    std::string first;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) {
+        const auto* a =
+            static_cast<const std::uint8_t*>(bySdl.surface->pixels) + y * bySdl.surface->pitch + x * 4;
+        const auto* b =
+            static_cast<const std::uint8_t*>(ours->surface->pixels) + y * ours->surface->pitch + x * 4;
+        if (std::memcmp(a, b, 4) == 0) continue;
+        if (differing++ == 0)
+          first = "(" + std::to_string(x) + "," + std::to_string(y) + "): SDL " + std::to_string(a[0]) + "," +
+                  std::to_string(a[1]) + "," + std::to_string(a[2]) + "," + std::to_string(a[3]) + ", ours " +
+                  std::to_string(b[0]) + "," + std::to_string(b[1]) + "," + std::to_string(b[2]) + "," +
+                  std::to_string(b[3]);
+      }
+    EXPECT_EQ(differing, 0) << (ours == &inBands ? "in bands" : "on one thread") << ", first at " << first;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FastTriangles, ::testing::ValuesIn(Cases()),

@@ -30,7 +30,11 @@ SdlRendererBackend::SdlRendererBackend(SDL_Renderer* renderer, SDL_Surface* surf
   seenBefore_.reserve(128);
   seenNow_.reserve(128);
   shifted_.reserve(1024);
-  fastScratch_.columns.reserve(4096);
+  // Offscreen, triangles are written by our own loop, in bands on a few threads when there are many.
+  if (surface_) {
+    bandWorkers_ = std::make_unique<BandWorkers>(OffscreenBandHelpers());
+    fastScratch_ = FastTriangleScratch(bandWorkers_->Threads());
+  }
   // A GPU may lose what its render targets hold (a phone's graphics context reset): the kept pictures
   // are drawn again then.
   if (!surface_) SDL_AddEventWatch(&SdlRendererBackend::WatchResets, this);
@@ -224,7 +228,7 @@ void SdlRendererBackend::DrawTriangles(const DrawList& list, std::size_t b, std:
     const RgbaImage* image = tex ? Textures::Get(batch.texture) : nullptr;
     if (!tex || image) {
       DrawTrianglesLikeSdl(renderer_, surface_, tex, image, blend, first, count, indices_.data() + firstIndex,
-                           static_cast<int>(endIndex - firstIndex), fastScratch_);
+                           static_cast<int>(endIndex - firstIndex), fastScratch_, bandWorkers_.get());
       return;
     }
   }

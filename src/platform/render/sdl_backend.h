@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <atomic>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -104,6 +105,7 @@ class SdlRendererBackend : public RenderBackend {
   // Shapes seen on the last frame and on this one that have no picture yet.
   std::vector<std::uint64_t> seenBefore_, seenNow_;
   std::vector<SDL_Vertex> shifted_;
+  std::unique_ptr<BandWorkers> bandWorkers_;  // offscreen only
   FastTriangleScratch fastScratch_;
   int picturesDrawn_ = 0;
 };

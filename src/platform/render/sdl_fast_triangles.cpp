@@ -78,6 +78,35 @@ constexpr bool Div255IsExact() {
 }
 static_assert(Div255IsExact());
 
+// SDL blends a picture onto a 32-bit one with a per-pixel-alpha blitter of its own for each processor;
+// the x86-64 one (an MMX loop) skips a clear pixel, copies a solid one and blends any other with each
+// product shifted down by 8, not divided by 255. Elsewhere SDL's blitters round otherwise, and the
+// blended fills that go through it are left to SDL.
+constexpr bool kBlendsLikeSdlBlitter =
+#if defined(__x86_64__) || defined(_M_X64)
+    true;
+#else
+    false;
+#endif
+
+// One pixel `s` (RGBA, not premultiplied) blended over `d` as that blitter does.
+inline void BlendLikeSdlBlitter(const std::uint8_t* s, std::uint8_t* d) {
+  const std::uint32_t a = s[3];
+  if (a == 0) return;
+  if (a == 255) {
+    d[0] = s[0];
+    d[1] = s[1];
+    d[2] = s[2];
+    d[3] = 255;
+    return;
+  }
+  const std::uint32_t rest = 255 - a;
+  d[0] = static_cast<std::uint8_t>(((s[0] * a) >> 8) + ((d[0] * rest) >> 8));
+  d[1] = static_cast<std::uint8_t>(((s[1] * a) >> 8) + ((d[1] * rest) >> 8));
+  d[2] = static_cast<std::uint8_t>(((s[2] * a) >> 8) + ((d[2] * rest) >> 8));
+  d[3] = static_cast<std::uint8_t>(((a * 255) >> 8) + ((d[3] * rest) >> 8));
+}
+
 // What a pixel does with its texel, as SDL's slow path computes it (or its plain copy, which gives
 // the same bytes): one kind per triangle, so that the loop over its pixels does not ask.
 enum class Shade { kCopy, kTintedCopy, kBlend, kTintedBlend };
@@ -180,8 +209,9 @@ struct TriangleRaster {
   SDL_Rect rect{};
   std::int64_t stepX[3]{}, stepY[3]{}, row[3]{}, bias[3]{};
 
-  // False when nothing is covered: a flat triangle, or one outside the picture.
-  bool Start(SDL_Surface* surface, const SDL_Vertex& v0, const SDL_Vertex& v1, const SDL_Vertex& v2) {
+  // False when nothing is covered: a flat triangle, or one outside the picture's `clip` (its clip
+  // rectangle, or a band of it).
+  bool Start(const SDL_Rect& clip, const SDL_Vertex& v0, const SDL_Vertex& v1, const SDL_Vertex& v2) {
     d[0] = ToHalves(v0.position);
     d[1] = ToHalves(v1.position);
     d[2] = ToHalves(v2.position);
@@ -190,9 +220,6 @@ struct TriangleRaster {
     const int minX = std::min({d[0].x, d[1].x, d[2].x}), maxX = std::max({d[0].x, d[1].x, d[2].x});
     const int minY = std::min({d[0].y, d[1].y, d[2].y}), maxY = std::max({d[0].y, d[1].y, d[2].y});
     rect = {minX >> 1, minY >> 1, (maxX - minX) >> 1, (maxY - minY) >> 1};
-    rect = Intersect(rect, SDL_Rect{0, 0, surface->w, surface->h});
-    SDL_Rect clip;
-    SDL_GetClipRect(surface, &clip);
     rect = Intersect(rect, clip);
     if (rect.w <= 0 || rect.h <= 0) return false;
     const bool clockwise = area > 0;
@@ -234,41 +261,50 @@ bool WithinReach(const SDL_Vertex& v) {
   return std::fabs(v.position.x) <= kMaxCoordinate && std::fabs(v.position.y) <= kMaxCoordinate;
 }
 
-// One triangle as SDL_SW_BlitTriangle draws it; false, having drawn nothing, where that cannot be
-// matched here (SDL then draws it).
-bool BlitTriangle(SDL_Surface* surface, const RgbaImage& image, SDL_BlendMode blend, const SDL_Vertex& v0,
-                  const SDL_Vertex& v1, const SDL_Vertex& v2, std::vector<std::ptrdiff_t>& columns) {
-  const SDL_Vertex* v[3] = {&v0, &v1, &v2};
-  if (!WithinReach(v0) || !WithinReach(v1) || !WithinReach(v2)) return false;
-  // Triangles of more than one colour take a colour per pixel: left to SDL.
-  if (!SameColor(v0.color, v1.color) || !SameColor(v1.color, v2.color)) return false;
-  const SDL_Color c = v0.color;
-  Point s[3];
+// The texel corners of a triangle as SDL takes them: cut to whole texels, then one in from the far
+// edges, which the interpolation reaches. False where one lies outside the picture (SDL would read
+// from beyond it).
+bool TexelCorners(const RgbaImage& image, const SDL_Vertex* const v[3], Point s[3]) {
   for (int i = 0; i < 3; ++i)
     s[i] = {static_cast<int>(v[i]->tex_coord.x * static_cast<float>(image.width)),
             static_cast<int>(v[i]->tex_coord.y * static_cast<float>(image.height))};
-  // The texel corners: one in from the far edges, which the interpolation reaches.
-  {
-    const int minX = std::min({s[0].x, s[1].x, s[2].x}), maxX = std::max({s[0].x, s[1].x, s[2].x});
-    const int minY = std::min({s[0].y, s[1].y, s[2].y}), maxY = std::max({s[0].y, s[1].y, s[2].y});
-    for (Point& p : s) {
-      if (maxX > minX && p.x == maxX) --p.x;
-      if (maxY > minY && p.y == maxY) --p.y;
-    }
+  const int minX = std::min({s[0].x, s[1].x, s[2].x}), maxX = std::max({s[0].x, s[1].x, s[2].x});
+  const int minY = std::min({s[0].y, s[1].y, s[2].y}), maxY = std::max({s[0].y, s[1].y, s[2].y});
+  for (int i = 0; i < 3; ++i) {
+    if (maxX > minX && s[i].x == maxX) --s[i].x;
+    if (maxY > minY && s[i].y == maxY) --s[i].y;
   }
-  // Texels outside the picture SDL would read from beyond it.
-  for (const Point& p : s)
-    if (p.x < 0 || p.y < 0 || p.x >= image.width || p.y >= image.height) return false;
+  for (int i = 0; i < 3; ++i)
+    if (s[i].x < 0 || s[i].y < 0 || s[i].x >= image.width || s[i].y >= image.height) return false;
+  return true;
+}
 
+// Whether a textured triangle is one this file draws as SDL would: of one colour (one of several takes
+// a colour per pixel) and within reach, its texels inside the picture.
+bool CanBlit(const RgbaImage& image, const SDL_Vertex& v0, const SDL_Vertex& v1, const SDL_Vertex& v2) {
+  const SDL_Vertex* const v[3] = {&v0, &v1, &v2};
+  Point s[3];
+  return WithinReach(v0) && WithinReach(v1) && WithinReach(v2) && SameColor(v0.color, v1.color) &&
+         SameColor(v1.color, v2.color) && TexelCorners(image, v, s);
+}
+
+// One triangle (CanBlit) as SDL_SW_BlitTriangle draws it, within `clip`.
+void BlitTriangle(SDL_Surface* surface, const SDL_Rect& clip, const RgbaImage& image, SDL_BlendMode blend,
+                  const SDL_Vertex& v0, const SDL_Vertex& v1, const SDL_Vertex& v2,
+                  std::vector<std::ptrdiff_t>& columns) {
+  const SDL_Vertex* const v[3] = {&v0, &v1, &v2};
+  const SDL_Color c = v0.color;
+  Point s[3];
+  TexelCorners(image, v, s);
   // A tint of 255 leaves a channel as it is, so one tinting covers colour and alpha alike.
   const bool tinted = c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255;
   const Shade shade = blend == SDL_BLENDMODE_NONE ? (tinted ? Shade::kTintedCopy : Shade::kCopy)
                                                   : (tinted ? Shade::kTintedBlend : Shade::kBlend);
   const Tint tint{c.r, c.g, c.b, c.a};
-  if (shade == Shade::kTintedBlend && c.a == 0) return true;  // blends nothing into any pixel
+  if (shade == Shade::kTintedBlend && c.a == 0) return;  // blends nothing into any pixel
 
   TriangleRaster t;
-  if (!t.Start(surface, v0, v1, v2)) return true;
+  if (!t.Start(clip, v0, v1, v2)) return;
   const std::int64_t area = t.area;
   const std::int64_t s2xArea = s[2].x * area, s2yArea = s[2].y * area;
   const std::int64_t s20x = s[0].x - s[2].x, s21x = s[1].x - s[2].x;
@@ -331,7 +367,7 @@ bool BlitTriangle(SDL_Surface* surface, const RgbaImage& image, SDL_BlendMode bl
           break;
       }
     });
-    return true;
+    return;
   }
   t.Rows([&](int y, std::int64_t lo, std::int64_t hi) {
     const std::int64_t w0 = t.row[0] + lo * t.stepX[0], w1 = t.row[1] + lo * t.stepX[1];
@@ -355,46 +391,36 @@ bool BlitTriangle(SDL_Surface* surface, const RgbaImage& image, SDL_BlendMode bl
         break;
     }
   });
-  return true;
 }
 
-// One triangle of one colour as SDL_SW_FillTriangle draws it, false where that cannot be matched here.
-// Blending, SDL fills the triangle into a clear picture of its box and blends that onto the frame with
-// its x86-64 per-pixel-alpha blitter, whose rounding (each product shifted down by 8, not divided by
-// 255) is copied here; elsewhere (ARM's blitters round otherwise) SDL draws them itself.
-bool FillTriangle(SDL_Surface* surface, SDL_BlendMode blend, const SDL_Vertex& v0, const SDL_Vertex& v1,
-                  const SDL_Vertex& v2) {
-#if defined(__x86_64__) || defined(_M_X64)
-  if (!WithinReach(v0) || !WithinReach(v1) || !WithinReach(v2)) return false;
-  if (!SameColor(v0.color, v1.color) || !SameColor(v1.color, v2.color)) return false;
+// Whether an untextured triangle is one this file fills as SDL would: of one colour and within reach;
+// blended, only where SDL's blitter rounds as the one matched here.
+bool CanFill(SDL_BlendMode blend, const SDL_Vertex& v0, const SDL_Vertex& v1, const SDL_Vertex& v2) {
+  return (blend == SDL_BLENDMODE_NONE || kBlendsLikeSdlBlitter) && WithinReach(v0) && WithinReach(v1) &&
+         WithinReach(v2) && SameColor(v0.color, v1.color) && SameColor(v1.color, v2.color);
+}
+
+// One triangle of one colour (CanFill) as SDL_SW_FillTriangle draws it, within `clip`. Blending, SDL
+// fills the triangle into a clear picture of its box and blends that onto the frame with its
+// per-pixel-alpha blitter.
+void FillTriangle(SDL_Surface* surface, const SDL_Rect& clip, SDL_BlendMode blend, const SDL_Vertex& v0,
+                  const SDL_Vertex& v1, const SDL_Vertex& v2) {
   const SDL_Color c = v0.color;
-  if (blend == SDL_BLENDMODE_BLEND && c.a == 0) return true;
+  if (blend == SDL_BLENDMODE_BLEND && c.a == 0) return;
   TriangleRaster t;
-  if (!t.Start(surface, v0, v1, v2)) return true;
-  const std::uint8_t solid[4] = {c.r, c.g, c.b, blend == SDL_BLENDMODE_NONE ? c.a : std::uint8_t{255}};
-  const bool covers = blend == SDL_BLENDMODE_NONE || c.a == 255;
-  const std::uint32_t a = c.a, rest = 255 - a;
-  const std::uint32_t r = (c.r * a) >> 8, g = (c.g * a) >> 8, b = (c.b * a) >> 8, alpha = (a * 255) >> 8;
+  if (!t.Start(clip, v0, v1, v2)) return;
+  const std::uint8_t colour[4] = {c.r, c.g, c.b, c.a};
+  const bool written = blend == SDL_BLENDMODE_NONE;
   t.Rows([&](int y, std::int64_t lo, std::int64_t hi) {
     std::uint8_t* d = t.RowStart(surface, y) + lo * 4;
     std::uint8_t* const end = d + (hi - lo + 1) * 4;
-    if (covers) {
-      for (; d != end; d += 4)
-        std::memcpy(d, solid, 4);
-      return;
-    }
     for (; d != end; d += 4) {
-      d[0] = static_cast<std::uint8_t>(r + ((d[0] * rest) >> 8));
-      d[1] = static_cast<std::uint8_t>(g + ((d[1] * rest) >> 8));
-      d[2] = static_cast<std::uint8_t>(b + ((d[2] * rest) >> 8));
-      d[3] = static_cast<std::uint8_t>(alpha + ((d[3] * rest) >> 8));
+      if (written)
+        std::memcpy(d, colour, 4);
+      else
+        BlendLikeSdlBlitter(colour, d);
     }
   });
-  return true;
-#else
-  (void)surface, (void)blend, (void)v0, (void)v1, (void)v2;
-  return false;
-#endif
 }
 
 // Whether SDL_RenderGeometry takes triangle `prev` with the triangle after it, `cur`, for an upright
@@ -429,14 +455,47 @@ bool IsUprightPair(const SDL_Vertex* vs, const int prev[3], const int cur[3]) {
          SameColor(vs[a].color, vs[c2].color);
 }
 
+// The gathered triangles written within one horizontal band of the picture's clip rectangle (of
+// `bands` equal ones), with the drawing thread's own room for an upright triangle's columns.
+struct BandJob {
+  SDL_Surface* surface;
+  SDL_Rect clip;
+  bool textured;
+  const RgbaImage* image;
+  SDL_BlendMode blend;
+  const SDL_Vertex* vertices;
+  FastTriangleScratch* scratch;
+  int bands;
+
+  static void Draw(void* context, int band, int thread) {
+    const auto& job = *static_cast<const BandJob*>(context);
+    SDL_Rect clip = job.clip;
+    const int top = clip.y + clip.h * band / job.bands, bottom = clip.y + clip.h * (band + 1) / job.bands;
+    clip.y = top;
+    clip.h = bottom - top;
+    if (clip.h <= 0) return;
+    std::vector<std::ptrdiff_t>& columns = job.scratch->columns[static_cast<std::size_t>(thread)];
+    for (const int* tri : job.scratch->gathered) {
+      const SDL_Vertex &a = job.vertices[tri[0]], &b = job.vertices[tri[1]], &c = job.vertices[tri[2]];
+      if (job.textured)
+        BlitTriangle(job.surface, clip, *job.image, job.blend, a, b, c, columns);
+      else
+        FillTriangle(job.surface, clip, job.blend, a, b, c);
+    }
+  }
+};
+
+// Bands per drawing thread: enough that a tower crowded into the lower half is shared out evenly.
+constexpr int kBandsPerThread = 6;
+// Gathered triangles whose boxes cover fewer pixels are written by the calling thread alone.
+constexpr double kPixelsWorthBands = 150000;
+
 }  // namespace
 
 void DrawTrianglesLikeSdl(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Texture* texture,
                           const RgbaImage* image, SDL_BlendMode blend, const SDL_Vertex* vertices,
-                          int vertexCount, const int* indices, int indexCount, FastTriangleScratch& scratch) {
-  auto bySdl = [&](const int* first, int count) {
-    SDL_RenderGeometry(renderer, texture, vertices, vertexCount, first, count);
-  };
+                          int vertexCount, const int* indices, int indexCount, FastTriangleScratch& scratch,
+                          BandWorkers* workers) {
   // Untextured triangles blend as the renderer's drawing does.
   if (!texture) SDL_GetRenderDrawBlendMode(renderer, &blend);
   // Whatever SDL itself would refuse or draw through other state, it draws (or refuses) as a whole.
@@ -463,19 +522,51 @@ void DrawTrianglesLikeSdl(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Text
   for (int i = 0; ours && i < indexCount; ++i)
     ours = indices[i] >= 0 && indices[i] < vertexCount;
   if (!ours) {
-    bySdl(indices, indexCount);
+    SDL_RenderGeometry(renderer, texture, vertices, vertexCount, indices, indexCount);
     return;
   }
-  // SDL's own drawing is queued: it must be done before a pixel is written here.
+  // Triangles to be written here are gathered until SDL must draw something, then written, in bands
+  // at once when there are enough of them; SDL's own drawing is queued, and must be done first.
+  SDL_Rect clip;
+  SDL_GetClipRect(surface, &clip);
+  clip = Intersect(clip, SDL_Rect{0, 0, surface->w, surface->h});
+  BandJob job{surface, clip, texture != nullptr, image, blend, vertices, &scratch, 1};
   bool queued = true;
-  auto draw = [&](const int* tri) {
+  double gatheredPixels = 0;
+  auto writeGathered = [&] {
+    if (scratch.gathered.empty()) return;
     if (queued) SDL_RenderFlush(renderer);
     queued = false;
+    // Small triangles are not worth handing out: below some 10^5 pixels, one thread is as quick.
+    const bool inBands = workers && workers->Threads() > 1 && gatheredPixels >= kPixelsWorthBands &&
+                         scratch.columns.size() >= static_cast<std::size_t>(workers->Threads());
+    gatheredPixels = 0;
+    job.bands = inBands ? workers->Threads() * kBandsPerThread : 1;
+    if (inBands)
+      workers->Run(&BandJob::Draw, &job, job.bands);
+    else
+      BandJob::Draw(&job, 0, 0);
+    scratch.gathered.clear();
+  };
+  auto bySdl = [&](const int* first, int count) {
+    writeGathered();
+    SDL_RenderGeometry(renderer, texture, vertices, vertexCount, first, count);
+    queued = true;
+  };
+  auto take = [&](const int* tri) {
     const SDL_Vertex &a = vertices[tri[0]], &b = vertices[tri[1]], &c = vertices[tri[2]];
-    if (texture ? !BlitTriangle(surface, *image, blend, a, b, c, scratch.columns)
-                : !FillTriangle(surface, blend, a, b, c)) {
+    if (texture ? CanBlit(*image, a, b, c) : CanFill(blend, a, b, c)) {
+      scratch.gathered.push_back(tri);
+      // Its box on the picture, roughly: what it may cost.
+      auto span = [](float p, float q, float r, int lo, int hi) {
+        const float from = std::clamp(std::min({p, q, r}), static_cast<float>(lo), static_cast<float>(hi));
+        const float to = std::clamp(std::max({p, q, r}), static_cast<float>(lo), static_cast<float>(hi));
+        return static_cast<double>(to - from);
+      };
+      gatheredPixels += span(a.position.x, b.position.x, c.position.x, clip.x, clip.x + clip.w) *
+                        span(a.position.y, b.position.y, c.position.y, clip.y, clip.y + clip.h);
+    } else {
       bySdl(tri, 3);
-      queued = true;
     }
   };
   const int* prev = nullptr;
@@ -488,14 +579,14 @@ void DrawTrianglesLikeSdl(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Text
     if (IsUprightPair(vertices, prev, cur)) {
       const int pair[6] = {prev[0], prev[1], prev[2], cur[0], cur[1], cur[2]};
       bySdl(pair, 6);
-      queued = true;
       prev = nullptr;
     } else {
-      draw(prev);
+      take(prev);
       prev = cur;
     }
   }
-  if (prev) draw(prev);
+  if (prev) take(prev);
+  writeGathered();
 }
 
 }  // namespace tt

@@ -12,13 +12,21 @@
 #include <vector>
 
 #include "platform/assets/rgba_image.h"
+#include "platform/render/band_workers.h"
 
 namespace tt {
 
-// Room the drawing reuses from call to call (a frame allocates nothing once it has grown): one texel
-// place per screen column of an upright triangle.
+// Room the drawing reuses from call to call (a frame allocates nothing once it has grown): the
+// triangles gathered to be written, and for each drawing thread one texel place per screen column of
+// an upright triangle.
 struct FastTriangleScratch {
-  std::vector<std::ptrdiff_t> columns;
+  explicit FastTriangleScratch(int threads = 1) : columns(static_cast<std::size_t>(threads)) {
+    gathered.reserve(4096);
+    for (std::vector<std::ptrdiff_t>& c : columns)
+      c.reserve(4096);
+  }
+  std::vector<const int*> gathered;
+  std::vector<std::vector<std::ptrdiff_t>> columns;
 };
 
 // Draws `indexCount` indices of `vertices` onto `surface`, the RGBA32 picture `renderer` draws into when
@@ -26,9 +34,10 @@ struct FastTriangleScratch {
 // picture of the texture's size) in the texture's blend mode `blend`, or without a texture (both null)
 // as the renderer's drawing blends. Pairs of triangles that make an upright rectangle, triangles of
 // more than one colour, other blend modes and anything else this arithmetic does not match are handed
-// to SDL_RenderGeometry itself, in order.
+// to SDL_RenderGeometry itself, in order. With `workers`, many triangles are written band by band at once.
 void DrawTrianglesLikeSdl(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Texture* texture,
                           const RgbaImage* image, SDL_BlendMode blend, const SDL_Vertex* vertices,
-                          int vertexCount, const int* indices, int indexCount, FastTriangleScratch& scratch);
+                          int vertexCount, const int* indices, int indexCount, FastTriangleScratch& scratch,
+                          BandWorkers* workers = nullptr);
 
 }  // namespace tt
