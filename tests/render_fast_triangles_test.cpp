@@ -190,6 +190,24 @@ std::vector<Case> Cases() {
       AddQuad(s, 20, 120, 60, 1.5f, -30, line);
       AddQuad(s, 150, 20, 30, 30, 45, SDL_Color{10, 200, 100, 0});
       AddUpright(s, 5, 5, 40, 30, shade);  // an upright rectangle: SDL fills it as a rectangle
+      // A soft edge: a ring of triangles from the card's colour to clear, and a triangle of three.
+      const int ring = static_cast<int>(s.vertices.size());
+      for (int i = 0; i < 8; ++i) {
+        const float a = 0.785f * static_cast<float>(i), cs = std::cos(a), sn = std::sin(a);
+        s.vertices.push_back(Corner(120 + 30 * cs, 70 + 25 * sn, SDL_Color{250, 245, 230, 230}, 0, 0));
+        s.vertices.push_back(Corner(120 + 33.5f * cs, 70 + 28.5f * sn, SDL_Color{250, 245, 230, 0}, 0, 0));
+      }
+      for (int i = 0; i < 8; ++i) {
+        const int in = ring + 2 * i, out = in + 1, nextIn = ring + 2 * ((i + 1) % 8), nextOut = nextIn + 1;
+        for (int k : {in, out, nextOut, in, nextOut, nextIn})
+          s.indices.push_back(k);
+      }
+      const int three = static_cast<int>(s.vertices.size());
+      s.vertices.push_back(Corner(-10, 100, SDL_Color{255, 0, 0, 255}, 0, 0));
+      s.vertices.push_back(Corner(90, 125.5f, SDL_Color{0, 255, 0, 128}, 0, 0));
+      s.vertices.push_back(Corner(40.3f, 140, SDL_Color{0, 0, 255, 10}, 0, 0));
+      for (int k : {three, three + 1, three + 2})
+        s.indices.push_back(k);
     });
     cases.back().textured = false;
   }

@@ -393,32 +393,84 @@ void BlitTriangle(SDL_Surface* surface, const SDL_Rect& clip, const RgbaImage& i
   });
 }
 
-// Whether an untextured triangle is one this file fills as SDL would: of one colour and within reach;
-// blended, only where SDL's blitter rounds as the one matched here.
+// Whether an untextured triangle is one this file fills as SDL would: within reach; blended, only
+// where SDL's blitter rounds as the one matched here.
 bool CanFill(SDL_BlendMode blend, const SDL_Vertex& v0, const SDL_Vertex& v1, const SDL_Vertex& v2) {
   return (blend == SDL_BLENDMODE_NONE || kBlendsLikeSdlBlitter) && WithinReach(v0) && WithinReach(v1) &&
-         WithinReach(v2) && SameColor(v0.color, v1.color) && SameColor(v1.color, v2.color);
+         WithinReach(v2);
 }
 
-// One triangle of one colour (CanFill) as SDL_SW_FillTriangle draws it, within `clip`. Blending, SDL
-// fills the triangle into a clear picture of its box and blends that onto the frame with its
-// per-pixel-alpha blitter.
+// A colour channel across a row as SDL computes it at each pixel, (w0 c0 + w1 c1 + w2 c2) / area,
+// stepped with a remainder from one pixel to the next.
+struct SteppedChannel {
+  std::int64_t q = 0, r = 0, dq = 0, dr = 0;
+  void Start(const std::int64_t w[3], const std::int64_t step[3], const std::uint8_t c[3],
+             std::int64_t area) {
+    const std::int64_t n = w[0] * c[0] + w[1] * c[1] + w[2] * c[2];
+    const std::int64_t s = step[0] * c[0] + step[1] * c[1] + step[2] * c[2];
+    q = n / area;
+    r = n % area;
+    dq = FloorDiv(s, area);
+    dr = s - dq * area;
+  }
+  void Next(std::int64_t area) {
+    q += dq;
+    r += dr;
+    if (r >= area) {
+      r -= area;
+      ++q;
+    }
+  }
+};
+
+// One untextured triangle (CanFill) as SDL_SW_FillTriangle draws it, within `clip`: a colour of its
+// own at each pixel where its corners' colours differ (a card's soft edge), one colour where they do
+// not. Blending, SDL fills the triangle into a clear picture of its box and blends that onto the frame
+// with its per-pixel-alpha blitter.
 void FillTriangle(SDL_Surface* surface, const SDL_Rect& clip, SDL_BlendMode blend, const SDL_Vertex& v0,
                   const SDL_Vertex& v1, const SDL_Vertex& v2) {
-  const SDL_Color c = v0.color;
-  if (blend == SDL_BLENDMODE_BLEND && c.a == 0) return;
+  const bool uniform = SameColor(v0.color, v1.color) && SameColor(v1.color, v2.color);
+  const bool written = blend == SDL_BLENDMODE_NONE;
+  if (uniform && !written && v0.color.a == 0) return;
   TriangleRaster t;
   if (!t.Start(clip, v0, v1, v2)) return;
-  const std::uint8_t colour[4] = {c.r, c.g, c.b, c.a};
-  const bool written = blend == SDL_BLENDMODE_NONE;
+  if (uniform) {
+    const SDL_Color c = v0.color;
+    const std::uint8_t colour[4] = {c.r, c.g, c.b, c.a};
+    t.Rows([&](int y, std::int64_t lo, std::int64_t hi) {
+      std::uint8_t* d = t.RowStart(surface, y) + lo * 4;
+      std::uint8_t* const end = d + (hi - lo + 1) * 4;
+      for (; d != end; d += 4) {
+        if (written)
+          std::memcpy(d, colour, 4);
+        else
+          BlendLikeSdlBlitter(colour, d);
+      }
+    });
+    return;
+  }
+  const std::uint8_t channels[4][3] = {{v0.color.r, v1.color.r, v2.color.r},
+                                       {v0.color.g, v1.color.g, v2.color.g},
+                                       {v0.color.b, v1.color.b, v2.color.b},
+                                       {v0.color.a, v1.color.a, v2.color.a}};
+  const std::int64_t area = t.area;
   t.Rows([&](int y, std::int64_t lo, std::int64_t hi) {
+    const std::int64_t w[3] = {t.row[0] + lo * t.stepX[0], t.row[1] + lo * t.stepX[1],
+                               t.row[2] + lo * t.stepX[2]};
+    SteppedChannel ch[4];
+    for (int k = 0; k < 4; ++k)
+      ch[k].Start(w, t.stepX, channels[k], area);
     std::uint8_t* d = t.RowStart(surface, y) + lo * 4;
     std::uint8_t* const end = d + (hi - lo + 1) * 4;
     for (; d != end; d += 4) {
+      const std::uint8_t colour[4] = {static_cast<std::uint8_t>(ch[0].q), static_cast<std::uint8_t>(ch[1].q),
+                                      static_cast<std::uint8_t>(ch[2].q), static_cast<std::uint8_t>(ch[3].q)};
       if (written)
         std::memcpy(d, colour, 4);
       else
         BlendLikeSdlBlitter(colour, d);
+      for (SteppedChannel& c : ch)
+        c.Next(area);
     }
   });
 }
