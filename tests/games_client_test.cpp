@@ -293,10 +293,14 @@ TEST(LocalGamesClient, EmptyIdsAreAnsweredFalseStoreNothingAndLogOncePerKind) {
   EXPECT_EQ(client.BestScore(""), std::nullopt);
   EXPECT_FALSE(client.IsUnlocked(""));
   EXPECT_THAT(FolderNames(folder.path()), ElementsAre());
-  const auto logs = capture.Logs();
+  const auto logs = capture.Lines("log");
   ASSERT_THAT(logs, SizeIs(2));
-  EXPECT_THAT(logs[0], HasSubstr("empty leaderboard id"));
-  EXPECT_THAT(logs[1], HasSubstr("empty achievement id"));
+  EXPECT_THAT(logs[0].value("text", ""), HasSubstr("empty leaderboard id"));
+  EXPECT_THAT(logs[1].value("text", ""), HasSubstr("empty achievement id"));
+  // Every tutorial reports its score to no leaderboard: that is a debug line, kept off the console;
+  // an achievement without a name is a fault, and warned about.
+  EXPECT_FALSE(logs[0].contains("level"));
+  EXPECT_EQ(logs[1].value("level", ""), "warning");
 }
 
 TEST(LocalGamesClient, AnswersSignInReportAndUnlockAtOnce) {

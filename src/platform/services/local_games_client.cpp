@@ -104,9 +104,16 @@ const std::string& LocalGamesClient::Now() {
   return now_;
 }
 
-bool LocalGamesClient::RejectEmptyId(const std::string& id, const char* what, bool& logged) {
+bool LocalGamesClient::RejectEmptyId(const std::string& id, const char* what, bool& logged, bool expected) {
   if (!id.empty()) return false;
-  if (!logged) LogWarning(std::string("games service: ignoring a call with an empty ") + what + " id");
+  if (!logged) {
+    const std::string line = std::string("games service: ignoring a call with an empty ") + what + " id";
+    // A tutorial's score is reported to no leaderboard, every time: a debug line, not a warning.
+    if (expected)
+      Log(line);
+    else
+      LogWarning(line);
+  }
   logged = true;
   return true;
 }
@@ -126,7 +133,7 @@ void LocalGamesClient::DoSignIn(Callback callback, bool) {
 
 void LocalGamesClient::DoReportScore(std::int64_t score, const std::string& leaderboardId,
                                      Callback callback) {
-  if (RejectEmptyId(leaderboardId, "leaderboard", emptyScoreIdLogged_)) {
+  if (RejectEmptyId(leaderboardId, "leaderboard", emptyScoreIdLogged_, true)) {
     callback(false);
     return;
   }
@@ -142,7 +149,7 @@ void LocalGamesClient::DoReportScore(std::int64_t score, const std::string& lead
 }
 
 void LocalGamesClient::DoUnlockAchievement(const std::string& achievementId, Callback callback) {
-  if (RejectEmptyId(achievementId, "achievement", emptyAchievementIdLogged_)) {
+  if (RejectEmptyId(achievementId, "achievement", emptyAchievementIdLogged_, false)) {
     callback(false);
     return;
   }

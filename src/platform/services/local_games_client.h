@@ -58,7 +58,9 @@ class LocalGamesClient final : public GamesClient, public GamesRecords {
   void DoShow(Screen screen) override;
 
  private:
-  bool RejectEmptyId(const std::string& id, const char* what, bool& logged);
+  // True for an empty id, logging the first of each kind: a debug line where such calls are
+  // `expected` (a tutorial's score), else a warning.
+  bool RejectEmptyId(const std::string& id, const char* what, bool& logged, bool expected);
   // The date of a report or unlock, in text kept for it.
   const std::string& Now();
   void WriteSnapshot();  // on the writer's thread
