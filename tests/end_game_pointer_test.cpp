@@ -25,6 +25,7 @@
 #include "platform/ui/ui_input.h"
 #include "platform/ui/ui_rect.h"
 #include "scenes/scenes.h"
+#include "support/scene_run.h"
 #include "support/shared_state.h"
 #include "support/trace_capture.h"
 #include "support/window_shapes.h"
@@ -35,17 +36,7 @@ namespace {
 
 class EndGamePointer : public testing::AtWindowShape {};
 
-struct Game {
-  Game() {
-    RegisterScenes(world.scenes());
-    world.AddSystem<PointerSystem>();
-    world.AddSystem<UISystem>();
-    world.AddSystem<PhysicsSystem>();
-  }
-  void RunTo(double seconds) {
-    while (world.clock().time + 1e-9 < seconds)
-      world.RunFrame(1.0 / 60);
-  }
+struct Game : testing::SceneRun {
   // A press that goes down at `from`, moves there over a few frames, and goes up at `to`.
   void Drag(Vec2 from, Vec2 to) {
     Pointer::Press(world, from);
@@ -60,12 +51,6 @@ struct Game {
   Vec2 OnScreen(const GameObject& o) const {
     return Canvas::Of(o)->CanvasToScreen(o.transform().position().xy());
   }
-
-  testing::TraceCapture trace;
-  MemoryPreferenceStore store;
-  RecordingGamesClient games;
-  ScopedPlatformContext context{&store, &games};
-  World world;
 };
 
 TEST_P(EndGamePointer, WhileItShowsSwipesThrowAndTheButtonItPointsAtIsThereToPress) {

@@ -25,6 +25,7 @@
 #include "platform/ui/ui_input.h"
 #include "platform/ui/ui_rect.h"
 #include "scenes/scenes.h"
+#include "support/scene_run.h"
 #include "support/trace_capture.h"
 #include "support/window_shapes.h"
 
@@ -46,17 +47,7 @@ bool Overlap(const ScreenBox& a, const ScreenBox& b) {
   return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
-struct Game {
-  Game() {
-    RegisterScenes(world.scenes());
-    world.AddSystem<PointerSystem>();
-    world.AddSystem<UISystem>();
-    world.AddSystem<PhysicsSystem>();
-  }
-  void RunTo(double seconds) {
-    while (world.clock().time + 1e-9 < seconds)
-      world.RunFrame(1.0 / 60);
-  }
+struct Game : testing::SceneRun {
   // The cards a player sees now: drawn, not faded out, not shrunk to nothing, as boxes of screen pixels.
   std::vector<ScreenBox> Shown() const {
     std::vector<ScreenBox> shown;
@@ -94,12 +85,6 @@ struct Game {
         EXPECT_FALSE(Overlap(a, shown[j])) << a.name << " overlaps " << shown[j].name;
     }
   }
-
-  testing::TraceCapture trace;
-  MemoryPreferenceStore store;
-  RecordingGamesClient games;
-  ScopedPlatformContext context{&store, &games};
-  World world;
 };
 
 TEST_P(TeachingCards, AFirstEndlessGameOnFreshProgressShowsEveryCardApart) {

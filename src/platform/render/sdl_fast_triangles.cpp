@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 namespace tt {
@@ -187,6 +188,21 @@ template <Shade S>
     Put<S>(texelRow + columns[i], d, tint);
 }
 
+// Calls f with the kind of shading as a constant, so that each kind's loop is compiled on its own.
+template <class F>
+void WithShade(Shade shade, F&& f) {
+  switch (shade) {
+    case Shade::kCopy:
+      return f(std::integral_constant<Shade, Shade::kCopy>{});
+    case Shade::kTintedCopy:
+      return f(std::integral_constant<Shade, Shade::kTintedCopy>{});
+    case Shade::kBlend:
+      return f(std::integral_constant<Shade, Shade::kBlend>{});
+    case Shade::kTintedBlend:
+      return f(std::integral_constant<Shade, Shade::kTintedBlend>{});
+  }
+}
+
 // The pixels x in [0, width) of a row where an edge function w + x * step, with its bias, is not
 // negative, narrowed into [lo, hi].
 void NarrowSpan(std::int64_t w, std::int64_t step, std::int64_t bias, std::int64_t& lo, std::int64_t& hi) {
@@ -352,20 +368,7 @@ void BlitTriangle(SDL_Surface* surface, const SDL_Rect& clip, const RgbaImage& i
       lastHi = hi;
       lastTexelRow = texelRow;
       const std::ptrdiff_t* cols = columns.data() + lo;
-      switch (shade) {
-        case Shade::kCopy:
-          ShadeColumns<Shade::kCopy>(d, n, texels + texelRow, cols, tint);
-          break;
-        case Shade::kTintedCopy:
-          ShadeColumns<Shade::kTintedCopy>(d, n, texels + texelRow, cols, tint);
-          break;
-        case Shade::kBlend:
-          ShadeColumns<Shade::kBlend>(d, n, texels + texelRow, cols, tint);
-          break;
-        case Shade::kTintedBlend:
-          ShadeColumns<Shade::kTintedBlend>(d, n, texels + texelRow, cols, tint);
-          break;
-      }
+      WithShade(shade, [&](auto kind) { ShadeColumns<kind.value>(d, n, texels + texelRow, cols, tint); });
     });
     return;
   }
@@ -376,20 +379,9 @@ void BlitTriangle(SDL_Surface* surface, const SDL_Rect& clip, const RgbaImage& i
     const std::int64_t ur = nu % area, vr = nv % area;
     std::uint8_t* d = t.RowStart(surface, y) + lo * 4;
     const std::int64_t n = hi - lo + 1;
-    switch (shade) {
-      case Shade::kCopy:
-        ShadeRow<Shade::kCopy>(d, n, texels, at, ur, vr, across, down, texPitch, tint);
-        break;
-      case Shade::kTintedCopy:
-        ShadeRow<Shade::kTintedCopy>(d, n, texels, at, ur, vr, across, down, texPitch, tint);
-        break;
-      case Shade::kBlend:
-        ShadeRow<Shade::kBlend>(d, n, texels, at, ur, vr, across, down, texPitch, tint);
-        break;
-      case Shade::kTintedBlend:
-        ShadeRow<Shade::kTintedBlend>(d, n, texels, at, ur, vr, across, down, texPitch, tint);
-        break;
-    }
+    WithShade(shade, [&](auto kind) {
+      ShadeRow<kind.value>(d, n, texels, at, ur, vr, across, down, texPitch, tint);
+    });
   });
 }
 
