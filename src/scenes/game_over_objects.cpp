@@ -19,7 +19,7 @@ namespace tt {
 namespace {
 
 // Small enough to be invisible and impossible to press, large enough to keep the maths well-behaved.
-constexpr float kHiddenScale = 0.0001f;
+constexpr float kHiddenScale = 1e-6f;
 constexpr Vec2 kPanelSize{456, 600};
 constexpr Vec2 kCentre{0.5f, 0.5f}, kTop{0.5f, 1}, kBottom{0.5f, 0};
 

@@ -13,7 +13,7 @@ class GameObject;
 
 class GameOverAfterMeasuring : public Component {
  public:
-  static constexpr float kHiddenScale = 0.0001f;  // invisible and impossible to press
+  static constexpr float kHiddenScale = 1e-6f;  // invisible and impossible to press
   static constexpr float kGrowSeconds = 0.5f;
 
   SceneRef<GameObject> gameOverCard;  // the object that holds the game-over card and its veil
