@@ -3,6 +3,7 @@
 // part (the JSON, its text and the crash-safe write), for prefs.json and for games.json.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <random>
@@ -48,11 +49,39 @@ class WriterCount {
   const int begin_ = 0, end_ = 0;
 };
 
+// What the calls of `once` (given the call's number, from 0) allocate, one an iteration: on this
+// thread, and on the writer's thread for the jobs they hand it.
+struct SaveAllocations {
+  std::uint64_t main = 0, writer = 0, calls = 0;
+};
+template <class Once>
+SaveAllocations CountEach(benchmark::State& state, BackgroundWriter& writer, Once once) {
+  SaveAllocations counted;
+  WriterCount count(writer);
+  for (auto _ : state) {
+    count.Begin();
+    {
+      AllocationWindow window;
+      once(counted.calls++);
+      counted.main += window.count();
+    }
+    counted.writer += count.End();
+  }
+  return counted;
+}
+
+// The counters `main_thread_allocs_per_<what>` and `writer_allocs_per_<what>`.
+void Report(benchmark::State& state, const SaveAllocations& counted, const std::string& what) {
+  const double calls = static_cast<double>(std::max<std::uint64_t>(counted.calls, 1));
+  state.counters["main_thread_allocs_per_" + what] = static_cast<double>(counted.main) / calls;
+  state.counters["writer_allocs_per_" + what] = static_cast<double>(counted.writer) / calls;
+}
+
 // One save per iteration, as a throw makes it: the ten progress values, one of them changed.
 void PrefsSave(benchmark::State& state) {
   SetLogToStderr(false);
   const auto folder = FreshFolder();
-  std::uint64_t mainAllocs = 0, writerAllocs = 0, saves = 0;
+  SaveAllocations counted;
   {
     BackgroundWriter writer;
     FilePreferenceStore store(folder);
@@ -65,22 +94,13 @@ void PrefsSave(benchmark::State& state) {
     store.SetInt(thrown, 0);
     store.Flush();
     writer.WaitIdle();  // the first save makes the snapshot's room
-    WriterCount count(writer);
-    for (auto _ : state) {
-      count.Begin();
-      {
-        AllocationWindow window;
-        store.SetInt(thrown, static_cast<std::int32_t>(++saves));
-        store.Flush();
-        mainAllocs += window.count();
-      }
-      writerAllocs += count.End();
-    }
+    counted = CountEach(state, writer, [&](std::uint64_t n) {
+      store.SetInt(thrown, static_cast<std::int32_t>(n + 1));
+      store.Flush();
+    });
   }
   std::filesystem::remove_all(folder);
-  state.counters["main_thread_allocs_per_save"] =
-      static_cast<double>(mainAllocs) / static_cast<double>(saves);
-  state.counters["writer_allocs_per_save"] = static_cast<double>(writerAllocs) / static_cast<double>(saves);
+  Report(state, counted, "save");
 }
 BENCHMARK(PrefsSave)->Iterations(200)->Unit(benchmark::kMicrosecond);
 
@@ -89,7 +109,7 @@ BENCHMARK(PrefsSave)->Iterations(200)->Unit(benchmark::kMicrosecond);
 void GamesSave(benchmark::State& state) {
   SetLogToStderr(false);
   const auto folder = FreshFolder();
-  std::uint64_t mainAllocs = 0, writerAllocs = 0, saves = 0;
+  SaveAllocations counted;
   {
     BackgroundWriter writer;
     LocalGamesClient client(folder);
@@ -98,21 +118,12 @@ void GamesSave(benchmark::State& state) {
     for (int n = 1; n <= 10; ++n)
       client.ReportScore(n, board, nullptr);
     writer.WaitIdle();
-    WriterCount count(writer);
-    for (auto _ : state) {
-      count.Begin();
-      {
-        AllocationWindow window;
-        client.ReportScore(static_cast<std::int64_t>(++saves) + 10, board, nullptr);
-        mainAllocs += window.count();
-      }
-      writerAllocs += count.End();
-    }
+    counted = CountEach(state, writer, [&](std::uint64_t n) {
+      client.ReportScore(static_cast<std::int64_t>(n) + 11, board, nullptr);
+    });
   }
   std::filesystem::remove_all(folder);
-  state.counters["main_thread_allocs_per_save"] =
-      static_cast<double>(mainAllocs) / static_cast<double>(saves);
-  state.counters["writer_allocs_per_save"] = static_cast<double>(writerAllocs) / static_cast<double>(saves);
+  Report(state, counted, "save");
 }
 BENCHMARK(GamesSave)->Iterations(200)->Unit(benchmark::kMicrosecond);
 
@@ -124,7 +135,7 @@ void GamesFirstUnlock(benchmark::State& state) {
   std::vector<std::string> ids;
   for (int n = 0; n < 64; ++n)
     ids.push_back("achievement_number_" + std::to_string(n));
-  std::uint64_t mainAllocs = 0, writerAllocs = 0, unlocks = 0;
+  SaveAllocations counted;
   {
     BackgroundWriter writer;
     LocalGamesClient client(folder);
@@ -132,22 +143,11 @@ void GamesFirstUnlock(benchmark::State& state) {
     for (int n = 1; n <= 10; ++n)
       client.ReportScore(n, "leaderboard_short", nullptr);
     writer.WaitIdle();
-    WriterCount count(writer);
-    for (auto _ : state) {
-      count.Begin();
-      {
-        AllocationWindow window;
-        client.UnlockAchievement(ids[unlocks++ % ids.size()], nullptr);
-        mainAllocs += window.count();
-      }
-      writerAllocs += count.End();
-    }
+    counted = CountEach(state, writer,
+                        [&](std::uint64_t n) { client.UnlockAchievement(ids[n % ids.size()], nullptr); });
   }
   std::filesystem::remove_all(folder);
-  state.counters["main_thread_allocs_per_unlock"] =
-      static_cast<double>(mainAllocs) / static_cast<double>(unlocks);
-  state.counters["writer_allocs_per_unlock"] =
-      static_cast<double>(writerAllocs) / static_cast<double>(unlocks);
+  Report(state, counted, "unlock");
 }
 BENCHMARK(GamesFirstUnlock)->Iterations(50)->Unit(benchmark::kMicrosecond);
 
