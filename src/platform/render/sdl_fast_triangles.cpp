@@ -68,6 +68,21 @@ struct SteppedQuotient {
   SteppedQuotient(std::int64_t step, std::int64_t a) : dq(FloorDiv(step, a)), dr(step - dq * a), area(a) {}
 };
 
+// Such a quotient walked pixel by pixel: floor(n / area) as `q`, with its remainder.
+struct QuotientWalk {
+  std::int64_t q = 0, r = 0;
+  QuotientWalk(std::int64_t n, const SteppedQuotient& step)
+      : q(FloorDiv(n, step.area)), r(n - q * step.area) {}
+  void Next(const SteppedQuotient& step) {
+    q += step.dq;
+    r += step.dr;
+    if (r >= step.area) {
+      r -= step.area;
+      ++q;
+    }
+  }
+};
+
 // x / 255 for every x a product of two bytes can be, without a division.
 constexpr std::uint32_t Div255(std::uint32_t x) {
   return (x * 0x8081u) >> 23;
@@ -337,16 +352,10 @@ void BlitTriangle(SDL_Surface* surface, const SDL_Rect& clip, const RgbaImage& i
   const std::int64_t rowStepU = t.stepY[0] * s20x + t.stepY[1] * s21x;
   if (texStepY == 0 && rowStepU == 0) {
     columns.resize(static_cast<std::size_t>(t.rect.w));
-    const std::int64_t nu = t.row[0] * s20x + t.row[1] * s21x + s2xArea;
-    std::int64_t q = FloorDiv(nu, area), r = nu - q * area;
+    QuotientWalk u(t.row[0] * s20x + t.row[1] * s21x + s2xArea, across);
     for (std::ptrdiff_t& column : columns) {
-      column = static_cast<std::ptrdiff_t>(q) * 4;
-      q += across.dq;
-      r += across.dr;
-      if (r >= area) {
-        r -= area;
-        ++q;
-      }
+      column = static_cast<std::ptrdiff_t>(u.q) * 4;
+      u.Next(across);
     }
     const bool plainCopy = shade == Shade::kCopy || shade == Shade::kTintedCopy;
     std::int64_t lastLo = -1, lastHi = -1;
@@ -392,29 +401,6 @@ bool CanFill(SDL_BlendMode blend, const SDL_Vertex& v0, const SDL_Vertex& v1, co
          WithinReach(v2);
 }
 
-// A colour channel across a row as SDL computes it at each pixel, (w0 c0 + w1 c1 + w2 c2) / area,
-// stepped with a remainder from one pixel to the next.
-struct SteppedChannel {
-  std::int64_t q = 0, r = 0, dq = 0, dr = 0;
-  void Start(const std::int64_t w[3], const std::int64_t step[3], const std::uint8_t c[3],
-             std::int64_t area) {
-    const std::int64_t n = w[0] * c[0] + w[1] * c[1] + w[2] * c[2];
-    const std::int64_t s = step[0] * c[0] + step[1] * c[1] + step[2] * c[2];
-    q = n / area;
-    r = n % area;
-    dq = FloorDiv(s, area);
-    dr = s - dq * area;
-  }
-  void Next(std::int64_t area) {
-    q += dq;
-    r += dr;
-    if (r >= area) {
-      r -= area;
-      ++q;
-    }
-  }
-};
-
 // One untextured triangle (CanFill) as SDL_SW_FillTriangle draws it, within `clip`: a colour of its
 // own at each pixel where its corners' colours differ (a card's soft edge), one colour where they do
 // not. Blending, SDL fills the triangle into a clear picture of its box and blends that onto the frame
@@ -445,13 +431,19 @@ void FillTriangle(SDL_Surface* surface, const SDL_Rect& clip, SDL_BlendMode blen
                                        {v0.color.g, v1.color.g, v2.color.g},
                                        {v0.color.b, v1.color.b, v2.color.b},
                                        {v0.color.a, v1.color.a, v2.color.a}};
-  const std::int64_t area = t.area;
+  // Each channel as SDL computes it at a pixel, (w0 c0 + w1 c1 + w2 c2) / area, stepped along a row.
+  auto mix = [&](const std::int64_t w[3], int k) {
+    return w[0] * channels[k][0] + w[1] * channels[k][1] + w[2] * channels[k][2];
+  };
+  const SteppedQuotient steps[4] = {{mix(t.stepX, 0), t.area},
+                                    {mix(t.stepX, 1), t.area},
+                                    {mix(t.stepX, 2), t.area},
+                                    {mix(t.stepX, 3), t.area}};
   t.Rows([&](int y, std::int64_t lo, std::int64_t hi) {
     const std::int64_t w[3] = {t.row[0] + lo * t.stepX[0], t.row[1] + lo * t.stepX[1],
                                t.row[2] + lo * t.stepX[2]};
-    SteppedChannel ch[4];
-    for (int k = 0; k < 4; ++k)
-      ch[k].Start(w, t.stepX, channels[k], area);
+    QuotientWalk ch[4] = {
+        {mix(w, 0), steps[0]}, {mix(w, 1), steps[1]}, {mix(w, 2), steps[2]}, {mix(w, 3), steps[3]}};
     std::uint8_t* d = t.RowStart(surface, y) + lo * 4;
     std::uint8_t* const end = d + (hi - lo + 1) * 4;
     for (; d != end; d += 4) {
@@ -461,8 +453,8 @@ void FillTriangle(SDL_Surface* surface, const SDL_Rect& clip, SDL_BlendMode blen
         std::memcpy(d, colour, 4);
       else
         BlendLikeSdlBlitter(colour, d);
-      for (SteppedChannel& c : ch)
-        c.Next(area);
+      for (int k = 0; k < 4; ++k)
+        ch[k].Next(steps[k]);
     }
   });
 }
