@@ -61,8 +61,8 @@ SDL_Rect Intersect(SDL_Rect a, const SDL_Rect& b) {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
-// A quotient n / area (n >= 0) as n grows by a fixed step from one pixel to the next: a whole part and
-// a remainder below `area` (which fits in 32 bits, as SDL's own products do).
+// The step of a quotient n / area as n grows by a fixed step from one pixel to the next: a whole part
+// and a remainder below `area`.
 struct SteppedQuotient {
   std::int64_t dq = 0, dr = 0, area = 1;
   SteppedQuotient(std::int64_t step, std::int64_t a) : dq(FloorDiv(step, a)), dr(step - dq * a), area(a) {}
