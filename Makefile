@@ -4,7 +4,8 @@ RELEASE := build/release
 ASAN := build/asan
 ARGS ?=
 
-.PHONY: play test test-clang fuzz soak bench build package deps clean format hostile
+.PHONY: play test test-clang fuzz soak bench build package deps clean format hostile web serve-web test-web \
+  bench-web
 
 deps:
 	@scripts/deps
@@ -95,6 +96,24 @@ package: deps
 	  -DCMAKE_EXE_LINKER_FLAGS="$$($(BUILDFLAGS) LDFLAGS)" >/dev/null
 	@cmake --build $(PACKAGE) -j $(JOBS)
 	@cpack -G DEB --config $(PACKAGE)/CPackConfig.cmake -B $(abspath $(PACKAGE))
+
+# The browser build (README: "In a browser"): build/web/ holds the page, ready for any static host.
+# The host tools make the assets; the libraries come from Debian's sources, built once and cached
+# outside the clone (scripts/web-libs); only the game is built here.
+HOST := build/host
+WEB := build/web
+WEB_BUILD := build/web-build
+export NODE_PATH := /usr/share/nodejs
+web:
+	@scripts/deps web
+	@cmake -S tools -B $(HOST) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTT_WERROR=ON >/dev/null
+	@cmake --build $(HOST) -j $(JOBS)
+	@roots=$$(JOBS=$(JOBS) scripts/web-libs | paste -sd ';') && \
+	  emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTT_WERROR=ON -DTT_TESTS=OFF \
+	    -DTT_HOST_ASSETS=$(abspath $(HOST))/assets "-DCMAKE_FIND_ROOT_PATH=$$roots" \
+	    -DTT_WEB_OUT=$(abspath $(WEB)) >$(WEB_BUILD).configure.log 2>&1 || \
+	  { tail -n 30 $(WEB_BUILD).configure.log; exit 1; }
+	@cmake --build $(WEB_BUILD) -j $(JOBS)
 
 format:
 	@find src tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i

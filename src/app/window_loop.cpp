@@ -8,6 +8,7 @@
 #include "platform/engine/world.h"
 #include "platform/input/back_key.h"
 #include "platform/input/pointer.h"
+#include "platform/render/frame_loop.h"
 #include "platform/render/window.h"
 
 namespace tt {
@@ -76,14 +77,15 @@ void RunWindow(World& world, Window& window, std::optional<double> seconds, Fram
     }
   };
 
-  while (!quit) {
+  // One pass: the events so far, then a frame unless the app is out of sight. False once the run ends.
+  auto pass = [&]() -> bool {
     WindowEvent e;
     while (!quit && window.Poll(e))
       handle(e);
-    if (quit) break;
+    if (quit) return false;
     if (background) {
       if (window.Wait(e, 250)) handle(e);
-      continue;
+      return !quit;
     }
     const double now = Window::Now();
     const double dt = std::clamp(now - last, 0.0, kMaxFrameSeconds);
@@ -94,9 +96,11 @@ void RunWindow(World& world, Window& window, std::optional<double> seconds, Fram
     const bool timeUp = seconds && world.clock().time + 1e-9 >= *seconds;
     if (world.quitRequested() || timeUp) {
       SaveNow();
-      break;
+      return false;
     }
-  }
+    return true;
+  };
+  RunFrameLoop(pass);
 }
 
 }  // namespace tt

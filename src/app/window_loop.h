@@ -24,7 +24,8 @@ void SaveNow();
 inline constexpr double kMaxFrameSeconds = 0.1;
 
 // Runs until the window closes, the World asks to quit, or `seconds` of game time have passed (at
-// least one frame is always drawn), handing every frame to `outputs`.
+// least one frame is always drawn), handing every frame to `outputs`. Where the platform drives the
+// frames (a browser), it never returns, and the page's life is the run's.
 void RunWindow(World& world, Window& window, std::optional<double> seconds, FrameOutputs& outputs);
 
 }  // namespace tt

@@ -62,19 +62,22 @@ constexpr std::array<Piece, 3> kTower = {{
 
 }  // namespace
 
-std::optional<RgbaImage> DrawAppIcon(const EmojiFont& font, std::string* error) {
-  RgbaImage icon(kAppIconSide, kAppIconSide);
-  FillRoundedRect(icon, 4, 4, kAppIconSide - 4, kAppIconSide - 4, 48, kCurtain);
-  FillRoundedRect(icon, 40, 212, kAppIconSide - 40, 228, 6, kPlatform);
+std::optional<RgbaImage> DrawAppIcon(const EmojiFont& font, int side, std::string* error) {
+  // The layout is drawn for kAppIconSide and scaled to `side`.
+  const double k = double(side) / kAppIconSide;
+  auto at = [k](int v) { return static_cast<int>(std::lround(v * k)); };
+  RgbaImage icon(side, side);
+  FillRoundedRect(icon, 4 * k, 4 * k, side - 4 * k, side - 4 * k, 48 * k, kCurtain);
+  FillRoundedRect(icon, 40 * k, 212 * k, side - 40 * k, 228 * k, 6 * k, kPlatform);
   for (const Piece& piece : kTower) {
     auto glyph = font.Draw(piece.emoji, error);
     if (!glyph) return std::nullopt;
-    auto picture = FitToSquare(*glyph, piece.side);
+    auto picture = FitToSquare(*glyph, at(piece.side));
     if (!picture) {
       if (error) *error = "the icon's food draws nothing";
       return std::nullopt;
     }
-    Paste(icon, *picture, piece.centreX - piece.side / 2, piece.bottom - piece.side);
+    Paste(icon, *picture, at(piece.centreX) - at(piece.side) / 2, at(piece.bottom) - at(piece.side));
   }
   return icon;
 }

@@ -9,7 +9,10 @@
 namespace tt::foodgen {
 
 inline constexpr int kAppIconSide = 256;
+// The web app's icons, which a phone's home screen asks for in these sizes.
+inline constexpr int kWebIconSides[] = {192, 512};
 
-std::optional<RgbaImage> DrawAppIcon(const EmojiFont& font, std::string* error);
+// The icon `side` pixels square, the same picture at any size.
+std::optional<RgbaImage> DrawAppIcon(const EmojiFont& font, int side, std::string* error);
 
 }  // namespace tt::foodgen

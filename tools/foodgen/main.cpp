@@ -2,7 +2,7 @@
 // and writes foods.json and the atlas (a PNG), and, when asked, the outlines over it for people to look at.
 //
 //   foodgen --font NotoColorEmoji.ttf --out build/assets [--debug-png build/asset-previews] [--icon
-//   tottertop.png]
+//   tottertop.png] [--web-icons DIR: the web app's icon-192.png and icon-512.png]
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -36,7 +36,7 @@ constexpr int kColumns = 8;
 constexpr double kMinCoverage = 0.97;
 
 struct Options {
-  std::filesystem::path font, out, icon;
+  std::filesystem::path font, out, icon, webIcons;
   std::filesystem::path debugPng;  // a folder for the outlines drawn over the atlas, for people to look at
 };
 
@@ -48,8 +48,11 @@ int Fail(const std::string& line) {
 bool ParseOptions(int argc, char** argv, Options* options, std::string* error) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    if ((arg == "--font" || arg == "--out" || arg == "--icon") && i + 1 < argc) {
-      (arg == "--font" ? options->font : arg == "--out" ? options->out : options->icon) = argv[++i];
+    if ((arg == "--font" || arg == "--out" || arg == "--icon" || arg == "--web-icons") && i + 1 < argc) {
+      (arg == "--font"        ? options->font
+       : arg == "--out"       ? options->out
+       : arg == "--web-icons" ? options->webIcons
+                              : options->icon) = argv[++i];
     } else if (arg == "--debug-png" && i + 1 < argc) {
       options->debugPng = argv[++i];
     } else {
@@ -188,9 +191,18 @@ int Run(const Options& options) {
       {"pictures", std::move(pictures)}};
   if (!WriteText(options.out / kFoodsJsonFile, doc.dump(1) + "\n", &error)) return Fail(error);
   if (!options.icon.empty()) {
-    auto icon = DrawAppIcon(*font, &error);
+    auto icon = DrawAppIcon(*font, kAppIconSide, &error);
     if (!icon || !WritePng(options.icon, icon->width, icon->height, icon->pixels.data(), &error))
       return Fail("the icon: " + error);
+  }
+  for (const int side : kWebIconSides) {
+    if (options.webIcons.empty()) break;
+    const std::filesystem::path file = options.webIcons / ("icon-" + std::to_string(side) + ".png");
+    std::error_code made;
+    std::filesystem::create_directories(options.webIcons, made);
+    auto icon = DrawAppIcon(*font, side, &error);
+    if (!icon || !WritePng(file, icon->width, icon->height, icon->pixels.data(), &error))
+      return Fail("the web icon " + file.string() + ": " + error);
   }
   return 0;
 }
@@ -203,6 +215,6 @@ int main(int argc, char** argv) {
   std::string error;
   if (!tt::foodgen::ParseOptions(argc, argv, &options, &error))
     return tt::foodgen::Fail(error +
-                             " (usage: foodgen --font FILE --out DIR [--debug-png DIR] [--icon FILE.png])");
+                             " (usage: foodgen --font FILE --out DIR [--debug-png DIR] [--icon FILE.png] [--web-icons DIR])");
   return tt::foodgen::Run(options);
 }

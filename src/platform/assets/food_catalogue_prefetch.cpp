@@ -6,7 +6,12 @@ namespace tt {
 
 FoodCataloguePrefetch::FoodCataloguePrefetch(std::filesystem::path assetDir)
     : assetDir_(std::move(assetDir)) {
-  read_ = std::async(std::launch::async, [dir = assetDir_] {
+#ifdef __EMSCRIPTEN__
+  constexpr auto kWhen = std::launch::deferred;  // no threads in a browser: read when first taken
+#else
+  constexpr auto kWhen = std::launch::async;
+#endif
+  read_ = std::async(kWhen, [dir = assetDir_] {
     Result r;
     r.catalogue = FoodCatalogue::Read(dir, &r.error);
     return r;

@@ -95,8 +95,12 @@ void BandWorkers::Work(int thread) {
 }
 
 int OffscreenBandHelpers() {
+#ifdef __EMSCRIPTEN__
+  return 0;  // a browser build has no threads
+#else
   const int cores = static_cast<int>(std::thread::hardware_concurrency());
   return std::clamp(cores - 1, 0, 3);
+#endif
 }
 
 }  // namespace tt

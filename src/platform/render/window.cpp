@@ -57,7 +57,9 @@ namespace {
 // text (the back key is a key, not text), so an empty table serves while the video starts, unless the
 // player chose a table of their own. It is taken back as soon as the video has started, so that what
 // the game starts later (a browser for a link) gets the player's own.
+#if defined(__linux__) && !defined(__ANDROID__)
 bool composeTableSkipped = false;
+#endif
 
 void SkipComposeTable() {
 #if defined(__linux__) && !defined(__ANDROID__)
@@ -211,10 +213,16 @@ bool Window::Poll(WindowEvent& out) {
 }
 
 bool Window::Wait(WindowEvent& out, int timeoutMs) {
+#ifdef __EMSCRIPTEN__
+  // The page's frames stop while it is hidden; nothing may block its thread.
+  (void)timeoutMs;
+  return Poll(out);
+#else
   SDL_Event e;
   if (!SDL_WaitEventTimeout(&e, timeoutMs)) return false;
   if (Translate(&e, out)) return true;
   return Poll(out);
+#endif
 }
 
 }  // namespace tt

@@ -7,6 +7,7 @@
 // Anything else between '<' and '>' (another tag, a colour name, a wrong number of digits, a '<' that is
 // never closed) is not a tag and is drawn as text. Bytes that are not valid UTF-8 become U+FFFD.
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
