@@ -108,12 +108,35 @@ web:
 	@scripts/deps web
 	@cmake -S tools -B $(HOST) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTT_WERROR=ON >/dev/null
 	@cmake --build $(HOST) -j $(JOBS)
+	@# Libraries built anew (a new version) are new folders: the game's build then starts afresh.
 	@roots=$$(JOBS=$(JOBS) scripts/web-libs | paste -sd ';') && \
+	  { [ "$$(cat $(WEB_BUILD)/.roots 2>/dev/null)" = "$$roots" ] || rm -rf $(WEB_BUILD); } && \
+	  mkdir -p $(WEB_BUILD) && echo "$$roots" >$(WEB_BUILD)/.roots && \
 	  emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTT_WERROR=ON -DTT_TESTS=OFF \
 	    -DTT_HOST_ASSETS=$(abspath $(HOST))/assets "-DCMAKE_FIND_ROOT_PATH=$$roots" \
 	    -DTT_WEB_OUT=$(abspath $(WEB)) >$(WEB_BUILD).configure.log 2>&1 || \
 	  { tail -n 30 $(WEB_BUILD).configure.log; exit 1; }
 	@cmake --build $(WEB_BUILD) -j $(JOBS)
+
+# Serves build/web on 127.0.0.1 (ARGS="--port 9000", or "--bind 0.0.0.0" to try it from a phone).
+serve-web: web
+	@scripts/serve-web --dir $(WEB) $(ARGS)
+
+# The browser tests: Debian's chromium, headless, with a phone's screen, driven by puppeteer-core
+# (tests/web/package-lock.json); the native game draws the reference picture.
+test-web: web
+	@$(CONFIGURE_RELEASE)
+	@cmake --build $(RELEASE) -j $(JOBS) --target tottertop
+	@cd tests/web && npm ci --no-audit --no-fund --loglevel=error
+	@cd tests/web && TT_WEB_DIR=$(abspath $(WEB)) TT_NATIVE=$(abspath $(RELEASE))/tottertop \
+	  node --test --test-concurrency=1 browser.test.js
+
+# The browser build's figures (docs/performance.md): sizes, start, frame times, memory over an endless
+# game (ENDLESS_MINUTES, default 30).
+ENDLESS_MINUTES ?= 30
+bench-web: web
+	@cd tests/web && npm ci --no-audit --no-fund --loglevel=error
+	@cd tests/web && TT_WEB_DIR=$(abspath $(WEB)) node bench.js --endless-minutes $(ENDLESS_MINUTES)
 
 format:
 	@find src tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i

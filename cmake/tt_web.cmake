@@ -11,7 +11,11 @@ target_link_options(tottertop PRIVATE
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=67108864
   -sENVIRONMENT=web
-  -sEXPORTED_RUNTIME_METHODS=FS
+  --profiling-funcs
+  -sEXPORTED_RUNTIME_METHODS=FS,HEAP8
+  # What SDL's browser code calls in the runtime (Emscripten's own SDL port asks for the same); in a
+  # file, as their names start with a $.
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${TT_WEB_PAGE}/runtime_functions.json
   -lidbfs.js
   --pre-js ${TT_WEB_PAGE}/pre.js
   --preload-file ${TT_SHARE_OUT}@/share/tottertop

@@ -1,4 +1,8 @@
 #include <emscripten.h>
+#include <emscripten/stack.h>
+
+// EM_ASM names its arguments $0, $1, ...
+#pragma clang diagnostic ignored "-Wdollar-in-identifier-extension"
 
 #include "platform/render/frame_loop.h"
 
@@ -38,8 +42,17 @@ void RunFrameLoop(std::function<bool()> frame) {
     window.addEventListener("beforeunload", function() { _tt_page_leaving(); });
     window.addEventListener("pagehide", function() { _tt_page_leaving(); });
   });
-  // 0: the browser's own pace (requestAnimationFrame); true: the caller's stack is kept, and this call
-  // never returns.
+  // The callers' frames (the World, the window, everything the pass refers to) must outlive this call,
+  // which leaves to the browser by throwing through them. On its way out the throw resets the stack
+  // pointer to where the outermost exception-handling call left it, above those frames, so that the
+  // browser's later calls would build their frames over them: as soon as the throw is through (a
+  // microtask runs before any event or animation frame), the pointer goes back below them.
+  const auto below = static_cast<unsigned>(emscripten_stack_get_current());
+  EM_ASM({
+    var below = $0;
+    queueMicrotask(function() { stackRestore(below); });
+  }, below);
+  // 0: the browser's own pace (requestAnimationFrame); true: this call never returns.
   emscripten_set_main_loop(&OneFrame, 0, true);
 }
 
