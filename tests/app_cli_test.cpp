@@ -45,6 +45,7 @@ TEST(CommandLine, ParsesEveryKindOfValue) {
   EXPECT_EQ(r.options.scene, 1);
   EXPECT_EQ(r.options.seconds, 2.5);
   EXPECT_EQ(r.options.fps, 30);
+  EXPECT_FALSE(ParseOptions({}).options.fps) << "no --fps: a window follows the clock";
   EXPECT_EQ(r.options.seed, 42u);
   EXPECT_EQ(r.options.tracePath, "-");
   EXPECT_EQ(r.options.mode, "long");

@@ -183,7 +183,7 @@ void RunInWindow(World& world, const Options& opts, Window& window, PlatformServ
     StaticData::SaveData();
     services.WaitForSaves();
   });
-  RunWindow(world, window, opts.seconds, outputs);
+  RunWindow(world, window, opts.seconds, opts.fps, outputs);
   SetSaveHook({});
 }
 
@@ -200,7 +200,7 @@ void RunWithoutWindow(World& world, const Options& opts, PlatformServices& servi
     outputs.Before(t);
   };
   hooks.after = [&](double t) { outputs.After(world, t); };
-  RunHeadless(world, opts.fps,
+  RunHeadless(world, opts.fps.value_or(kDefaultHeadlessFps),
               opts.seconds.value_or(opts.autoplay ? kAutoplayHeadlessSeconds : kDefaultHeadlessSeconds),
               hooks);
   StaticData::SaveData();

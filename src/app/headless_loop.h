@@ -7,6 +7,8 @@ namespace tt {
 class World;
 
 inline constexpr double kDefaultHeadlessSeconds = 30;
+// Frames per simulated second without --fps.
+inline constexpr int kDefaultHeadlessFps = 60;
 // With the bot playing, the run ends itself after the game; this only bounds a long or endless game.
 inline constexpr double kAutoplayHeadlessSeconds = 600;
 

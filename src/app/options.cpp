@@ -68,7 +68,7 @@ const std::vector<OptionRow>& Rows() {
          o.seconds = s;
          return std::string();
        }},
-      {"--fps", "F", "frames per simulated second when headless (default 60)",
+      {"--fps", "F", "frames per simulated second when headless (default 60); in a window, each frame then steps 1/F s of game time",
        [](Options& o, const std::string& v) {
          int f = 0;
          if (!ParseNumber(v, f) || f < 1 || f > 1000)

@@ -13,7 +13,7 @@ struct Options {
   bool headless = false;
   std::optional<int> scene;       // build index to open first
   std::optional<double> seconds;  // simulated seconds (headless), wall seconds (window)
-  int fps = 60;
+  std::optional<int> fps;  // --fps: headless 60 when not given; in a window, a fixed step when given
   std::uint64_t seed = 1;
   std::string tracePath;  // "-" is standard output
   std::string dataDir;

@@ -1,5 +1,6 @@
 #include "app/recording.h"
 
+#include "app/headless_loop.h"
 #include "app/options.h"
 #include "platform/audio/clip_files.h"
 #include "platform/engine/log.h"
@@ -12,7 +13,7 @@ std::unique_ptr<VideoEncoder> StartRecording(const Options& options, int width, 
   settings.output = options.recordPath;
   settings.width = width;
   settings.height = height;
-  settings.fps = options.fps;
+  settings.fps = options.fps.value_or(kDefaultHeadlessFps);
   settings.soundTrack = MusicClipPath();
   std::error_code ec;
   if (!std::filesystem::is_regular_file(settings.soundTrack, ec))

@@ -1,6 +1,7 @@
 #include "app/window_loop.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 #include "app/frame_outputs.h"
@@ -28,11 +29,14 @@ void SaveNow() {
   if (Hook()) Hook()();
 }
 
-void RunWindow(World& world, Window& window, std::optional<double> seconds, FrameOutputs& outputs) {
+void RunWindow(World& world, Window& window, std::optional<double> seconds, std::optional<int> fixedFps,
+               FrameOutputs& outputs) {
   using K = WindowEvent::Kind;
   bool background = false;
   bool quit = false;
   double last = Window::Now();
+  const double start = world.clock().time;
+  std::int64_t steps = 0;
 
   auto handle = [&](const WindowEvent& e) {
     switch (e.kind) {
@@ -90,8 +94,14 @@ void RunWindow(World& world, Window& window, std::optional<double> seconds, Fram
     const double now = Window::Now();
     const double dt = std::clamp(now - last, 0.0, kMaxFrameSeconds);
     last = now;
-    outputs.Before(world.clock().time + dt);
-    world.RunFrame(dt);
+    if (fixedFps) {
+      const double t = start + static_cast<double>(++steps) / *fixedFps;
+      outputs.Before(t);
+      world.AdvanceTo(t);
+    } else {
+      outputs.Before(world.clock().time + dt);
+      world.RunFrame(dt);
+    }
     outputs.After(world, world.clock().time);
     const bool timeUp = seconds && world.clock().time + 1e-9 >= *seconds;
     if (world.quitRequested() || timeUp) {

@@ -24,8 +24,11 @@ void SaveNow();
 inline constexpr double kMaxFrameSeconds = 0.1;
 
 // Runs until the window closes, the World asks to quit, or `seconds` of game time have passed (at
-// least one frame is always drawn), handing every frame to `outputs`. Where the platform drives the
+// least one frame is always drawn), handing every frame to `outputs`. Frames follow the clock, or with
+// `fixedFps` step exactly 1/fixedFps s of game time each, stamped as a headless run stamps them, so a
+// window (or a page) shows the same game as a headless run of the same seed at the same time. Where the platform drives the
 // frames (a browser), it never returns, and the page's life is the run's.
-void RunWindow(World& world, Window& window, std::optional<double> seconds, FrameOutputs& outputs);
+void RunWindow(World& world, Window& window, std::optional<double> seconds, std::optional<int> fixedFps,
+               FrameOutputs& outputs);
 
 }  // namespace tt

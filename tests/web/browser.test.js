@@ -8,9 +8,10 @@ import { mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import {
-  repo, serve, launch, openPage, waitFor, withArgs, tap, swipe, readGameFile, canvasSize, event,
+  repo, serve, launch, openPage, waitFor, withArgs, tap, swipe, swipeWithSecondFinger, readGameFile, canvasSize,
+  event,
 } from "./harness.js";
-import { readPng, differingShare, colourCount } from "./png.js";
+import { readPng, colourCount, shareOfColour, edgeMask, differingShareOutside, worstTileShare, shifted } from "./png.js";
 
 const webDir = process.env.TT_WEB_DIR || path.join(repo, "build/web");
 const native = process.env.TT_NATIVE || path.join(repo, "build/release/tottertop");
@@ -40,7 +41,8 @@ test("the page loads with no console error and draws its first frame", () => wit
   // The canvas is as sharp as the screen: its pixels are the page's points times the pixel ratio.
   assert.equal(canvas.width, Math.floor(412 * 2.625));
   assert.equal(canvas.height, Math.floor(915 * 2.625));
-  assert.ok(colourCount(first) > 8, "the first frame shows a picture, not one colour");
+  // The menu opens under its curtain: the first frame is the curtain's colour.
+  assert.ok(shareOfColour(first, [150, 206, 180], 3) > 0.9, "the first frame shows the curtain");
   await new Promise((r) => setTimeout(r, 1000));
   assert.deepEqual(seen.errors, []);
   // Nothing scrolls, zooms or selects.
@@ -65,16 +67,31 @@ test("a tap on play on fresh progress opens the tutorial", () => withBrowser(asy
   assert.deepEqual(seen.errors, []);
 }));
 
+// The swipe as the game measures it: view coordinates, (0, 0) bottom-left to (1, 1) top-right.
+const viewSwipe = (from, to) => [(to.x - from.x) / 412, (from.y - to.y) / 915];
+
 test("a touch swipe throws the waiting piece, and a second finger is not mixed in", () => withBrowser(async (browser) => {
-  const { page, seen } = await openPage(browser, withArgs(server.url, "--mode short --trace -"));
-  await waitLine(seen, event("AssetSpawner.OnSpawnAsset"), 20000, "the first piece");
-  await new Promise((r) => setTimeout(r, 1500));  // it appears 0.75 s after the spawn event
-  assert.ok(!hasLine(seen, event("InputControl.OnShoot")), "nothing thrown before the swipe");
-  await swipe(page, { x: 206, y: 820 }, { x: 230, y: 520 });
-  const shot = await waitLine(seen, event("InputControl.OnShoot"), 5000, "the throw");
-  assert.equal(seen.trace.filter(event("InputControl.OnShoot")).length, 1, "one swipe, one throw");
-  assert.ok(shot.args.length > 0);
-  assert.deepEqual(seen.errors, []);
+  const from = { x: 206, y: 820 }, to = { x: 236, y: 520 };
+  const cases = [
+    { what: "one finger", swipe: (page) => swipe(page, from, to) },
+    { what: "with a second finger moving the other way",
+      swipe: (page) => swipeWithSecondFinger(page, from, to, { x: 100, y: 300 }, { x: 380, y: 880 }) },
+  ];
+  for (const c of cases) {
+    const { page, seen } = await openPage(browser, withArgs(server.url, "--mode short --trace -"));
+    await waitLine(seen, event("AssetSpawner.OnSpawnAsset"), 20000, "the first piece");
+    await new Promise((r) => setTimeout(r, 1500));  // it appears 0.75 s after the spawn event
+    assert.ok(!hasLine(seen, event("InputControl.OnShoot")), `${c.what}: nothing thrown before the swipe`);
+    await c.swipe(page);
+    const shot = await waitLine(seen, event("InputControl.OnShoot"), 5000, `${c.what}: the throw`);
+    await new Promise((r) => setTimeout(r, 500));
+    assert.equal(seen.trace.filter(event("InputControl.OnShoot")).length, 1, `${c.what}: one swipe, one throw`);
+    const [want, got] = [viewSwipe(from, to), shot.args[0]];
+    assert.ok(Math.abs(got[0] - want[0]) < 0.02 && Math.abs(got[1] - want[1]) < 0.02,
+              `${c.what}: thrown with ${got}, swiped ${want}`);
+    assert.deepEqual(seen.errors, [], c.what);
+    await page.close();
+  }
 }));
 
 test("a reload keeps the progress of a finished game", () => withBrowser(async (browser) => {
@@ -108,29 +125,75 @@ test("with the server stopped, a reload starts the game from the service worker"
     }), 20000, "the service worker to keep every file");
     await own.stop();
     stopped = true;
-    const { page: p2, seen } = await openPage(browser, withArgs(own.url, "--screenshot /offline.png --at 0"));
+    const { page: p2, seen } = await openPage(browser, withArgs(own.url, "--screenshot /offline.png --at 2"));
     const shot = readPng(await gameFile(p2, "/offline.png", 15000));
-    assert.ok(colourCount(shot) > 8, "the game drew its first frame offline");
+    assert.ok(colourCount(shot) > 8, "the game drew its menu offline");
     assert.deepEqual(seen.errors, []);
   } finally {
     if (!stopped) await own.stop();
   }
 }));
 
+// Anti-aliased edges are rounded differently by WebGL and by the offscreen renderer (about 2 % of the
+// pixels of this screen differ there by more than the tolerance), so the comparison leaves out the
+// reference's edge pixels; what is left must match within the tolerance the picture tests use: at most
+// 1 % of the picture, and at most a tenth of any 64-pixel tile (one missing word is far more of its tile).
+const kTolerance = 5;
+const kMostDiffering = 0.01;
+const kMostInATile = 0.1;
+const differing = (picture, ref, mask) => differingShareOutside(picture, ref, kTolerance, mask);
+const matches = (picture, ref, mask) =>
+  differing(picture, ref, mask) <= kMostDiffering && worstTileShare(picture, ref, kTolerance, mask) <= kMostInATile;
+
 test("the menu's picture matches the native game's at the same size and seed", () => withBrowser(async (browser) => {
   const at = 3;
-  const { page, seen } = await openPage(browser, withArgs(server.url, `--seed 5 --screenshot /menu.png --at ${at}`));
+  const { page, seen } = await openPage(browser, withArgs(server.url, `--seed 5 --fps 60 --screenshot /menu.png --at ${at}`));
   const web = readPng(await gameFile(page, "/menu.png", 20000));
   const dir = mkdtempSync(path.join(tmpdir(), "tottertop-native-"));
+  let ref;
   try {
     execFileSync(native, ["--headless", "--seed", "5", "--size", `${web.width}x${web.height}`, "--data-dir", dir,
                           "--seconds", String(at + 0.5), "--screenshot", path.join(dir, "menu.png"), "--at", String(at)],
                  { stdio: ["ignore", "ignore", "inherit"] });
-    const ref = readPng(readFileSync(path.join(dir, "menu.png")));
-    const share = differingShare(web, ref, 5);
-    assert.ok(share <= 0.01, `${(share * 100).toFixed(2)} % of the pixels differ (at most 1 %)`);
+    ref = readPng(readFileSync(path.join(dir, "menu.png")));
   } finally {
     rmSync(dir, { recursive: true, force: true });
   }
+  const mask = edgeMask(ref, kTolerance);
+  const share = differing(web, ref, mask);
+  console.log(`menu picture: ${(share * 100).toFixed(3)} % of the non-edge pixels differ; ` +
+              `${(differing(web, ref, null) * 100).toFixed(2)} % of all pixels`);
+  assert.ok(share <= kMostDiffering, `${(share * 100).toFixed(2)} % of the pixels differ (at most 1 %)`);
+  const tile = worstTileShare(web, ref, kTolerance, mask);
+  assert.ok(tile <= kMostInATile, `${(tile * 100).toFixed(1)} % of one tile differs (at most 10 %)`);
+
+  // The comparison catches what it is for: a layout moved by a few pixels, a wrong colour, a missing label.
+  const faults = {
+    "the layout moved 4 pixels to the right": shifted(ref, 4, 0),
+    "the layout moved 4 pixels down": shifted(ref, 0, 4),
+    "a background 8 steps darker": recoloured(ref, [255, 252, 244], -8),
+    "the play button's label missing": painted(ref, playLabelBox(ref), [255, 111, 105]),
+  };
+  for (const [fault, picture] of Object.entries(faults))
+    assert.ok(!matches(picture, ref, mask), `${fault} is not caught`);
   assert.deepEqual(seen.errors, []);
 }));
+
+// The play button's label, in the picture's pixels (the button is red, its label white).
+function playLabelBox(p) {
+  const cx = Math.round(p.width / 2), top = Math.round(p.height * 0.39), bottom = Math.round(p.height * 0.44);
+  return { x0: cx - Math.round(p.width * 0.12), x1: cx + Math.round(p.width * 0.12), y0: top, y1: bottom };
+}
+function painted(p, box, rgb) {
+  const out = Buffer.from(p.rgba);
+  for (let y = box.y0; y < box.y1; ++y)
+    for (let x = box.x0; x < box.x1; ++x) out.set(rgb, (y * p.width + x) * 4);
+  return { ...p, rgba: out };
+}
+function recoloured(p, rgb, by) {
+  const out = Buffer.from(p.rgba);
+  for (let i = 0; i < out.length; i += 4)
+    if (out[i] === rgb[0] && out[i + 1] === rgb[1] && out[i + 2] === rgb[2])
+      for (let c = 0; c < 3; ++c) out[i + c] = Math.max(0, Math.min(255, out[i + c] + by));
+  return { ...p, rgba: out };
+}

@@ -119,6 +119,24 @@ export async function swipe(page, from, to, steps = 8, ms = 160) {
   await page.touchscreen.touchEnd();
 }
 
+// A swipe of the first finger from `from` to `to` while a second finger, put down after it, moves from
+// `otherFrom` to `otherTo`; the second lifts first.
+export async function swipeWithSecondFinger(page, from, to, otherFrom, otherTo, steps = 8, ms = 160) {
+  const cdp = await page.createCDPSession();
+  const at = (a, b, k) => ({ x: a.x + (b.x - a.x) * k, y: a.y + (b.y - a.y) * k });
+  const touch = (type, points) => cdp.send("Input.dispatchTouchEvent", {
+    type, touchPoints: points.map((p, id) => ({ x: p.x, y: p.y, id: p.id ?? id })) });
+  await touch("touchStart", [from]);
+  await touch("touchStart", [from, otherFrom]);
+  for (let i = 1; i <= steps; ++i) {
+    await new Promise((r) => setTimeout(r, ms / steps));
+    await touch("touchMove", [at(from, to, i / steps), at(otherFrom, otherTo, i / steps)]);
+  }
+  await touch("touchEnd", [{ ...to, id: 0 }]);  // the second finger lifts: the first stays down
+  await touch("touchEnd", []);
+  await cdp.detach();
+}
+
 // A file of the game's in-memory file system (a screenshot, a saved file), or null.
 export const readGameFile = (page, file) =>
   page.evaluate((f) => {

@@ -65,10 +65,87 @@ export function differingShare(a, b, tolerance) {
   return differing / (a.width * a.height);
 }
 
+// Which pixels of `p` lie on an edge: a neighbour (of the eight) differs from it by more than
+// `tolerance` on a channel. Where two drawings of one scene may round an edge differently, these are
+// the pixels to leave out.
+export function edgeMask(p, tolerance) {
+  const { width: w, height: h, rgba } = p;
+  const mask = new Uint8Array(w * h);
+  for (let y = 0; y < h; ++y)
+    for (let x = 0; x < w; ++x) {
+      const i = (y * w + x) * 4;
+      for (let dy = -1; dy <= 1 && !mask[y * w + x]; ++dy)
+        for (let dx = -1; dx <= 1; ++dx) {
+          const nx = x + dx, ny = y + dy;
+          if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+          const j = (ny * w + nx) * 4;
+          if (Math.max(Math.abs(rgba[i] - rgba[j]), Math.abs(rgba[i + 1] - rgba[j + 1]),
+                       Math.abs(rgba[i + 2] - rgba[j + 2])) > tolerance) { mask[y * w + x] = 1; break; }
+        }
+    }
+  return mask;
+}
+
+// The share of pixels outside `mask` (all, without one) whose red, green or blue differ by more than
+// `tolerance`.
+export function differingShareOutside(a, b, tolerance, mask) {
+  if (a.width !== b.width || a.height !== b.height)
+    throw new Error(`sizes differ: ${a.width}x${a.height} and ${b.width}x${b.height}`);
+  let differing = 0, counted = 0;
+  for (let p = 0, i = 0; i < a.rgba.length; ++p, i += 4) {
+    if (mask && mask[p]) continue;
+    ++counted;
+    const d = Math.max(Math.abs(a.rgba[i] - b.rgba[i]), Math.abs(a.rgba[i + 1] - b.rgba[i + 1]),
+                       Math.abs(a.rgba[i + 2] - b.rgba[i + 2]));
+    if (d > tolerance) ++differing;
+  }
+  return differing / counted;
+}
+
+// The largest share of a `side` x `side` tile's pixels that lie outside `mask` and differ by more
+// than `tolerance`: a small fault (one missing word) is a large share of its tile.
+export function worstTileShare(a, b, tolerance, mask, side = 64) {
+  let worst = 0;
+  for (let ty = 0; ty < a.height; ty += side)
+    for (let tx = 0; tx < a.width; tx += side) {
+      let differing = 0;
+      for (let y = ty; y < Math.min(a.height, ty + side); ++y)
+        for (let x = tx; x < Math.min(a.width, tx + side); ++x) {
+          const p = y * a.width + x, i = p * 4;
+          if (mask && mask[p]) continue;
+          if (Math.max(Math.abs(a.rgba[i] - b.rgba[i]), Math.abs(a.rgba[i + 1] - b.rgba[i + 1]),
+                       Math.abs(a.rgba[i + 2] - b.rgba[i + 2])) > tolerance) ++differing;
+        }
+      worst = Math.max(worst, differing / (side * side));
+    }
+  return worst;
+}
+
+// `p` moved by (dx, dy) pixels, the uncovered border left as it was.
+export function shifted(p, dx, dy) {
+  const out = Buffer.from(p.rgba);
+  for (let y = 0; y < p.height; ++y)
+    for (let x = 0; x < p.width; ++x) {
+      const sx = x - dx, sy = y - dy;
+      if (sx < 0 || sy < 0 || sx >= p.width || sy >= p.height) continue;
+      p.rgba.copy(out, (y * p.width + x) * 4, (sy * p.width + sx) * 4, (sy * p.width + sx) * 4 + 4);
+    }
+  return { width: p.width, height: p.height, rgba: out };
+}
+
 // How many different colours a picture has (up to `enough`).
 export function colourCount(p, enough = 64) {
   const seen = new Set();
   for (let i = 0; i < p.rgba.length && seen.size < enough; i += 4 * 97)
     seen.add((p.rgba[i] << 16) | (p.rgba[i + 1] << 8) | p.rgba[i + 2]);
   return seen.size;
+}
+
+// The share of pixels within `tolerance` of `rgb` on every channel.
+export function shareOfColour(p, rgb, tolerance) {
+  let near = 0;
+  for (let i = 0; i < p.rgba.length; i += 4)
+    if (Math.abs(p.rgba[i] - rgb[0]) <= tolerance && Math.abs(p.rgba[i + 1] - rgb[1]) <= tolerance &&
+        Math.abs(p.rgba[i + 2] - rgb[2]) <= tolerance) ++near;
+  return near / (p.width * p.height);
 }
