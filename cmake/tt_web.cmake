@@ -11,7 +11,6 @@ target_link_options(tottertop PRIVATE
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=67108864
   -sENVIRONMENT=web
-  --profiling-funcs
   -sEXPORTED_RUNTIME_METHODS=FS,HEAP8
   # What SDL's browser code calls in the runtime (Emscripten's own SDL port asks for the same); in a
   # file, as their names start with a $.
