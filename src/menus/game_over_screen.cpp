@@ -1,0 +1,54 @@
+#include "menus/game_over_screen.h"
+
+#include "core/events.h"
+#include "core/saturating_count.h"
+#include "core/static_data.h"
+#include "localisation/menu_localiser.h"
+#include "platform/engine/game_object.h"
+#include "platform/tween/tweener.h"
+#include "services/achievement_manager.h"
+
+namespace tt {
+
+void GameOverScreen::StartTween() {
+  StartSequence("ShowSequence", ShowSequence());  // its sound comes first, inside this call
+  events::HighscorePoster::OnPostHighscore.Raise(StaticData::currentRoundBestHeight,
+                                                 StaticData::currentGameType.value_or(""));
+  const Terms message = StaticData::currentGameType == "endless" ? Terms::ENDLESS_MODE_GAME_OVER_MESSAGE
+                                                                 : Terms::GAME_OVER_MESSAGE;
+  if (TextLabel* text = gameOverText.get()) text->SetText(MenuLocaliser::GetText(message));
+}
+
+void GameOverScreen::ExitTween() {
+  StartSequence("ExitSequence", ExitSequence());
+}
+
+Sequence GameOverScreen::ShowSequence() {
+  events::AudioControl::OnPlaySound.Raise(Sounds::gameOver);
+  co_await WaitSeconds(kPause);
+  if (GameObject* screen = bg.get()) {
+    Transform& t = screen->transform();
+    tweens().To(
+        screen->life(), [&t] { return t.localScale; }, [&t](Vec3 s) { t.localScale = s; }, Vec3(1, 1, 1),
+        kTweenSeconds);
+  }
+  CountOne(StaticData::totalGamesPlayed);
+  if (StaticData::totalGamesPlayed == kDedicatedGames) AchievementManager::UpdateAchievement("50games");
+  // The result is complete now (the best height was updated by the post, the game counted): it goes to
+  // disk at once, so a player who stays on this screen and then loses power keeps the game. Leaving the
+  // screen saves again.
+  StaticData::SaveData();
+}
+
+Sequence GameOverScreen::ExitSequence() {
+  co_await WaitSeconds(kPause);
+  StaticData::SaveData();
+  if (Image* curtain = fullScreenCurtain.get()) {
+    curtain->enabled = true;
+    tweens().To(
+        curtain->life(), [curtain] { return curtain->color; }, [curtain](Color c) { curtain->color = c; },
+        kCurtainColor, kTweenSeconds);
+  }
+}
+
+}  // namespace tt
