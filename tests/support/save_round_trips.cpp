@@ -91,7 +91,7 @@ std::string CheckCommandLine(std::string_view bytes) {
     return {};
   }
   const Options& o = parsed.options;
-  if (o.fps <= 0) return "accepted a frame rate that is not positive";
+  if (o.fps && *o.fps <= 0) return "accepted a frame rate that is not positive";
   if (o.seconds && !(std::isfinite(*o.seconds) && *o.seconds >= 0)) return "accepted an impossible --seconds";
   for (const auto& shot : o.screenshots)
     if (!std::isfinite(shot.at) || shot.at < 0 || shot.path.empty())

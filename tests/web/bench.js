@@ -81,6 +81,7 @@ try {
     rows.push(["frame time p50 (long autoplay game)", pct(work, 0.5).toFixed(2) + " ms", ""]);
     rows.push(["frame time p99 (long autoplay game)", pct(work, 0.99).toFixed(2) + " ms", "within 16.7 ms"]);
     rows.push(["frames in that game", String(work.length), ""]);
+    console.error(`long game: ${work.length} frames, p50 ${pct(work, 0.5).toFixed(2)} ms, p99 ${pct(work, 0.99).toFixed(2)} ms`);
     await context.close();
   }
 
@@ -88,8 +89,9 @@ try {
   // a minute; flat means the last sample is no higher than the one after the first minute.
   {
     const context = await browser.createBrowserContext();
-    const { page: p, seen } = await openPage(context, withArgs(server.url, "--mode endless --autoplay --trace -"));
-    await waitFor(() => seen.trace.find(event("InputControl.OnShoot")), 30000, "the endless game's first throw");
+    // No trace here: the console's lines would be the page's memory, not the game's.
+    const { page: p } = await openPage(context, withArgs(server.url, "--mode endless --autoplay"));
+    await new Promise((r) => setTimeout(r, 10000));
     const cdp = await p.createCDPSession();
     const samples = [];
     for (let m = 0; m <= endlessMinutes; ++m) {
@@ -97,17 +99,14 @@ try {
       const wasm = await p.evaluate(() => Module.HEAP8.length);
       await cdp.send("HeapProfiler.collectGarbage");
       const { usedSize } = await cdp.send("Runtime.getHeapUsage");
-      const throws = seen.trace.filter(event("InputControl.OnShoot")).length;
-      samples.push({ m, wasm, js: usedSize, throws });
-      seen.trace = seen.trace.filter((l) => l.kind === "event" && l.name === "InputControl.OnShoot");
-      console.error(`endless game, minute ${m}: wasm ${mb(wasm)}, JS heap ${mb(usedSize)}, ${throws} throws`);
+      samples.push({ m, wasm, js: usedSize });
+      console.error(`endless game, minute ${m}: wasm ${mb(wasm)}, JS heap ${mb(usedSize)}`);
     }
     const one = samples[Math.min(1, samples.length - 1)], last = samples.at(-1);
     rows.push([`wasm memory after ${endlessMinutes} min of endless play`, mb(last.wasm),
                `flat (after 1 min: ${mb(one.wasm)})`]);
     rows.push([`JS heap after ${endlessMinutes} min (after a collection)`, mb(last.js),
                `flat (after 1 min: ${mb(one.js)})`]);
-    rows.push(["throws in that game", String(last.throws), ""]);
     await context.close();
   }
 } finally {

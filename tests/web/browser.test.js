@@ -197,3 +197,19 @@ function recoloured(p, rgb, by) {
       for (let c = 0; c < 3; ++c) out[i + c] = Math.max(0, Math.min(255, out[i + c] + by));
   return { ...p, rgba: out };
 }
+
+test("a second tab on the same progress says so on the page and saves nothing", () => withBrowser(async (browser) => {
+  const first = await openPage(browser, withArgs(server.url, "--trace -"));
+  await waitLine(first.seen, (l) => l.kind === "scene" && l.index === 0, 15000, "the first tab's menu");
+  const second = await openPage(browser, withArgs(server.url, "--mode short --trace -"));
+  await waitLine(second.seen, event("AssetSpawner.OnSpawnAsset"), 20000, "the second tab's game");
+  const shown = await second.page.$eval("#other-tab", (e) => getComputedStyle(e).display);
+  assert.equal(shown, "block", "the notice is on the second tab's page");
+  assert.ok(second.seen.warnings.some((w) => /in use by another copy/.test(w)), "the game knows it saves nothing");
+  await swipe(second.page, { x: 206, y: 820 }, { x: 236, y: 520 });  // a throw saves, where saving is allowed
+  await waitLine(second.seen, event("InputControl.OnShoot"), 5000, "the second tab's throw");
+  await new Promise((r) => setTimeout(r, 1000));
+  assert.equal(await readGameFile(second.page, "/progress/tottertop/prefs.json"), null, "no file written");
+  assert.equal(await first.page.$eval("#other-tab", (e) => getComputedStyle(e).display), "none");
+  assert.deepEqual([...first.seen.errors, ...second.seen.errors], []);
+}));
