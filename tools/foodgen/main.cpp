@@ -23,7 +23,6 @@
 #include "platform/assets/png_picture.h"
 #include "platform/assets/polygon.h"
 #include "platform/assets/rgba_image.h"
-#include "platform/render/png_writer.h"
 
 namespace tt::foodgen {
 namespace {
@@ -178,9 +177,7 @@ int Run(const Options& options) {
         DrawPolygon(debug, rect, piece, {0, 90, 255});
       DrawPolygon(debug, rect, shape.outline, {255, 0, 160});
     }
-    if (!WritePng(options.debugPng / kFoodOutlinesPngFile, debug.width, debug.height, debug.pixels.data(),
-                  &error))
-      return Fail(error);
+    if (!WritePngPicture(options.debugPng / kFoodOutlinesPngFile, debug, &error)) return Fail(error);
   }
   const nlohmann::json doc = {
       {"format", 1},
@@ -192,7 +189,7 @@ int Run(const Options& options) {
   if (!WriteText(options.out / kFoodsJsonFile, doc.dump(1) + "\n", &error)) return Fail(error);
   if (!options.icon.empty()) {
     auto icon = DrawAppIcon(*font, kAppIconSide, &error);
-    if (!icon || !WritePng(options.icon, icon->width, icon->height, icon->pixels.data(), &error))
+    if (!icon || !WritePngPicture(options.icon, *icon, &error))
       return Fail("the icon: " + error);
   }
   for (const int side : kWebIconSides) {
@@ -201,7 +198,7 @@ int Run(const Options& options) {
     std::error_code made;
     std::filesystem::create_directories(options.webIcons, made);
     auto icon = DrawAppIcon(*font, side, &error);
-    if (!icon || !WritePng(file, icon->width, icon->height, icon->pixels.data(), &error))
+    if (!icon || !WritePngPicture(file, *icon, &error))
       return Fail("the web icon " + file.string() + ": " + error);
   }
   return 0;
