@@ -13,7 +13,15 @@ struct OptionRow {
   const char* value;  // nullptr for a flag without a value
   const char* help;
   std::function<std::string(Options&, const std::string&)> apply;  // returns an error, or ""
+  // For a flag that may take a word after it: the words it takes ("" is passed when none follows).
+  std::vector<std::string> optionalWords = {};
 };
+
+bool IsOptionalWord(const OptionRow& row, const std::string& arg) {
+  for (const std::string& w : row.optionalWords)
+    if (arg == w) return true;
+  return false;
+}
 
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
@@ -76,7 +84,7 @@ const std::vector<OptionRow>& Rows() {
          o.fps = f;
          return std::string();
        }},
-      {"--seed", "N", "seed of the random numbers (default 1)",
+      {"--seed", "N", "seed of the random numbers; without it every launch draws its own, shown by --verbose and the trace",
        [](Options& o, const std::string& v) {
          std::uint64_t s = 0;
          if (!ParseNumber(v, s)) return "--seed needs a whole number, not '" + v + "'";
@@ -105,11 +113,14 @@ const std::vector<OptionRow>& Rows() {
          o.language = v;
          return OneOf(v, {"English", "German"}, "--language");
        }},
-      {"--autoplay", nullptr, "let the bot play (seeded by --seed)",
-       [](Options& o, const std::string&) {
+      {"--autoplay", nullptr,
+       "let the bot play (seeded by --seed); --autoplay human aims with a person's errors and reaction time",
+       [](Options& o, const std::string& v) {
          o.autoplay = true;
+         o.autoplayHuman = v == "human";
          return std::string();
-       }},
+       },
+       {"human"}},
       {"--size", "WxH",
        "the window's size in points (default 540x960), or the frame's in pixels when headless",
        [](Options& o, const std::string& v) {
@@ -195,9 +206,12 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         return result;
       }
       value = args[++i];
-    } else if (!row->value && inlineValue) {
-      result.error = std::string(row->name) + " takes no value";
+    } else if (!row->value && inlineValue && !IsOptionalWord(*row, value)) {
+      result.error = std::string(row->name) + (row->optionalWords.empty() ? " takes no value"
+                                                                              : " takes no value '" + value + "'");
       return result;
+    } else if (!row->value && !inlineValue && i + 1 < args.size() && IsOptionalWord(*row, args[i + 1])) {
+      value = args[++i];
     }
     if (std::string err = row->apply(result.options, value); !err.empty()) {
       result.error = err;
@@ -218,6 +232,12 @@ std::string UsageText() {
   out << "usage: tottertop [options]\n\nA physics game: throw food, stack it into a tower.\n\noptions:\n";
   for (const auto& r : Rows()) {
     std::string left = std::string("  ") + r.name + (r.value ? std::string(" ") + r.value : "");
+    if (!r.optionalWords.empty()) {
+      std::string words;
+      for (const std::string& w : r.optionalWords)
+        words += (words.empty() ? "" : "|") + w;
+      left += " [" + words + "]";
+    }
     if (left.size() < 26) left.resize(26, ' ');
     out << left << ' ' << r.help << '\n';
   }
