@@ -207,8 +207,11 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       }
       value = args[++i];
     } else if (!row->value && inlineValue && !IsOptionalWord(*row, value)) {
-      result.error = std::string(row->name) + (row->optionalWords.empty() ? " takes no value"
-                                                                              : " takes no value '" + value + "'");
+      std::string words;
+      for (const std::string& w : row->optionalWords)
+        words += (words.empty() ? "" : "|") + w;
+      result.error = std::string(row->name) +
+                     (words.empty() ? " takes no value" : " takes only " + words + ", not '" + value + "'");
       return result;
     } else if (!row->value && !inlineValue && i + 1 < args.size() && IsOptionalWord(*row, args[i + 1])) {
       value = args[++i];
