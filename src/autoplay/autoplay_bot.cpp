@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "autoplay/swipe_planner.h"
-#include "core/turn_counter.h"
+#include "core/events.h"
 #include "gameplay/move_by_touch.h"
 #include "menus/in_game_settings.h"
 #include "platform/engine/game_object.h"
@@ -17,7 +17,6 @@
 #include "platform/render/screen.h"
 #include "platform/ui/button_finder.h"
 #include "scoring/check_height.h"
-#include "scoring/win_state.h"
 
 namespace tt {
 
@@ -40,8 +39,8 @@ constexpr float kTwoPi = 6.2831853f;
 
 AutoplayBot::AutoplayBot(std::uint64_t seed, AutoplayHand hand)
     : hand_(hand), random_(seed ^ (hand == AutoplayHand::Human ? kHumanStream : kBotStream)) {
-  ListenWhileActive<&AutoplayBot::GameOver>(TurnCounter::OnZeroTurns);
-  ListenWhileActive<&AutoplayBot::Won>(WinState::OnWin);
+  ListenWhileActive<&AutoplayBot::GameOver>(events::TurnCounter::OnZeroTurns);
+  ListenWhileActive<&AutoplayBot::Won>(events::WinState::OnWin);
 }
 
 void AutoplayBot::GameOver() {
