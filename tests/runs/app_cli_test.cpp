@@ -143,7 +143,7 @@ TEST(CommandLine, AutoplayTakesTheHumanLikeHandAsAnOptionalWord) {
     EXPECT_EQ(r.options.autoplayHuman, c.human) << c.args.size();
     EXPECT_EQ(r.options.mode, c.mode);
   }
-  EXPECT_EQ(ParseOptions({"--autoplay", "human2"}).error, "unknown option 'human2' (see --help)");
+  EXPECT_EQ(ParseOptions({"--autoplay", "human2"}).error, "unexpected argument 'human2' (see --help)");
   EXPECT_FALSE(ParseOptions({"--headless"}).options.seed) << "no seed unless one is given";
 }
 
