@@ -89,7 +89,7 @@ std::unique_ptr<World> GameWorld(const std::string& mode, std::uint64_t seed) {
 }  // namespace
 
 StackingResult PlayGame(const std::string& mode, std::uint64_t seed) {
-  const int thrownBefore = StaticData::totalFruitThrown;
+  const int thrownBefore = StaticData::TotalFruitThrown();
   StackingResult result;
   const auto wallStart = Clock::now();
   const std::unique_ptr<World> world = GameWorld(mode, seed);
@@ -106,7 +106,7 @@ StackingResult PlayGame(const std::string& mode, std::uint64_t seed) {
     result.finalHeight =
         std::max(result.finalHeight, piece->transform().position().y - ConstantHeightCheck::kHeightZero);
   result.bestHeight = BestHeightTracker::highestY;
-  result.thrown = StaticData::totalFruitThrown - thrownBefore;
+  result.thrown = StaticData::TotalFruitThrown() - thrownBefore;
   result.ended = world->quitRequested();  // the bot quits once the game is over
   result.seconds = world->clock().time;
   result.wallSeconds = std::chrono::duration<double>(Clock::now() - wallStart).count();

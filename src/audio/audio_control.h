@@ -28,7 +28,7 @@ class AudioControl : public Component {
   void Awake() override;
   void Start() override;
 
-  // Every source's mute flag becomes the opposite of StaticData::audioOn.
+  // Every source's mute flag becomes the opposite of the saved sound setting.
   void UpdateAudio();
   void PlaySound(Sounds soundToPlay);
 };

@@ -22,7 +22,7 @@ void RecordGameMode(int gameMode) {
     case 4:
       // Choosing the tutorial marks it unseen, so the play button keeps leading to it until it is done.
       GameModeSettings::SetAssets(20);
-      StaticData::tutorialShown = false;
+      StaticData::MarkTutorialUnseen();
       StaticData::currentGameType = "tutorial";
       break;
     default:

@@ -16,7 +16,7 @@ bool TableIsEmpty() {
 }  // namespace
 
 void MenuLocaliser::SetLanguage() {
-  const std::string lang = StaticData::language.value_or("");
+  const std::string lang = StaticData::Language().value_or("");
   if (lang == "German") {
     stringCollection = Menu_GERMAN::terms;
   } else if (lang != "French" || TableIsEmpty()) {
@@ -27,8 +27,7 @@ void MenuLocaliser::SetLanguage() {
 }
 
 void MenuLocaliser::LanguageButton(std::string lang) {
-  StaticData::language = std::move(lang);
-  StaticData::SaveData();
+  StaticData::ChooseLanguage(std::move(lang));
   SetLanguage();
   OnLanguageChange.Raise();
 }
@@ -41,7 +40,7 @@ void MenuLocaliser::OnDisable() {
 }
 
 void MenuLocaliser::Start() {
-  if (!StaticData::language) StaticData::language = SystemLanguageName();
+  if (!StaticData::Language()) StaticData::AdoptSystemLanguage(SystemLanguageName());
   SetLanguage();
   OnLanguageChange.Raise();
 }

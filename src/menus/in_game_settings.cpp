@@ -55,7 +55,7 @@ void InGameSettings::DelayedSettingsClosed() {
 void InGameSettings::ToMain() {
   leaving_ = true;
   // Leaving a game for the menu counts as having seen the tutorial; the exit's save stores it.
-  if (!StaticData::tutorialShown) StaticData::tutorialShown = true;
+  StaticData::MarkTutorialShown();
   GameOverScreen::OnTweenOut.Raise();
   stage = 0;
   Invoke(

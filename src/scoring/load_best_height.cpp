@@ -14,11 +14,11 @@ void LoadBestHeight::UpdateHeightText() {
   Terms term = Terms::BEST_HEIGHT;
   float value = 0;
   if (scoreType == "short") {
-    value = StaticData::bestHeight_SHORT;
+    value = StaticData::BestHeightShort();
   } else if (scoreType == "long") {
-    value = StaticData::bestHeight_LONG;
+    value = StaticData::BestHeightLong();
   } else if (scoreType == "endless") {
-    value = StaticData::bestHeight_ENDLESS;
+    value = StaticData::BestHeightEndless();
   } else {
     term = Terms::HEIGHT;  // a tutorial, or no game yet: the last game's result
     value = StaticData::currentRoundBestHeight;

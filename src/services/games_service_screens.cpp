@@ -45,7 +45,7 @@ void GamesServiceScreens::OnDisable() {
 void GamesServiceScreens::Show(GamesClient::Screen screen) {
   const GamesRecords* client = Records();
   if (!client) return;
-  const ScreenWords& words = ScreenWordsFor(ScreenLanguageOf(StaticData::language));
+  const ScreenWords& words = ScreenWordsFor(ScreenLanguageOf(StaticData::Language()));
   Close();
   if (screen == GamesClient::Screen::kLeaderboards) {
     Set(leaderboardsTitle, words.leaderboards);
@@ -66,7 +66,7 @@ void GamesServiceScreens::ShowBoard(int mode) {
   const GamesRecords* client = Records();
   if (!client || mode < 0 || mode >= kModeCount) return;
   shownBoard_ = mode;
-  const ScreenWords& words = ScreenWordsFor(ScreenLanguageOf(StaticData::language));
+  const ScreenWords& words = ScreenWordsFor(ScreenLanguageOf(StaticData::Language()));
   const LeaderboardView view = LeaderboardViews(*client)[static_cast<std::size_t>(mode)];
   for (int i = 0; i < kModeCount; ++i) {
     Set(tabs[i].label, ModeName(i));
@@ -85,7 +85,7 @@ void GamesServiceScreens::ShowBoard(int mode) {
 }
 
 void GamesServiceScreens::FillAchievements(const GamesRecords& records) {
-  const ScreenLanguage language = ScreenLanguageOf(StaticData::language);
+  const ScreenLanguage language = ScreenLanguageOf(StaticData::Language());
   const ScreenWords& words = ScreenWordsFor(language);
   const std::vector<AchievementRow> rows = AchievementRows(records, language);
   for (std::size_t i = 0; i < rows.size() && i < achievementLines.size(); ++i) {

@@ -40,23 +40,11 @@ void HighscorePoster::CheckAchievements(float score) {
 
 void HighscorePoster::PostHighscore(float score, std::string leaderboard) {
   CheckAchievements(score);
-  struct Board {
-    const char* name;
-    const std::string& id;
-    float& best;
-  };
-  const Board boards[] = {
-      {"short", kShort, StaticData::bestHeight_SHORT},
-      {"long", kLong, StaticData::bestHeight_LONG},
-      {"endless", kEndless, StaticData::bestHeight_ENDLESS},
-  };
-  const std::string* id = &kNone;
-  for (const Board& b : boards) {
-    if (leaderboard != b.name) continue;
-    id = &b.id;
-    if (StaticData::currentRoundBestHeight > b.best) b.best = StaticData::currentRoundBestHeight;
-    break;
-  }
+  StaticData::RecordBestHeight(leaderboard, StaticData::currentRoundBestHeight);
+  const std::string* id = leaderboard == "short"     ? &kShort
+                          : leaderboard == "long"    ? &kLong
+                          : leaderboard == "endless" ? &kEndless
+                                                     : &kNone;
   OnHighscoreUpdated.Raise();
   PlatformContext::Games().ReportScore(LeaderboardScore(score), *id, [](bool) {});
 }

@@ -33,7 +33,7 @@ void FadeTo(tween::Tweener& tweens, const SceneRef<T>& ref, Color color, float s
 void EndlessModeExplain::Start() {
   if (StaticData::currentGameType != "endless") {
     PreventEndlessMode();
-  } else if (!StaticData::endlessModeExplained) {
+  } else if (!StaticData::EndlessModeExplained()) {
     StartSequence("StartExplaination", StartExplaination());
   } else {
     DeactivateOne("EndlessModeStuff");
@@ -70,8 +70,7 @@ Sequence EndlessModeExplain::StartExplaination() {
   FadeTo(tweens(), arrowIcon, alphaOff, 2.25f);
   co_await WaitSeconds(3);
   // Only now: an endless game left earlier explains itself again next time.
-  StaticData::endlessModeExplained = true;
-  StaticData::SaveData();
+  StaticData::MarkEndlessModeExplained();  // saved at once
   DeactivateOne("EndlessModeStuff");
 }
 

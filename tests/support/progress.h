@@ -1,0 +1,50 @@
+#pragma once
+// The one way tests give the saved progress a starting point: name the values the case needs and the
+// others keep theirs (after ResetSharedState, their first-start values). Nothing is saved; a case that
+// needs the values on disk calls StaticData::SaveData itself.
+//
+//   testing::SetProgress({.tutorialShown = true, .bestShort = 4.5f});
+//   testing::SetProgress({.language = testing::kNoLanguage});  // as before any load
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "core/static_data.h"
+
+namespace tt {
+
+struct TestProgress {
+  std::optional<bool> audioOn;
+  // An empty outer value leaves the language as it is; kNoLanguage makes it unknown again.
+  std::optional<std::optional<std::string>> language;
+  std::optional<bool> tutorialShown;
+  std::optional<bool> endlessModeExplained;
+  std::optional<float> bestShort;
+  std::optional<float> bestLong;
+  std::optional<float> bestEndless;
+  std::optional<std::int32_t> totalFruitThrown;
+  std::optional<std::int32_t> totalGamesPlayed;
+
+  void Apply() const {
+    if (audioOn) StaticData::audioOn = *audioOn;
+    if (language) StaticData::language = *language;
+    if (tutorialShown) StaticData::tutorialShown = *tutorialShown;
+    if (endlessModeExplained) StaticData::endlessModeExplained = *endlessModeExplained;
+    if (bestShort) StaticData::bestHeight_SHORT = *bestShort;
+    if (bestLong) StaticData::bestHeight_LONG = *bestLong;
+    if (bestEndless) StaticData::bestHeight_ENDLESS = *bestEndless;
+    if (totalFruitThrown) StaticData::totalFruitThrown = *totalFruitThrown;
+    if (totalGamesPlayed) StaticData::totalGamesPlayed = *totalGamesPlayed;
+  }
+};
+
+namespace testing {
+
+inline const std::optional<std::string> kNoLanguage;
+
+inline void SetProgress(const TestProgress& progress) {
+  progress.Apply();
+}
+
+}  // namespace testing
+}  // namespace tt
