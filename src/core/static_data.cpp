@@ -77,9 +77,9 @@ void StaticData::ResetClassWideState() {
 
 void StaticData::SaveData() {
   PreferenceStore& store = PlatformContext::Preferences();
-  static const SaveKeys k{Key("bestHeight_SHORT"),   Key("bestHeight_LONG"),    Key("bestHeight_ENDLESS"),
-                          Key("totalGamesPlayed"),   Key("totalFruitThrown"),   Key("typesOfFruitThrown"),
-                          Key("tutorialShown"),      Key("endlessModeExplained"), Key("language"),
+  static const SaveKeys k{Key("bestHeight_SHORT"), Key("bestHeight_LONG"),      Key("bestHeight_ENDLESS"),
+                          Key("totalGamesPlayed"), Key("totalFruitThrown"),     Key("typesOfFruitThrown"),
+                          Key("tutorialShown"),    Key("endlessModeExplained"), Key("language"),
                           Key("audioOn")};
   static std::string thrownFoods;  // keeps its capacity from throw to throw
   ThrownFoodTracker::WriteThrownFoodsString(thrownFoods);

@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "core/static_data.h"
 #include "menus/in_game_settings.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text_label.h"
+#include "support/progress.h"
 #include "support/tutorial_scene.h"
 #include "tutorial/endless_mode_explain.h"
 #include "tutorial/tutorial_control.h"
@@ -53,8 +55,7 @@ TEST_F(EndlessExplain, AtTheStartItHidesWhatTheGameDoesNotNeed) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.gameType) + (c.explained ? ", explained before" : ", never explained"));
     testing::ResetSharedState();
-    StaticData::tutorialShown = true;
-    StaticData::endlessModeExplained = c.explained;
+    testing::SetProgress({.tutorialShown = true, .endlessModeExplained = c.explained});
     testing::TutorialScene run;
     run.Load(c.gameType);  // the scene makes text3 and the arrow opaque; the start decides
     const auto* e = run.world.FindByName("Endless Explain Canvas")->GetComponent<EndlessModeExplain>();
@@ -72,12 +73,12 @@ TEST_F(EndlessExplain, AtTheStartItHidesWhatTheGameDoesNotNeed) {
       EXPECT_EQ(e->arrowIcon.get()->color.a, 0);
     }
     run.RunTo(13);
-    EXPECT_EQ(StaticData::endlessModeExplained, c.explained || std::string(c.gameType) == "endless");
+    EXPECT_EQ(StaticData::EndlessModeExplained(), c.explained || std::string(c.gameType) == "endless");
   }
 }
 
 TEST_F(EndlessExplain, TheFirstEndlessGameFadesItsPartsInAndOutAndIsRecordedAfterTwelveAndAHalfSeconds) {
-  StaticData::tutorialShown = true;
+  testing::SetProgress({.tutorialShown = true});
   scene.Load("endless", 0);
   const double text1Scene = std::round(Explain().text1.get()->color.a * 100) / 100.0;
   EXPECT_EQ(text1Scene, 1);
@@ -104,35 +105,35 @@ TEST_F(EndlessExplain, TheFirstEndlessGameFadesItsPartsInAndOutAndIsRecordedAfte
     }
   }
   scene.RunTo(12.49);
-  EXPECT_FALSE(StaticData::endlessModeExplained);
+  EXPECT_FALSE(StaticData::EndlessModeExplained());
   EXPECT_EQ(ActiveWithTag("EndlessModeStuff"), 2u);
   scene.RunTo(12.51);
-  EXPECT_TRUE(StaticData::endlessModeExplained);
-  EXPECT_EQ(scene.store.GetInt("endlessModeExplained231219", 0), 1);
+  EXPECT_TRUE(StaticData::EndlessModeExplained());
+  EXPECT_EQ(scene.store.GetInt(StaticData::Key("endlessModeExplained"), 0), 1);
   EXPECT_EQ(ActiveWithTag("EndlessModeStuff"), 1u);
   EXPECT_EQ(ActiveWithTag("EndlessModeStuff2"), 2u);
   EXPECT_EQ(scene.trace.RaiseTimes("MenuLocaliser.OnSetLanguage").size(), 2u);  // the game's and its own
 }
 
 TEST_F(EndlessExplain, AnEndlessGameLeftAtEightSecondsExplainsItselfAgainNextTime) {
-  StaticData::tutorialShown = true;
+  testing::SetProgress({.tutorialShown = true});
   scene.Load("endless", 0);
   scene.RunTo(8);
   scene.LeaveToMenu();
   scene.RunTo(10);
-  EXPECT_FALSE(StaticData::endlessModeExplained);
-  EXPECT_EQ(scene.store.GetInt("endlessModeExplained231219", 0), 0);
+  EXPECT_FALSE(StaticData::EndlessModeExplained());
+  EXPECT_EQ(scene.store.GetInt(StaticData::Key("endlessModeExplained"), 0), 0);
 
   scene.Load("endless", 0);
   EXPECT_EQ(ActiveWithTag("EndlessModeStuff"), 2u);
   scene.RunTo(2.0);
   EXPECT_EQ(Alphas(), (std::vector<double>{1, 0, 1, 0}));
   scene.RunTo(12.6);
-  EXPECT_TRUE(StaticData::endlessModeExplained);
+  EXPECT_TRUE(StaticData::EndlessModeExplained());
 }
 
 TEST_F(EndlessExplain, ThePointerShowsForFiveSecondsAfterEachRequestEvenWhenRequestedAgain) {
-  StaticData::tutorialShown = true;
+  testing::SetProgress({.tutorialShown = true});
   scene.Load("short");
   auto pointer = [&] {
     const auto a = Alphas();
@@ -208,7 +209,7 @@ TEST_F(EndlessExplain, AGameEndingWhileTheLayersShowHidesThemAndKeepsTheirTimeli
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     testing::ResetSharedState();
-    StaticData::tutorialShown = c.tutorialShown;
+    testing::SetProgress({.tutorialShown = c.tutorialShown});
     testing::TutorialScene run;
     run.Load(c.gameType, c.pointerAsked ? 20 : 0);
     const auto* e = run.world.FindByName("Endless Explain Canvas")->GetComponent<EndlessModeExplain>();
@@ -239,8 +240,8 @@ TEST_F(EndlessExplain, AGameEndingWhileTheLayersShowHidesThemAndKeepsTheirTimeli
     EXPECT_EQ(e->text3.get()->color.a, 1);
     run.RunTo(12.51);
     EXPECT_EQ(drawn(), 0);
-    EXPECT_EQ(StaticData::endlessModeExplained, std::string(c.gameType) == "endless");
-    EXPECT_EQ(StaticData::tutorialShown, c.tutorialShown);
+    EXPECT_EQ(StaticData::EndlessModeExplained(), std::string(c.gameType) == "endless");
+    EXPECT_EQ(StaticData::TutorialShown(), c.tutorialShown);
     EXPECT_EQ(TutorialControl::tutorialStage, stage);
   }
 }

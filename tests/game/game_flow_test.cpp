@@ -14,6 +14,7 @@
 #include "platform/engine/world.h"
 #include "scenes/game_scene.h"
 #include "scenes/scenes.h"
+#include "support/progress.h"
 #include "support/shared_state.h"
 #include "support/trace_capture.h"
 #include "tutorial/tutorial_control.h"
@@ -218,7 +219,8 @@ TEST_F(GameFlow, TutorialStagesFireAtTheirLimitsInAnyFiniteGame) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     testing::ResetSharedState();
-    StaticData::tutorialShown = true;  // the scene's own tutorial removes itself and leaves the stage alone
+    testing::SetProgress(
+        {.tutorialShown = true});  // the scene's own tutorial removes itself and leaves the stage alone
     if (c.stageSetAt == 0) TutorialControl::tutorialStage = c.stage;
     GameRun run;
     run.Start("tutorial", 20);
@@ -236,7 +238,7 @@ TEST_F(GameFlow, TutorialStagesFireAtTheirLimitsInAnyFiniteGame) {
 TEST_F(GameFlow, OtherStagesRaiseNothing) {
   for (int stage : {0, 1, 4, 7, -2}) {
     testing::ResetSharedState();
-    StaticData::tutorialShown = true;
+    testing::SetProgress({.tutorialShown = true});
     TutorialControl::tutorialStage = stage;
     GameRun run;
     run.Start("short", 20);
@@ -247,7 +249,7 @@ TEST_F(GameFlow, OtherStagesRaiseNothing) {
 }
 
 TEST_F(GameFlow, AGuidedTutorialMovesThroughEveryStageAsTheFoodsRunDown) {
-  StaticData::tutorialShown = true;  // the stand-in below plays the tutorial's part
+  testing::SetProgress({.tutorialShown = true});  // the stand-in below plays the tutorial's part
   TutorialControl::tutorialStage = 2;
   StageAdvancer::finishedHeard = 0;
   GameRun run([](World& w) { w.CreateObject("Tutorial").AddComponent<StageAdvancer>(); });
@@ -262,7 +264,7 @@ TEST_F(GameFlow, AGuidedTutorialMovesThroughEveryStageAsTheFoodsRunDown) {
 
 TEST_F(GameFlow, ALeftoverStageWithNoTutorialInTheSceneReachesNoOne) {
   TutorialControl::tutorialStage = 6;  // a tutorial completed earlier in the run
-  StaticData::tutorialShown = true;
+  testing::SetProgress({.tutorialShown = true});
   StageAdvancer::finishedHeard = 0;
   {
     GameRun tutorial([](World& w) { w.CreateObject("Tutorial").AddComponent<StageAdvancer>(); });

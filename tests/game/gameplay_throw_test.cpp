@@ -12,6 +12,7 @@
 #include "platform/services/recording_games_client.h"
 #include "services/gpgs_ids.h"
 #include "support/gameplay_test_world.h"
+#include "support/progress.h"
 
 namespace tt {
 namespace {
@@ -59,14 +60,14 @@ TEST_F(Throwing, TheSwipeGivesImpulseAndASpinAgainstItsSideways) {
     SCOPED_TRACE(c.name);
     GameObject& piece = RestingPiece();
     auto& body = *piece.GetComponent<Rigidbody2D>();
-    const int thrownBefore = StaticData::totalFruitThrown;
+    const int thrownBefore = StaticData::TotalFruitThrown();
     InputControl::OnShoot.Raise(c.swipe);
     // force 10, mass 1: the velocity is ten times the swipe at once.
     EXPECT_NEAR(body.velocity().x, c.swipe.x * 10, 1e-4);
     EXPECT_NEAR(body.velocity().y, c.swipe.y * 10, 1e-4);
     EXPECT_EQ(piece.layer(), PhysicsSystem::kPieceLayer);
     EXPECT_FALSE(MoveByTouch::canMove());
-    EXPECT_EQ(StaticData::totalFruitThrown, thrownBefore + 1);
+    EXPECT_EQ(StaticData::TotalFruitThrown(), thrownBefore + 1);
     field.Step();
     const float w = body.angularVelocity();
     EXPECT_EQ((w > 1) - (w < -1), c.spin) << "angular velocity " << w;
@@ -76,13 +77,13 @@ TEST_F(Throwing, TheSwipeGivesImpulseAndASpinAgainstItsSideways) {
 }
 
 TEST_F(Throwing, EveryThrowIsSavedAndTheThousandthAsksForItsAchievementOnce) {
-  StaticData::totalFruitThrown = 997;
+  testing::SetProgress({.totalFruitThrown = 997});
   RestingPiece();
   for (int i = 0; i < 4; ++i) {  // the 998th to the 1001st
     InputControl::OnShoot.Raise(Vec2{0, 0});
     field.Step();
   }
-  EXPECT_EQ(StaticData::totalFruitThrown, 1001);
+  EXPECT_EQ(StaticData::TotalFruitThrown(), 1001);
   EXPECT_EQ(Unlocks(GPGSIds::achievement_wasting_food), 1);
   EXPECT_EQ(store.FlushCount(), 4);
 }
@@ -90,15 +91,15 @@ TEST_F(Throwing, EveryThrowIsSavedAndTheThousandthAsksForItsAchievementOnce) {
 // A stored count at the largest value the saved integer holds stays there: it never wraps round to a
 // negative count, and the saved file keeps the largest value.
 TEST_F(Throwing, TheThrowCountStopsAtItsLargestValue) {
-  StaticData::totalFruitThrown = std::numeric_limits<std::int32_t>::max() - 1;
+  testing::SetProgress({.totalFruitThrown = std::numeric_limits<std::int32_t>::max() - 1});
   RestingPiece();
   for (int i = 0; i < 3; ++i) {
     InputControl::OnShoot.Raise(Vec2{0, 0});
     field.Step();
   }
-  EXPECT_EQ(StaticData::totalFruitThrown, std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(StaticData::TotalFruitThrown(), std::numeric_limits<std::int32_t>::max());
   StaticData::LoadData();
-  EXPECT_EQ(StaticData::totalFruitThrown, std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(StaticData::TotalFruitThrown(), std::numeric_limits<std::int32_t>::max());
 }
 
 TEST_F(Throwing, ThrowingTheLastUnthrownKindAsksForAllFoodsThenEveryThrowAsksAgain) {

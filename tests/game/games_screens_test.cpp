@@ -17,6 +17,7 @@
 #include "services/games_screen_content.h"
 #include "services/games_service_screens.h"
 #include "services/gpgs_ids.h"
+#include "support/progress.h"
 #include "support/shared_state.h"
 #include "support/temp_folder.h"
 
@@ -113,7 +114,7 @@ TEST_F(GamesScreens, AchievementsFollowTheLanguageAndShowWhichAreUnlocked) {
   for (const Case& c : {Case{"English", "achievements", "Quick Bite", "unlocked", "locked"},
                         Case{"German", "Erfolge", "Kleiner Happen", "erreicht", "offen"}}) {
     SCOPED_TRACE(c.language);
-    StaticData::language = c.language;
+    testing::SetProgress({.language = c.language});
     client.ShowAchievements();
     EXPECT_TRUE(world.FindByName("Achievements Screen")->activeSelf());
     EXPECT_FALSE(world.FindByName("Leaderboards Screen")->activeSelf());

@@ -16,6 +16,7 @@
 #include "platform/prefs/memory_preference_store.h"
 #include "platform/services/recording_games_client.h"
 #include "platform/ui/ui_rect.h"
+#include "support/progress.h"
 #include "support/shared_state.h"
 #include "support/trace_capture.h"
 
@@ -160,7 +161,7 @@ TEST_F(Fan, LeavingCoversTheScreenAndLoadsTheNextSceneTwoSecondsLater) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     StaticData::currentGameType = c.typeBefore;
-    StaticData::tutorialShown = c.tutorialShownBefore;
+    testing::SetProgress({.tutorialShown = c.tutorialShownBefore});
     GameModeSettings::assets = 20;
     Open();
     trace.Clear();
@@ -172,7 +173,7 @@ TEST_F(Fan, LeavingCoversTheScreenAndLoadsTheNextSceneTwoSecondsLater) {
     }
     EXPECT_EQ(trace.RaiseTimes("GameOverScreen.OnTweenOut").size(), 1u);
     EXPECT_EQ(StaticData::currentGameType, c.typeAfter);
-    EXPECT_EQ(StaticData::tutorialShown, c.tutorialShownAfter);
+    EXPECT_EQ(StaticData::TutorialShown(), c.tutorialShownAfter);
     EXPECT_EQ(GameModeSettings::assets, 20);
     EXPECT_EQ(settings->stage, c.toMenu ? 0 : 1);
     RunFor(1.95);

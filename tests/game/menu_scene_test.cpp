@@ -42,7 +42,7 @@ class MenuScene : public ::testing::Test {
   void SetUp() override {
     testing::ResetSharedState();
     MenuLocaliser::stringCollection = {};
-    store.SetInt("tutorialShown231219", 1);
+    store.SetInt(StaticData::Key("tutorialShown"), 1);
     RegisterScenes(world.scenes());
     world.AddSystem<PointerSystem>();
     world.AddSystem<BackKeySystem>();
@@ -83,7 +83,7 @@ TEST_F(MenuScene, ALanguageButtonChangesEveryLabelAtOnceAndIsSaved) {
   EXPECT_TRUE(Texts().contains("best:  0"));
   Press("settings");
   Press("Deutsch");
-  EXPECT_EQ(store.GetString("language231219", ""), "German");
+  EXPECT_EQ(store.GetString(StaticData::Key("language"), ""), "German");
   const std::set<std::string> german = Texts();
   EXPECT_TRUE(german.contains("spielen"));
   EXPECT_TRUE(german.contains("zurück"));

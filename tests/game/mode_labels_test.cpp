@@ -8,6 +8,7 @@
 #include "scoring/game_type_text.h"
 #include "scoring/load_best_height.h"
 #include "services/highscore_poster.h"
+#include "support/progress.h"
 #include "support/shared_state.h"
 
 namespace tt {
@@ -18,9 +19,7 @@ class ModeLabels : public ::testing::Test {
   void SetUp() override {
     testing::ResetSharedState();
     MenuLocaliser::stringCollection = Menu_ENGLISH::terms;
-    StaticData::bestHeight_SHORT = 3.5f;
-    StaticData::bestHeight_LONG = 12.35f;
-    StaticData::bestHeight_ENDLESS = 0;
+    testing::SetProgress({.bestHeight_SHORT = 3.5f, .bestHeight_LONG = 12.35f, .bestHeight_ENDLESS = 0});
     StaticData::currentRoundBestHeight = 2.25f;
   }
   TextLabel& BestLabel(const std::string& scoreType, bool current) {
@@ -65,7 +64,7 @@ TEST_F(ModeLabels, BestHeightLabelShowsTheStoredBestOfItsType) {
 TEST_F(ModeLabels, BestHeightLabelRefreshesWhenAResultIsPosted) {
   StaticData::currentGameType = "short";
   TextLabel& label = BestLabel("", true);
-  StaticData::bestHeight_SHORT = 4.75f;
+  testing::SetProgress({.bestHeight_SHORT = 4.75f});
   EXPECT_EQ(label.text(), "best:  3.5");
   HighscorePoster::OnHighscoreUpdated.Raise();
   EXPECT_EQ(label.text(), "best:  4.75");

@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "core/static_data.h"
 #include "gameplay/input_control.h"
 #include "gameplay/move_by_touch.h"
 #include "platform/input/pointer.h"
 #include "platform/ui/text_label.h"
 #include "platform/ui/trigger_animator.h"
 #include "services/gpgs_ids.h"
+#include "support/progress.h"
 #include "support/tutorial_scene.h"
 #include "tutorial/endless_mode_explain.h"
 #include "tutorial/tutorial_control.h"
@@ -100,7 +102,7 @@ TEST_F(Tutorial, EachStageBeginsOnItsEventWithItsTextAndHintAndListensToOneEvent
   }
   EXPECT_EQ(scene.trace.RaiseTimes("EndlessModeExplain.OnDisplayEndGameExplain").size(), 1u);
   EXPECT_TRUE(scene.Unlocks().empty());
-  EXPECT_FALSE(StaticData::tutorialShown);
+  EXPECT_FALSE(StaticData::TutorialShown());
 }
 
 TEST_F(Tutorial, TwoSecondsAfterTheLastFoodItIsRecordedAsDoneBeforeTheGameEnds) {
@@ -110,15 +112,15 @@ TEST_F(Tutorial, TwoSecondsAfterTheLastFoodItIsRecordedAsDoneBeforeTheGameEnds) 
   CountDownTo(0);
   const double zeroAt = scene.SinceLoad();
   scene.RunTo(zeroAt + 1.9);
-  EXPECT_FALSE(StaticData::tutorialShown);
+  EXPECT_FALSE(StaticData::TutorialShown());
   EXPECT_NE(scene.world.FindByName("Tutorial Canvas"), nullptr);
   scene.RunTo(zeroAt + 2.1);
-  EXPECT_TRUE(StaticData::tutorialShown);
+  EXPECT_TRUE(StaticData::TutorialShown());
   EXPECT_EQ(scene.Unlocks(), std::vector<std::string>{GPGSIds::achievement_escape_tutorial_purgatory});
   EXPECT_EQ(scene.world.FindByName("Tutorial Canvas"), nullptr);
   EXPECT_EQ(Listening(), (std::vector<std::size_t>{0, 0, 0, 0, 0}));
   // Not saved by the tutorial itself: the next save of progress stores it.
-  EXPECT_EQ(scene.store.GetInt("tutorialShown231219", 0), 0);
+  EXPECT_EQ(scene.store.GetInt(StaticData::Key("tutorialShown"), 0), 0);
   EXPECT_EQ(TutorialControl::tutorialStage, 6);
 
   scene.SpawnAttempt();  // the attempt past the last food ends the game 2 s later
@@ -149,7 +151,7 @@ TEST_F(Tutorial, ACounterAlreadyPastALimitBeginsTheStageAtTheNextAttemptNotAtOnc
 }
 
 TEST_F(Tutorial, AlreadyShownItRemovesItselfAndNothingHearsTheCountersLimits) {
-  StaticData::tutorialShown = true;
+  testing::SetProgress({.tutorialShown = true});
   TutorialControl::tutorialStage = 2;  // left over from an earlier tutorial of the run
   scene.Load("tutorial");
   scene.RunTo(0.1);
@@ -197,7 +199,7 @@ TEST_F(Tutorial, LeftInTheMiddleTheFlagsStayAsTheyWereAndNoAchievementIsAsked) {
     run.RunTo(run.SinceLoad() + 5);  // a pending end, had there been one, would have run by now
     EXPECT_EQ(TutorialControl::tutorialStage, c.stage);
     EXPECT_EQ(TutorialControl::tutorialIsOn, c.tutorialIsOn);
-    EXPECT_FALSE(StaticData::tutorialShown);
+    EXPECT_FALSE(StaticData::TutorialShown());
     EXPECT_TRUE(run.Unlocks().empty());
     EXPECT_EQ(TutorialControl::OnAssetNum.ListenerCount() + TutorialControl::OnGameEnder.ListenerCount() +
                   TutorialControl::OnHeight.ListenerCount() + TutorialControl::OnSwipe.ListenerCount(),

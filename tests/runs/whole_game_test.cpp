@@ -54,7 +54,7 @@ Watched Play(const GameCase& c) {
   SetLogToStderr(false);
   Random::Seed(static_cast<std::uint64_t>(c.seed));
   PrepareGameMode(c.mode);
-  const int thrownBefore = StaticData::totalFruitThrown;
+  const int thrownBefore = StaticData::TotalFruitThrown();
   counterSteps = 0;
   TurnCounter::OnDecreaseTurns.AddStatic<&CountCounterStep>();
 
@@ -78,7 +78,7 @@ Watched Play(const GameCase& c) {
     hooks.after = [&](double t) {
       const std::vector<GameObject*> pieces = world.FindAllWithTag("Asset");
       w.maxLive = std::max(w.maxLive, static_cast<int>(pieces.size()));
-      const int throws = StaticData::totalFruitThrown - thrownBefore;
+      const int throws = StaticData::TotalFruitThrown() - thrownBefore;
       for (const GameObject* piece : pieces) {
         // By identity, not by address alone: a new piece may be made where the last one was freed.
         if (piece == live && Alive(liveLife)) continue;
@@ -97,7 +97,7 @@ Watched Play(const GameCase& c) {
       }
     };
     RunHeadless(world, 60, c.seconds, hooks);
-    w.throws = StaticData::totalFruitThrown - thrownBefore;
+    w.throws = StaticData::TotalFruitThrown() - thrownBefore;
   }
   TurnCounter::OnDecreaseTurns.RemoveStatic<&CountCounterStep>();
   w.counterSteps = counterSteps;

@@ -3,7 +3,7 @@
 // others keep theirs (after ResetSharedState, their first-start values). Nothing is saved; a case that
 // needs the values on disk calls StaticData::SaveData itself.
 //
-//   testing::SetProgress({.tutorialShown = true, .bestShort = 4.5f});
+//   testing::SetProgress({.tutorialShown = true, .bestHeight_SHORT = 4.5f});  // named in this order
 //   testing::SetProgress({.language = testing::kNoLanguage});  // as before any load
 #include <cstdint>
 #include <optional>
@@ -19,9 +19,9 @@ struct TestProgress {
   std::optional<std::optional<std::string>> language;
   std::optional<bool> tutorialShown;
   std::optional<bool> endlessModeExplained;
-  std::optional<float> bestShort;
-  std::optional<float> bestLong;
-  std::optional<float> bestEndless;
+  std::optional<float> bestHeight_SHORT;
+  std::optional<float> bestHeight_LONG;
+  std::optional<float> bestHeight_ENDLESS;
   std::optional<std::int32_t> totalFruitThrown;
   std::optional<std::int32_t> totalGamesPlayed;
 
@@ -30,9 +30,9 @@ struct TestProgress {
     if (language) StaticData::language = *language;
     if (tutorialShown) StaticData::tutorialShown = *tutorialShown;
     if (endlessModeExplained) StaticData::endlessModeExplained = *endlessModeExplained;
-    if (bestShort) StaticData::bestHeight_SHORT = *bestShort;
-    if (bestLong) StaticData::bestHeight_LONG = *bestLong;
-    if (bestEndless) StaticData::bestHeight_ENDLESS = *bestEndless;
+    if (bestHeight_SHORT) StaticData::bestHeight_SHORT = *bestHeight_SHORT;
+    if (bestHeight_LONG) StaticData::bestHeight_LONG = *bestHeight_LONG;
+    if (bestHeight_ENDLESS) StaticData::bestHeight_ENDLESS = *bestHeight_ENDLESS;
     if (totalFruitThrown) StaticData::totalFruitThrown = *totalFruitThrown;
     if (totalGamesPlayed) StaticData::totalGamesPlayed = *totalGamesPlayed;
   }

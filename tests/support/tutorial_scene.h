@@ -19,6 +19,7 @@
 #include "platform/services/recording_games_client.h"
 #include "scenes/game_scene.h"
 #include "scenes/scenes.h"
+#include "support/progress.h"
 #include "support/shared_state.h"
 #include "support/trace_capture.h"
 
@@ -42,7 +43,8 @@ class TutorialScene {
   void Load(const char* gameType, float foods = 20) {
     StaticData::currentGameType = gameType;
     GameModeSettings::assets = foods;
-    if (!StaticData::language) StaticData::language = "English";  // not the machine's own language
+    if (!StaticData::Language())
+      testing::SetProgress({.language = "English"});  // not the machine's own language
     world.LoadSceneNow(kGameScene);
     loadedAt_ = world.clock().time;
   }
