@@ -1,6 +1,6 @@
 #include "audio/audio_button.h"
 
-#include "audio/audio_control.h"
+#include "core/events.h"
 #include "core/static_data.h"
 #include "platform/ui/image.h"
 
@@ -13,7 +13,7 @@ void AudioButton::Start() {
 void AudioButton::ToggleButton() {
   StaticData::SwitchSound();  // logs the new setting and saves it
   ShowSetting();
-  AudioControl::OnAudioButton.Raise();
+  events::AudioControl::OnAudioButton.Raise();
 }
 
 void AudioButton::ShowSetting() {

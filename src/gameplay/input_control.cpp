@@ -1,5 +1,6 @@
 #include "gameplay/input_control.h"
 
+#include "core/events.h"
 #include "core/saturating_count.h"
 #include "gameplay/move_by_touch.h"
 #include "menus/in_game_settings.h"
@@ -45,11 +46,11 @@ void InputControl::ReadSwipe() {
 void InputControl::Swipe() {
   if (TutorialControl::tutorialIsOn) {
     CountOne(swipes);
-    if (swipes > 2) TutorialControl::OnSwipe.Raise();
+    if (swipes > 2) events::TutorialControl::OnSwipe.Raise();
   }
   const Vec2 swipe{endSwipe.x - startSwipe.x, endSwipe.y - startSwipe.y};
   MoveByTouch::SwipeTaken();
-  OnShoot.Raise(swipe);
+  events::InputControl::OnShoot.Raise(swipe);
 }
 
 }  // namespace tt

@@ -1,5 +1,6 @@
 #include "localisation/menu_localiser.h"
 
+#include "core/events.h"
 #include "core/static_data.h"
 #include "localisation/menu_english.h"
 #include "localisation/menu_german.h"
@@ -29,20 +30,20 @@ void MenuLocaliser::SetLanguage() {
 void MenuLocaliser::LanguageButton(std::string lang) {
   StaticData::ChooseLanguage(std::move(lang));
   SetLanguage();
-  OnLanguageChange.Raise();
+  events::MenuLocaliser::OnLanguageChange.Raise();
 }
 
 void MenuLocaliser::OnEnable() {
-  OnSetLanguage.AddStatic<&MenuLocaliser::SetLanguage>();
+  events::MenuLocaliser::OnSetLanguage.AddStatic<&MenuLocaliser::SetLanguage>();
 }
 void MenuLocaliser::OnDisable() {
-  OnSetLanguage.RemoveStatic<&MenuLocaliser::SetLanguage>();
+  events::MenuLocaliser::OnSetLanguage.RemoveStatic<&MenuLocaliser::SetLanguage>();
 }
 
 void MenuLocaliser::Start() {
   if (!StaticData::Language()) StaticData::AdoptSystemLanguage(SystemLanguageName());
   SetLanguage();
-  OnLanguageChange.Raise();
+  events::MenuLocaliser::OnLanguageChange.Raise();
 }
 
 }  // namespace tt

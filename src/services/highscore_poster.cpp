@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/events.h"
 #include "core/static_data.h"
 #include "platform/platform_context.h"
 #include "platform/services/games_client.h"
@@ -45,7 +46,7 @@ void HighscorePoster::PostHighscore(float score, std::string leaderboard) {
                           : leaderboard == "long"    ? &kLong
                           : leaderboard == "endless" ? &kEndless
                                                      : &kNone;
-  OnHighscoreUpdated.Raise();
+  events::HighscorePoster::OnHighscoreUpdated.Raise();
   PlatformContext::Games().ReportScore(LeaderboardScore(score), *id, [](bool) {});
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/events.h"
 #include "core/game_over_screen.h"
 #include "core/static_data.h"
 #include "localisation/menu_english.h"
@@ -72,7 +73,7 @@ TEST_F(EndOfGame, AShortGamePostsInOrder) {
   StaticData::currentGameType = "short";
   testing::SetProgress({.bestHeight_SHORT = 2});
   StaticData::currentRoundBestHeight = 3.5f;
-  GameOverScreen::OnGameOver.Raise();
+  events::GameOverScreen::OnGameOver.Raise();
   EXPECT_EQ(Story(),
             (std::vector<std::string>{"GameOverScreen.OnGameOver", "AudioControl.OnPlaySound",
                                       "HighscorePoster.OnPostHighscore", "unlock achievement_threes_a_crowd",
@@ -133,7 +134,7 @@ TEST_F(EndOfGame, ThresholdsBoardsAndTruncation) {
     testing::SetProgress({.bestHeight_SHORT = c.before.shortGame,
                           .bestHeight_LONG = c.before.longGame,
                           .bestHeight_ENDLESS = c.before.endless});
-    HighscorePoster::OnPostHighscore.Raise(c.score, c.type);
+    events::HighscorePoster::OnPostHighscore.Raise(c.score, c.type);
     std::vector<std::string> unlocks;
     std::string board = "none";
     long reported = -1;
@@ -156,7 +157,7 @@ TEST_F(EndOfGame, ThresholdsBoardsAndTruncation) {
 TEST_F(EndOfGame, EndlessMessageAndTheScreenGrowsAndCountsTheGame) {
   StaticData::currentGameType = "endless";
   testing::SetProgress({.totalGamesPlayed = 7});
-  GameOverScreen::OnGameOver.Raise();
+  events::GameOverScreen::OnGameOver.Raise();
   EXPECT_EQ(message->text(), "game ended");
   EXPECT_EQ(StaticData::TotalGamesPlayed(), 7);  // counted 0.1 s later
   EXPECT_EQ(store.FlushCount(), 0);
@@ -174,7 +175,7 @@ TEST_F(EndOfGame, OnlyTheFiftiethGameUnlocksDedicatedStacker) {
     games.ClearCalls();
     StaticData::currentGameType = "tutorial";
     testing::SetProgress({.totalGamesPlayed = before});
-    GameOverScreen::OnGameOver.Raise();
+    events::GameOverScreen::OnGameOver.Raise();
     RunFor(0.2);
     int dedicated = 0;
     for (const auto& call : games.Calls())
@@ -184,7 +185,7 @@ TEST_F(EndOfGame, OnlyTheFiftiethGameUnlocksDedicatedStacker) {
 }
 
 TEST_F(EndOfGame, LeavingSavesAndCoversTheScreenEvenWithoutAGameOver) {
-  GameOverScreen::OnTweenOut.Raise();
+  events::GameOverScreen::OnTweenOut.Raise();
   EXPECT_EQ(store.FlushCount(), 0);
   EXPECT_FALSE(curtain->enabled);
   RunFor(0.15);
