@@ -36,8 +36,10 @@ void MoveByTouch::ShootAsset(Vec2 swipe) {
     body->AddTorque(-(torque * swipe.x));  // a swipe to the right spins clockwise
   }
   gameObject().SetLayer(CollisionLayers::kPiece);
-  if (const auto* kind = gameObject().GetComponent<FoodTypeIndex>())
-    ThrownFoodTracker::CheckAndAddFood(kind->foodIndex);
+  if (const auto* kind = gameObject().GetComponent<FoodTypeIndex>()) {
+    if (ThrownFoodTracker::CheckAndAddFood(kind->foodIndex))
+      AchievementManager::UpdateAchievement("allFoodsThrown");
+  }
   // The throw that makes a thousand asks for its achievement before the count is saved.
   if (StaticData::TotalFruitThrown() == kThrowsForAchievement - 1)
     AchievementManager::UpdateAchievement("1000food");

@@ -10,6 +10,7 @@
 #include "core/events.h"
 #include "core/static_data.h"
 #include "core/turn_counter.h"
+#include "core/tutorial_progress.h"
 #include "menus/in_game_settings.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/button.h"
@@ -229,7 +230,7 @@ TEST_F(EndlessExplain, AGameEndingWhileTheLayersShowHidesThemAndKeepsTheirTimeli
     }
     run.RunTo(6);
     ASSERT_GT(drawn(), 0) << "something shows before the end";
-    const std::int32_t stage = TutorialControl::tutorialStage;
+    const std::int32_t stage = TutorialProgress::tutorialStage;
     if (std::string(c.gameType) == "endless")
       run.world.FindByName("End Game Button")->GetComponent<Button>()->Click();  // as the player ends it
     else
@@ -244,7 +245,7 @@ TEST_F(EndlessExplain, AGameEndingWhileTheLayersShowHidesThemAndKeepsTheirTimeli
     EXPECT_EQ(drawn(), 0);
     EXPECT_EQ(StaticData::EndlessModeExplained(), std::string(c.gameType) == "endless");
     EXPECT_EQ(StaticData::TutorialShown(), c.tutorialShown);
-    EXPECT_EQ(TutorialControl::tutorialStage, stage);
+    EXPECT_EQ(TutorialProgress::tutorialStage, stage);
   }
 }
 
