@@ -11,6 +11,7 @@
 #include "app/headless_loop.h"
 #include "app/mode_start.h"
 #include "autoplay/autoplay_bot.h"
+#include "core/current_game.h"
 #include "core/static_data.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/lifetime.h"
@@ -105,7 +106,7 @@ StackingResult PlayGame(const std::string& mode, std::uint64_t seed) {
   for (const GameObject* piece : tower)
     result.finalHeight =
         std::max(result.finalHeight, piece->transform().position().y - ConstantHeightCheck::kHeightZero);
-  result.bestHeight = BestHeightTracker::highestY;
+  result.bestHeight = CurrentGame::HighestY();
   result.thrown = StaticData::TotalFruitThrown() - thrownBefore;
   result.ended = world->quitRequested();  // the bot quits once the game is over
   result.seconds = world->clock().time;

@@ -59,19 +59,34 @@ void StaticData::CountFinishedGame() {
   SaveData();
 }
 
-void StaticData::RecordBestHeight(std::string_view mode, float height) {
-  float* best = mode == "short"     ? &bestHeight_SHORT
-                : mode == "long"    ? &bestHeight_LONG
-                : mode == "endless" ? &bestHeight_ENDLESS
-                                    : nullptr;
-  if (best && height > *best) *best = height;
+float* StaticData::BestOf(GameMode mode) {
+  switch (mode) {
+    case GameMode::Short:
+      return &bestHeight_SHORT;
+    case GameMode::Long:
+      return &bestHeight_LONG;
+    case GameMode::Endless:
+      return &bestHeight_ENDLESS;
+    case GameMode::Tutorial:
+      break;
+  }
+  return nullptr;  // a tutorial keeps no best
+}
+
+std::optional<float> StaticData::BestHeight(GameMode mode) {
+  if (const float* best = BestOf(mode)) return *best;
+  return std::nullopt;
+}
+
+void StaticData::RecordBestHeight(const GameResult& result) {
+  float* best = result.mode ? BestOf(*result.mode) : nullptr;
+  if (best && result.height > *best) *best = result.height;
 }
 
 void StaticData::ResetClassWideState() {
   audioOn = tutorialShown = endlessModeExplained = false;
   language.reset();
-  currentGameType.reset();
-  currentRoundBestHeight = bestHeight_SHORT = bestHeight_LONG = bestHeight_ENDLESS = 0;
+  bestHeight_SHORT = bestHeight_LONG = bestHeight_ENDLESS = 0;
   totalFruitThrown = totalGamesPlayed = 0;
 }
 

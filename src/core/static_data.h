@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/current_game.h"
+
 namespace tt {
 
 class StaticData {
@@ -25,9 +27,8 @@ class StaticData {
   static const std::optional<std::string>& Language() { return language; }
   static bool TutorialShown() { return tutorialShown; }
   static bool EndlessModeExplained() { return endlessModeExplained; }
-  static float BestHeightShort() { return bestHeight_SHORT; }
-  static float BestHeightLong() { return bestHeight_LONG; }
-  static float BestHeightEndless() { return bestHeight_ENDLESS; }
+  // The best height ever reached in a short, long or endless game; nothing for a tutorial.
+  static std::optional<float> BestHeight(GameMode mode);
   static std::int32_t TotalFruitThrown() { return totalFruitThrown; }
   static std::int32_t TotalGamesPlayed() { return totalGamesPlayed; }
 
@@ -47,14 +48,9 @@ class StaticData {
   static void CountThrow();
   // A game has reached its game-over screen: counted and saved.
   static void CountFinishedGame();
-  // The result of a finished game raises its mode's best ("short", "long" or "endless") when it beats
-  // it; other names change nothing. Stored with the next save.
-  static void RecordBestHeight(std::string_view mode, float height);
-
-  // The state of the game in play, set by the menu and the end of a game; not stored.
-  static inline float currentRoundBestHeight = 0;  // the game that has just ended
-  // "short", "long", "endless" or "tutorial", compared by exact value; set by the menu.
-  static inline std::optional<std::string> currentGameType;
+  // A finished game raises its mode's best when it beats it; a tutorial, or a game without a mode,
+  // changes nothing. Stored with the next save.
+  static void RecordBestHeight(const GameResult& result);
 
   // Back to the values at process start (tests, and anything that starts a run afresh).
   static void ResetClassWideState();
@@ -68,6 +64,8 @@ class StaticData {
   // Tests give the progress a starting point through this one helper (tests/support), never field by
   // field.
   friend struct TestProgress;
+
+  static float* BestOf(GameMode mode);
 
   static inline bool audioOn = false;
   static inline std::optional<std::string> language;

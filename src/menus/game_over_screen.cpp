@@ -1,5 +1,6 @@
 #include "menus/game_over_screen.h"
 
+#include "core/current_game.h"
 #include "core/events.h"
 #include "core/static_data.h"
 #include "localisation/menu_localiser.h"
@@ -11,10 +12,10 @@ namespace tt {
 
 void GameOverScreen::StartTween() {
   StartSequence("ShowSequence", ShowSequence());  // its sound comes first, inside this call
-  events::HighscorePoster::OnPostHighscore.Raise(StaticData::currentRoundBestHeight,
-                                                 StaticData::currentGameType.value_or(""));
-  const Terms message = StaticData::currentGameType == "endless" ? Terms::ENDLESS_MODE_GAME_OVER_MESSAGE
-                                                                 : Terms::GAME_OVER_MESSAGE;
+  const GameResult result = CurrentGame::Result();
+  events::HighscorePoster::OnPostHighscore.Raise(result);
+  const Terms message =
+      result.mode == GameMode::Endless ? Terms::ENDLESS_MODE_GAME_OVER_MESSAGE : Terms::GAME_OVER_MESSAGE;
   if (TextLabel* text = gameOverText.get()) text->SetText(MenuLocaliser::GetText(message));
 }
 

@@ -1,5 +1,6 @@
 #include "menus/in_game_settings.h"
 
+#include "core/current_game.h"
 #include "core/events.h"
 #include "core/static_data.h"
 #include "platform/engine/game_object.h"
@@ -64,8 +65,7 @@ void InGameSettings::ToMain() {
 void InGameSettings::ReplayGame() {
   leaving_ = true;
   events::GameOverScreen::OnTweenOut.Raise();
-  // A replayed tutorial is a short game with the tutorial's 20 foods.
-  if (StaticData::currentGameType == "tutorial") StaticData::currentGameType = "short";
+  CurrentGame::ReplayTutorialAsShort();
   stage = 1;
   Invoke(
       "ReplayDelay", [this] { ReplayDelay(); }, kLoadDelay);

@@ -1,5 +1,6 @@
 #include "services/games_service_screens.h"
 
+#include "core/current_game.h"
 #include "core/static_data.h"
 #include "localisation/menu_localiser.h"
 #include "platform/engine/game_object.h"
@@ -52,8 +53,8 @@ void GamesServiceScreens::Show(GamesClient::Screen screen) {
     if (GameObject* s = leaderboardsScreen.get()) s->SetActive(true);
     // The tab of the mode being played, else the first.
     int mode = 0;
-    if (StaticData::currentGameType == "long") mode = 1;
-    if (StaticData::currentGameType == "endless") mode = 2;
+    if (CurrentGame::Is(GameMode::Long)) mode = 1;
+    if (CurrentGame::Is(GameMode::Endless)) mode = 2;
     ShowBoard(mode);
   } else {
     Set(achievementsTitle, words.achievements);

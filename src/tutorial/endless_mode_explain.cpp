@@ -1,5 +1,6 @@
 #include "tutorial/endless_mode_explain.h"
 
+#include "core/current_game.h"
 #include "core/events.h"
 #include "core/static_data.h"
 #include "platform/engine/game_object.h"
@@ -31,7 +32,7 @@ void FadeTo(tween::Tweener& tweens, const SceneRef<T>& ref, Color color, float s
 }  // namespace
 
 void EndlessModeExplain::Start() {
-  if (StaticData::currentGameType != "endless") {
+  if (!CurrentGame::Is(GameMode::Endless)) {
     PreventEndlessMode();
   } else if (!StaticData::EndlessModeExplained()) {
     StartSequence("StartExplaination", StartExplaination());

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/current_game.h"
 #include "core/events.h"
 #include "core/static_data.h"
 #include "localisation/menu_english.h"
@@ -70,16 +71,15 @@ class EndOfGame : public ::testing::Test {
 };
 
 TEST_F(EndOfGame, AShortGamePostsInOrder) {
-  StaticData::currentGameType = "short";
+  testing::SetGame({.mode = GameMode::Short, .resultHeight = 3.5f});
   testing::SetProgress({.bestHeight_SHORT = 2});
-  StaticData::currentRoundBestHeight = 3.5f;
   events::GameOverScreen::OnGameOver.Raise();
   EXPECT_EQ(Story(),
             (std::vector<std::string>{"GameOverScreen.OnGameOver", "AudioControl.OnPlaySound",
                                       "HighscorePoster.OnPostHighscore", "unlock achievement_threes_a_crowd",
                                       "unlock achievement_short_and_sweet",
                                       "HighscorePoster.OnHighscoreUpdated", "score leaderboard_short 350"}));
-  EXPECT_EQ(StaticData::BestHeightShort(), 3.5f);
+  EXPECT_EQ(StaticData::BestHeight(GameMode::Short).value(), 3.5f);
   EXPECT_EQ(message->text(), "you're out of food");
 }
 
@@ -124,17 +124,18 @@ TEST_F(EndOfGame, ThresholdsBoardsAndTruncation) {
        1200,
        {0, 0, 12}},
       {"tutorial", 4, {1, 1, 1}, {"achievement_threes_a_crowd"}, "", 400, {1, 1, 1}},
-      {"Short", 4, {1, 1, 1}, {"achievement_threes_a_crowd"}, "", 400, {1, 1, 1}},  // compared exactly
+      {"Short", 4, {1, 1, 1}, {"achievement_threes_a_crowd"}, "", 400, {1, 1, 1}},  // no mode: compared
+                                                                                    // exactly
   };
   for (const Case& c : cases) {
     testing::ResetSharedState();
     games.ClearCalls();
-    StaticData::currentGameType = c.type;
-    StaticData::currentRoundBestHeight = c.score;
+    // The poster goes by the result it is given, not by the game in play.
+    testing::SetGame({.mode = GameMode::Long, .resultHeight = 99});
     testing::SetProgress({.bestHeight_SHORT = c.before.shortGame,
                           .bestHeight_LONG = c.before.longGame,
                           .bestHeight_ENDLESS = c.before.endless});
-    events::HighscorePoster::OnPostHighscore.Raise(c.score, c.type);
+    events::HighscorePoster::OnPostHighscore.Raise(GameResult{GameModeNamed(c.type), c.score});
     std::vector<std::string> unlocks;
     std::string board = "none";
     long reported = -1;
@@ -148,14 +149,15 @@ TEST_F(EndOfGame, ThresholdsBoardsAndTruncation) {
     EXPECT_EQ(unlocks, c.unlocks) << c.type << " " << c.score;
     EXPECT_EQ(board, c.board) << c.type;
     EXPECT_EQ(reported, c.reported) << c.type << " " << c.score;
-    const Bests after{StaticData::BestHeightShort(), StaticData::BestHeightLong(),
-                      StaticData::BestHeightEndless()};
+    const Bests after{StaticData::BestHeight(GameMode::Short).value(),
+                      StaticData::BestHeight(GameMode::Long).value(),
+                      StaticData::BestHeight(GameMode::Endless).value()};
     EXPECT_TRUE(after == c.after) << c.type << " " << c.score;
   }
 }
 
 TEST_F(EndOfGame, EndlessMessageAndTheScreenGrowsAndCountsTheGame) {
-  StaticData::currentGameType = "endless";
+  testing::SetGame({.mode = GameMode::Endless});
   testing::SetProgress({.totalGamesPlayed = 7});
   events::GameOverScreen::OnGameOver.Raise();
   EXPECT_EQ(message->text(), "game ended");
@@ -173,7 +175,7 @@ TEST_F(EndOfGame, EndlessMessageAndTheScreenGrowsAndCountsTheGame) {
 TEST_F(EndOfGame, OnlyTheFiftiethGameUnlocksDedicatedStacker) {
   for (int before : {48, 49, 50}) {
     games.ClearCalls();
-    StaticData::currentGameType = "tutorial";
+    testing::SetGame({.mode = GameMode::Tutorial});
     testing::SetProgress({.totalGamesPlayed = before});
     events::GameOverScreen::OnGameOver.Raise();
     RunFor(0.2);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/current_game.h"
 #include "core/events.h"
 #include "core/static_data.h"
 #include "core/turn_counter.h"
@@ -170,7 +171,7 @@ TEST_F(EndlessExplain, TheTutorialAsksForThePointerWhenFiveFoodsAreLeft) {
   scene.Load("tutorial");
   scene.RunTo(3.5);
   events::TutorialControl::OnSwipe.Raise();
-  while (TurnCounter::turns > 6)
+  while (CurrentGame::Turns() > 6)
     scene.SpawnAttempt();
   scene.RunTo(5);
   EXPECT_EQ(Alphas()[2], 0);
@@ -225,7 +226,7 @@ TEST_F(EndlessExplain, AGameEndingWhileTheLayersShowHidesThemAndKeepsTheirTimeli
     if (c.pointerAsked) {
       run.RunTo(3.5);
       events::TutorialControl::OnSwipe.Raise();
-      while (TurnCounter::turns > 5)
+      while (CurrentGame::Turns() > 5)
         run.SpawnAttempt();
     }
     run.RunTo(6);

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "core/current_game.h"
 #include "core/static_data.h"
 #include "localisation/menu_english.h"
 #include "localisation/menu_localiser.h"
@@ -92,7 +93,7 @@ TEST_F(GamesScreens, AnOpenedLeaderboardFillsOnlyTheRowsItHas) {
   EXPECT_EQ(screens->boardBest.get()->text(), "no heights yet");
   EXPECT_FALSE(screens->scoreRows[0].row.get()->activeSelf());
 
-  StaticData::currentGameType = "endless";  // opened after an endless game: its tab first
+  testing::SetGame({.mode = GameMode::Endless});  // opened after an endless game: its tab first
   client.ShowLeaderboards();
   EXPECT_EQ(screens->shownBoard(), 2);
   EXPECT_EQ(screens->scoreRows[0].height.get()->text(), "1.2");

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/current_game.h"
 #include "core/events.h"
 #include "core/game_mode_settings.h"
 #include "core/static_data.h"
@@ -161,7 +162,7 @@ TEST_F(Fan, LeavingCoversTheScreenAndLoadsTheNextSceneTwoSecondsLater) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    StaticData::currentGameType = c.typeBefore;
+    testing::SetGame({.mode = GameModeNamed(c.typeBefore)});
     testing::SetProgress({.tutorialShown = c.tutorialShownBefore});
     GameModeSettings::assets = 20;
     Open();
@@ -173,7 +174,7 @@ TEST_F(Fan, LeavingCoversTheScreenAndLoadsTheNextSceneTwoSecondsLater) {
       settings->ReplayGame();
     }
     EXPECT_EQ(trace.RaiseTimes("GameOverScreen.OnTweenOut").size(), 1u);
-    EXPECT_EQ(StaticData::currentGameType, c.typeAfter);
+    EXPECT_EQ(CurrentGame::Mode(), GameModeNamed(c.typeAfter));
     EXPECT_EQ(StaticData::TutorialShown(), c.tutorialShownAfter);
     EXPECT_EQ(GameModeSettings::assets, 20);
     EXPECT_EQ(settings->stage, c.toMenu ? 0 : 1);
@@ -188,7 +189,7 @@ TEST_F(Fan, LeavingCoversTheScreenAndLoadsTheNextSceneTwoSecondsLater) {
 }
 
 TEST_F(Fan, ASecondPressWithinTheDelayDiesWithTheSceneTheFirstPressReplaces) {
-  StaticData::currentGameType = "short";
+  testing::SetGame({.mode = GameMode::Short});
   Open();
   trace.Clear();
   const double pressed = world.clock().time;
@@ -207,7 +208,7 @@ TEST_F(Fan, EndingAnEndlessGameRaisesTheCountersZero) {
 }
 
 TEST_F(Fan, TheBackKeyOpensFoldsAndAfterTheGameLeavesForTheMenu) {
-  StaticData::currentGameType = "short";
+  testing::SetGame({.mode = GameMode::Short});
   Open();
   BackKey::Press();
   RunFor(0.6);

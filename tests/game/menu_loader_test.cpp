@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/current_game.h"
 #include "core/game_mode_settings.h"
 #include "core/static_data.h"
 #include "menus/game_loader.h"
@@ -185,13 +186,13 @@ TEST_F(MenuLoader, EachModeCodeRecordsItsGameAndTheGameLoadsAfterTheSave) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
     store.SetInt(StaticData::Key("tutorialShown"), 1);
-    StaticData::currentGameType = "long";
+    testing::SetGame({.mode = GameMode::Long});
     GameModeSettings::assets = 50;
     Open();
     RunFor(0.1);
     trace.Clear();
     loader->LoadLevel(c.code);
-    EXPECT_EQ(StaticData::currentGameType, c.type);
+    EXPECT_EQ(CurrentGame::Mode(), GameModeNamed(c.type));
     EXPECT_EQ(GameModeSettings::assets, c.assets);
     EXPECT_EQ(StaticData::TutorialShown(), c.tutorialShown);
     EXPECT_EQ(Flairs(), std::vector<std::string>{"fadeOut"});
@@ -213,7 +214,7 @@ TEST_F(MenuLoader, ASecondModeWithinTheDelayWinsAndTheGameLoadsOnce) {
   RunFor(0.5);
   loader->LoadLevel(2);
   RunFor(3);
-  EXPECT_EQ(StaticData::currentGameType, "long");
+  EXPECT_EQ(CurrentGame::Mode(), GameMode::Long);
   EXPECT_EQ(GameModeSettings::assets, 50);
   EXPECT_EQ(GameLoads(), 1) << "the second sequence ends with the menu scene";
   EXPECT_NEAR(trace.Lines("scene").back()["t"].get<double>(), 1.5 + 1.0 / 60, 0.02);
@@ -231,7 +232,7 @@ TEST_F(MenuLoader, ANewPlayersFirstPlayStartsTheTutorialWithoutShowingTheModes) 
   EXPECT_EQ(Flairs(), std::vector<std::string>{"fadeOut"});
   RunFor(0.6);
   EXPECT_EQ(GameLoads(), 1);
-  EXPECT_EQ(StaticData::currentGameType, "tutorial");
+  EXPECT_EQ(CurrentGame::Mode(), GameMode::Tutorial);
   EXPECT_EQ(GameModeSettings::assets, 20);
   EXPECT_EQ(store.GetInt(StaticData::Key("tutorialShown"), -1), 0);
 }
@@ -244,7 +245,7 @@ TEST_F(MenuLoader, ChoosingTheTutorialFromTheSettingsKeepsThePlayButtonOnIt) {
   RunFor(0.6);
   ExpectNear(At("Settings"), GameLoader::kSettingsParked, "settings slid away");
   RunFor(1.0);
-  EXPECT_EQ(StaticData::currentGameType, "tutorial");
+  EXPECT_EQ(CurrentGame::Mode(), GameMode::Tutorial);
   EXPECT_EQ(store.GetInt(StaticData::Key("tutorialShown"), -1), 0) << "stored as unseen";
 }
 
@@ -255,7 +256,7 @@ TEST_F(MenuLoader, OpeningTheMenuReadsTheSavedProgressAndLiftsTheCurtainOnce) {
                         .tutorialShown = false,
                         .bestHeight_SHORT = 9});
   Open();
-  EXPECT_EQ(StaticData::BestHeightShort(), 3.25f) << "read when it became active";
+  EXPECT_EQ(StaticData::BestHeight(GameMode::Short).value(), 3.25f) << "read when it became active";
   EXPECT_TRUE(StaticData::TutorialShown());
   RunFor(0.1);
   EXPECT_EQ(trace.RaiseTimes("SceneCurtain.OnCloseCurtain").size(), 1u);

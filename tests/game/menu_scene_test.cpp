@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/current_game.h"
 #include "core/static_data.h"
 #include "localisation/menu_english.h"
 #include "localisation/menu_german.h"
@@ -111,7 +112,7 @@ TEST_F(MenuScene, ThePanelsButtonsLeadThroughTheMenuAndIntoAGame) {
   Press("long");
   RunFor(1.0);
   EXPECT_EQ(world.currentScene(), kGameScene);
-  EXPECT_EQ(StaticData::currentGameType, "long");
+  EXPECT_EQ(CurrentGame::Mode(), GameMode::Long);
   int creditsUnlocks = 0;
   for (const auto& c : games.Calls())
     creditsUnlocks += c.op == "unlock";

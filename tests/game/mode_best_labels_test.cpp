@@ -46,7 +46,7 @@ TEST(ModeBestLabels, ShowTheModesBestOnlyInGamesThatKeepOne) {
                           .bestHeight_SHORT = 2.5f,
                           .bestHeight_LONG = 4,
                           .bestHeight_ENDLESS = 7.25f});
-    StaticData::currentRoundBestHeight = 1.5f;  // the game before
+    testing::SetGame({.resultHeight = 1.5f});  // the game before
     testing::TutorialScene scene;
     scene.Load(c.type, c.foods);
     scene.RunTo(1);

@@ -1,6 +1,7 @@
 // The best-height and game-type labels: which value and text each shows, and when it refreshes.
 #include <gtest/gtest.h>
 
+#include "core/current_game.h"
 #include "core/events.h"
 #include "core/static_data.h"
 #include "localisation/menu_english.h"
@@ -20,7 +21,7 @@ class ModeLabels : public ::testing::Test {
     testing::ResetSharedState();
     MenuLocaliser::stringCollection = Menu_ENGLISH::terms;
     testing::SetProgress({.bestHeight_SHORT = 3.5f, .bestHeight_LONG = 12.35f, .bestHeight_ENDLESS = 0});
-    StaticData::currentRoundBestHeight = 2.25f;
+    testing::SetGame({.resultHeight = 2.25f});
   }
   TextLabel& BestLabel(const std::string& scoreType, bool current) {
     TextLabel* label = nullptr;
@@ -28,7 +29,7 @@ class ModeLabels : public ::testing::Test {
       GameObject& o = w.CreateObject("best " + scoreType);
       label = &o.AddComponent<TextLabel>();
       LoadBestHeight& l = o.AddComponent<LoadBestHeight>();
-      l.scoreType = scoreType;
+      l.scoreType = GameModeNamed(scoreType);
       l.getCurrentGameType = current;
     });
     world.RunFrame(0.02);  // starts
@@ -52,9 +53,9 @@ TEST_F(ModeLabels, BestHeightLabelShowsTheStoredBestOfItsType) {
   };
   for (const Case& c : cases) {
     if (c.gameType) {
-      StaticData::currentGameType = c.gameType;
+      testing::SetGame({.mode = GameModeNamed(c.gameType)});
     } else {
-      StaticData::currentGameType.reset();
+      testing::SetGame({.mode = testing::kNoMode});
     }
     EXPECT_EQ(BestLabel(c.scoreType, c.current).text(), c.shown)
         << c.scoreType << " / " << (c.gameType ? c.gameType : "none");
@@ -62,7 +63,7 @@ TEST_F(ModeLabels, BestHeightLabelShowsTheStoredBestOfItsType) {
 }
 
 TEST_F(ModeLabels, BestHeightLabelRefreshesWhenAResultIsPosted) {
-  StaticData::currentGameType = "short";
+  testing::SetGame({.mode = GameMode::Short});
   TextLabel& label = BestLabel("", true);
   testing::SetProgress({.bestHeight_SHORT = 4.75f});
   EXPECT_EQ(label.text(), "best:  3.5");
@@ -74,7 +75,7 @@ TEST_F(ModeLabels, GameTypeTextShowsTheLocalisedNameOnce) {
   const std::pair<const char*, const char*> cases[] = {
       {"tutorial", "tutorial"}, {"short", "short"}, {"long", "long"}, {"endless", "endless"}, {"other", ""}};
   for (const auto& [type, shown] : cases) {
-    StaticData::currentGameType = type;
+    testing::SetGame({.mode = GameModeNamed(type)});
     TextLabel* label = nullptr;
     world.Build([&](World& w) {
       GameObject& o = w.CreateObject("type");

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/current_game.h"
 #include "core/static_data.h"
 #include "core/thrown_food_tracker.h"
 #include "platform/platform_context.h"
@@ -129,9 +130,9 @@ TEST_F(SavedProgress, RoundTripThroughTheFileStoreRestoresEverythingExactly) {
   ScopedPlatformContext context(&reopened, nullptr);
   StaticData::LoadData();
 
-  EXPECT_EQ(StaticData::BestHeightShort(), 3.14159274f);
-  EXPECT_EQ(StaticData::BestHeightLong(), 0.1f);
-  EXPECT_EQ(StaticData::BestHeightEndless(), 123.456f);
+  EXPECT_EQ(StaticData::BestHeight(GameMode::Short).value(), 3.14159274f);
+  EXPECT_EQ(StaticData::BestHeight(GameMode::Long).value(), 0.1f);
+  EXPECT_EQ(StaticData::BestHeight(GameMode::Endless).value(), 123.456f);
   EXPECT_EQ(StaticData::TotalGamesPlayed(), 49);
   EXPECT_EQ(StaticData::TotalFruitThrown(), 2147483647);
   EXPECT_EQ(ThrownFoodTracker::GetThrownFoodsString(), thrown);
@@ -158,9 +159,9 @@ TEST_F(SavedProgress, FirstStartOnAnEmptyFolderGivesTheDefaults) {
   ScopedPlatformContext context(&store, nullptr);
   StaticData::LoadData();
 
-  EXPECT_EQ(StaticData::BestHeightShort(), 0);
-  EXPECT_EQ(StaticData::BestHeightLong(), 0);
-  EXPECT_EQ(StaticData::BestHeightEndless(), 0);
+  EXPECT_EQ(StaticData::BestHeight(GameMode::Short).value(), 0);
+  EXPECT_EQ(StaticData::BestHeight(GameMode::Long).value(), 0);
+  EXPECT_EQ(StaticData::BestHeight(GameMode::Endless).value(), 0);
   EXPECT_EQ(StaticData::TotalGamesPlayed(), 0);
   EXPECT_EQ(StaticData::TotalFruitThrown(), 0);
   EXPECT_EQ(ThrownFoodTracker::GetThrownFoodsString(), std::string(63, '0'));
@@ -255,7 +256,7 @@ TEST_F(SavedProgress, ACorruptFileIsKeptAsideAndTheGameStartsFromDefaults) {
   ScopedPlatformContext context(&store, nullptr);
   StaticData::LoadData();
   EXPECT_EQ(StaticData::TotalFruitThrown(), 0);
-  EXPECT_EQ(StaticData::BestHeightShort(), 0);
+  EXPECT_EQ(StaticData::BestHeight(GameMode::Short).value(), 0);
   EXPECT_FALSE(StaticData::TutorialShown());
 
   testing::SetProgress({.totalFruitThrown = 5});

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/current_game.h"
 #include "core/events.h"
 #include "core/static_data.h"
 #include "core/turn_counter.h"
@@ -48,7 +49,7 @@ class Tutorial : public ::testing::Test {
   }
   // The attempts that bring the counter from where it stands down to `foods` left.
   void CountDownTo(float foods) {
-    while (TurnCounter::turns > foods)
+    while (CurrentGame::Turns() > foods)
       scene.SpawnAttempt();
   }
 
@@ -147,9 +148,9 @@ TEST_F(Tutorial, ACounterAlreadyPastALimitBeginsTheStageAtTheNextAttemptNotAtOnc
     events::TurnCounter::OnTurnNumberAlter.Raise(c.foodsWhenStage2Begins);
     events::TutorialControl::OnSwipe.Raise();
     EXPECT_EQ(TutorialProgress::tutorialStage, 2);
-    while (TutorialProgress::tutorialStage == 2 && TurnCounter::turns > -5)
+    while (TutorialProgress::tutorialStage == 2 && CurrentGame::Turns() > -5)
       run.SpawnAttempt();
-    EXPECT_EQ(TurnCounter::turns, c.stage3At);
+    EXPECT_EQ(CurrentGame::Turns(), c.stage3At);
     EXPECT_EQ(TutorialProgress::tutorialStage, 3);
   }
 }
@@ -196,7 +197,7 @@ TEST_F(Tutorial, LeftInTheMiddleTheFlagsStayAsTheyWereAndNoAchievementIsAsked) {
     run.RunTo(3.5);
     for (int i = 0; i < c.swipesRaised; ++i)
       events::TutorialControl::OnSwipe.Raise();
-    while (TurnCounter::turns > c.foods)
+    while (CurrentGame::Turns() > c.foods)
       run.SpawnAttempt();
     run.RunTo(run.SinceLoad() + 1);
     run.LeaveToMenu();

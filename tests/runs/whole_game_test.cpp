@@ -9,6 +9,7 @@
 #include "app/headless_loop.h"
 #include "app/mode_start.h"
 #include "autoplay/autoplay_bot.h"
+#include "core/current_game.h"
 #include "core/events.h"
 #include "core/static_data.h"
 #include "core/turn_counter.h"
@@ -92,7 +93,7 @@ Watched Play(const GameCase& c) {
         liveLife = piece->life();
         throwsAtSpawn = throws;
       }
-      if (!w.ended && TurnCounter::turns < 0 && StaticData::currentGameType != "endless") {
+      if (!w.ended && CurrentGame::Turns() < 0 && !CurrentGame::Is(GameMode::Endless)) {
         w.ended = true;
         w.endedAt = t;
       }

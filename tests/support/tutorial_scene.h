@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/current_game.h"
 #include "core/events.h"
 #include "core/game_mode_settings.h"
 #include "core/static_data.h"
@@ -41,7 +42,7 @@ class TutorialScene {
 
   // Loads the game scene as the menu would leave it for `gameType`; the scene starts at this moment.
   void Load(const char* gameType, float foods = 20) {
-    StaticData::currentGameType = gameType;
+    testing::SetGame({.mode = GameModeNamed(gameType)});
     GameModeSettings::assets = foods;
     if (!StaticData::Language())
       testing::SetProgress({.language = "English"});  // not the machine's own language
