@@ -91,8 +91,11 @@ class PaletteContrast : public ::testing::Test {
 
   // Measures every label drawn now; `where` names the screen in the messages.
   void CheckEveryLabel(const std::string& where) {
+    // The first frame drawn after frames that were not is drawn before the measuring starts: under
+    // ctest (a process of its own) the first one differed from the next in the parked title's place.
+    const RgbaImage settled = Draw();
     if (const char* folder = std::getenv("TT_CONTRAST_PNG_DIR"))  // to look at it
-      WritePngPicture(std::string(folder) + "/" + where + ".png", Draw(), nullptr);
+      WritePngPicture(std::string(folder) + "/" + where + ".png", settled, nullptr);
     int measured = 0;
     const std::vector<TextLabel*> labels = TextLabel::All(run.world);
     for (TextLabel* label : labels) {

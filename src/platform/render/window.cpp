@@ -160,9 +160,18 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
   // On a phone the frame loop keeps running into the background, so that it sees the background events
   // in order (and saves first) and then pauses itself, instead of being frozen before it could save.
   SDL_SetHint(SDL_HINT_ANDROID_BLOCK_ON_PAUSE, "0");
+  // Pointed at an X display and no Wayland one: SDL need not probe Wayland first (whose library
+  // complains on stderr when the session has no runtime folder), nor fall back past X.
+  if (!DriverChosenByHand() && std::getenv("DISPLAY") && *std::getenv("DISPLAY") &&
+      !(std::getenv("WAYLAND_DISPLAY") && *std::getenv("WAYLAND_DISPLAY")))
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
   const int videoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   // The other thread now (the food catalogue's read) reads no environment.
   RestoreComposeTable();
+  if (videoStarted != 0 && !DriverChosenByHand()) {
+    if (error) *error = "cannot open " + DisplayName();
+    return nullptr;
+  }
   if (videoStarted != 0) return fail("cannot start the video system");
   if (ShowsNothing(SDL_GetCurrentVideoDriver()) && !DriverChosenByHand()) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
