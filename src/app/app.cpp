@@ -37,6 +37,7 @@
 #include "platform/render/window.h"
 #include "platform/services/games_client.h"
 #include "platform/trace/trace.h"
+#include "platform/ui/key_focus.h"
 #include "platform/ui/ui_input.h"
 #include "scenes/scenes.h"
 
@@ -125,6 +126,7 @@ std::optional<int> OpenPlatform(const Options& opts, RunPlatform& platform, Star
   if (!opts.headless) {
     WindowOptions shape;
     if (opts.size) {
+      shape.sizeAsked = true;
       shape.width = opts.size->width;
       shape.height = opts.size->height;
     }
@@ -158,6 +160,8 @@ RenderSystem* AddSystems(World& world, const Options& opts, RunPlatform& platfor
                          PlatformServices& services) {
   if (platform.sound) world.AddSystem<SoundReady>(*platform.sound);
   RegisterScenes(world.scenes());
+  // The keyboard's presses of buttons go through the pointer, so its keys are taken first.
+  world.AddSystem<KeyFocusSystem>();
   world.AddSystem<PointerSystem>();
   world.AddSystem<BackKeySystem>();
   world.AddSystem<UISystem>();
@@ -186,6 +190,7 @@ void RunInWindow(World& world, const Options& opts, Window& window, PlatformServ
     StaticData::SaveData();
     services.WaitForSaves();
   });
+  if (FullscreenRemembered()) window.SetFullscreen(true);
   RunWindow(world, window, opts.seconds, outputs);
   SetSaveHook({});
 }

@@ -124,7 +124,8 @@ const std::vector<OptionRow>& Rows() {
        },
        {"human"}},
       {"--size", "WxH", nullptr,
-       "the window's size in points (default 540x960), or the frame's in pixels when headless",
+       "the window's size in points (default: the largest 9:16 window that fits the screen), "
+       "or the frame's in pixels when headless (default 540x960)",
        [](Options& o, const std::string& v) {
          const auto x = v.find('x');
          int w = 0, h = 0;

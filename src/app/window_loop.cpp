@@ -8,7 +8,10 @@
 #include "platform/engine/world.h"
 #include "platform/input/back_key.h"
 #include "platform/input/pointer.h"
+#include "platform/platform_context.h"
+#include "platform/prefs/preference_store.h"
 #include "platform/render/window.h"
+#include "platform/ui/key_focus.h"
 
 namespace tt {
 
@@ -25,6 +28,45 @@ void SetSaveHook(std::function<void()> hook) {
 
 void SaveNow() {
   if (Hook()) Hook()();
+}
+
+bool FullscreenRemembered() {
+  return PlatformContext::Preferences().GetInt(kFullscreenKey, 0) != 0;
+}
+
+void RememberFullscreen(bool on) {
+  PreferenceStore& prefs = PlatformContext::Preferences();
+  prefs.SetInt(kFullscreenKey, on ? 1 : 0);
+  prefs.Flush();
+}
+
+bool DeliverInput(World& world, const WindowEvent& e) {
+  using K = WindowEvent::Kind;
+  switch (e.kind) {
+    case K::PointerDown:
+      Pointer::Press(world, e.position);
+      return true;
+    case K::PointerMove:
+      Pointer::Move(world, e.position);
+      return true;
+    case K::PointerUp:
+      Pointer::Release(world, e.position);
+      return true;
+    case K::Back:
+      BackKey::Press();
+      return true;
+    case K::MenuNext:
+      KeyFocus::Key(world, MenuKey::Next);
+      return true;
+    case K::MenuPrevious:
+      KeyFocus::Key(world, MenuKey::Previous);
+      return true;
+    case K::MenuPress:
+      KeyFocus::Key(world, MenuKey::Press);
+      return true;
+    default:
+      return false;
+  }
 }
 
 void RunWindow(World& world, Window& window, std::optional<double> seconds, FrameOutputs& outputs) {
@@ -59,19 +101,12 @@ void RunWindow(World& world, Window& window, std::optional<double> seconds, Fram
           window.ResetPointer();
         }
         break;
-      case K::PointerDown:
-        Pointer::Press(world, e.position);
+      case K::ToggleFullscreen:
+        window.SetFullscreen(!window.fullscreen());
+        RememberFullscreen(window.fullscreen());
         break;
-      case K::PointerMove:
-        Pointer::Move(world, e.position);
-        break;
-      case K::PointerUp:
-        Pointer::Release(world, e.position);
-        break;
-      case K::Back:
-        BackKey::Press();
-        break;
-      case K::None:
+      default:
+        DeliverInput(world, e);
         break;
     }
   };

@@ -14,11 +14,22 @@ namespace tt {
 class World;
 class Window;
 class FrameOutputs;
+struct WindowEvent;
 
 // The game flow connects its "save now" (the saved progress) here; nullptr for none.
 void SetSaveHook(std::function<void()> hook);
 // Runs the hook if there is one.
 void SaveNow();
+
+// The player's choice of fullscreen (F11, Alt+Enter) is kept with the progress, under this key, and the
+// next window opens as it was left.
+inline constexpr const char* kFullscreenKey = "windowFullscreen";
+bool FullscreenRemembered();
+void RememberFullscreen(bool on);
+
+// What the player does with the pointer and the keys, handed to the World's pointer, back key and
+// keyboard focus, as the window loop does with each event: false for an event that is not input.
+bool DeliverInput(World& world, const WindowEvent& event);
 
 // The longest time step a frame may take: after a stall the game slows down instead of jumping.
 inline constexpr double kMaxFrameSeconds = 0.1;

@@ -116,7 +116,10 @@ MainMenu AddMainMenu(World& world, PanelRoom& room, GameLoader& loader) {
   AddDriftingFood(world, panel, "cupcake", {208, -60}, 78, 1);
 
   GameObject& title = AddUiObject(world, "Title", panel, {kCentre, {0, 300}, {520, 130}});
-  StyleText(title, {.size = 70, .color = look::kInk, .wrap = false});
+  TextLabel& titleText = StyleText(title, {.size = 70, .color = look::kInk, .wrap = false});
+  // The title's sunny and coral letters read on the light sky by a ring of ink.
+  titleText.outlineColor = look::kInk;
+  titleText.outlineWidth = 3;
   title.AddComponent<AnimateCharacters>().term = Terms::GAME_TITLE;
 
   Button& play = AddWordButton(world, "Play Button", panel, {kCentre, {0, 100}, {320, 110}}, kPrimary,

@@ -8,8 +8,10 @@
 
 namespace tt::foodgen {
 
-inline constexpr int kAppIconSide = 256;
+// The sizes desktop menus look for; the window shows the 256 px one.
+inline constexpr int kAppIconSides[] = {48, 64, 128, 256, 512};
+inline constexpr int kWindowIconSide = 256;
 
-std::optional<RgbaImage> DrawAppIcon(const EmojiFont& font, std::string* error);
+std::optional<RgbaImage> DrawAppIcon(const EmojiFont& font, int side, std::string* error);
 
 }  // namespace tt::foodgen

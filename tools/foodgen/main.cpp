@@ -1,8 +1,10 @@
 // Build step: draws every food emoji into one atlas, traces each picture's outline and convex pieces,
 // and writes foods.json and the atlas (a PNG), and, when asked, the outlines over it for people to look at.
 //
-//   foodgen --font NotoColorEmoji.ttf --out build/assets [--debug-png build/asset-previews] [--icon
-//   tottertop.png]
+// and the game's icon: the window's, and one for each size desktop menus look for.
+//
+//   foodgen --font NotoColorEmoji.ttf --out build/assets [--debug-png build/asset-previews]
+//           [--icon tottertop.png] [--icons DIR (DIR/tottertop-48.png ... tottertop-512.png)]
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -35,7 +37,7 @@ constexpr int kColumns = 8;
 constexpr double kMinCoverage = 0.97;
 
 struct Options {
-  std::filesystem::path font, out, icon;
+  std::filesystem::path font, out, icon, icons;
   std::filesystem::path debugPng;  // a folder for the outlines drawn over the atlas, for people to look at
 };
 
@@ -51,6 +53,8 @@ bool ParseOptions(int argc, char** argv, Options* options, std::string* error) {
       (arg == "--font" ? options->font : arg == "--out" ? options->out : options->icon) = argv[++i];
     } else if (arg == "--debug-png" && i + 1 < argc) {
       options->debugPng = argv[++i];
+    } else if (arg == "--icons" && i + 1 < argc) {
+      options->icons = argv[++i];
     } else {
       *error = "unknown option " + std::string(arg);
       return false;
@@ -185,9 +189,18 @@ int Run(const Options& options) {
       {"pictures", std::move(pictures)}};
   if (!WriteText(options.out / kFoodsJsonFile, doc.dump(1) + "\n", &error)) return Fail(error);
   if (!options.icon.empty()) {
-    auto icon = DrawAppIcon(*font, &error);
-    if (!icon || !WritePngPicture(options.icon, *icon, &error))
-      return Fail("the icon: " + error);
+    auto icon = DrawAppIcon(*font, kWindowIconSide, &error);
+    if (!icon || !WritePngPicture(options.icon, *icon, &error)) return Fail("the icon: " + error);
+  }
+  if (!options.icons.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(options.icons, ec);
+    if (ec) return Fail(options.icons.string() + ": cannot create the folder");
+    for (int side : kAppIconSides) {
+      auto icon = DrawAppIcon(*font, side, &error);
+      const auto file = options.icons / ("tottertop-" + std::to_string(side) + ".png");
+      if (!icon || !WritePngPicture(file, *icon, &error)) return Fail("the icon: " + error);
+    }
   }
   return 0;
 }
@@ -200,6 +213,6 @@ int main(int argc, char** argv) {
   std::string error;
   if (!tt::foodgen::ParseOptions(argc, argv, &options, &error))
     return tt::foodgen::Fail(error +
-                             " (usage: foodgen --font FILE --out DIR [--debug-png DIR] [--icon FILE.png])");
+                             " (usage: foodgen --font FILE --out DIR [--debug-png DIR] [--icon FILE.png] [--icons DIR])");
   return tt::foodgen::Run(options);
 }
