@@ -7,6 +7,7 @@
 
 #include "app/choose_language.h"
 #include "app/frame_outputs.h"
+#include "app/frame_pacer.h"
 #include "app/headless_loop.h"
 #include "app/mode_start.h"
 #include "app/options.h"
@@ -183,7 +184,8 @@ void RunInWindow(World& world, const Options& opts, Window& window, PlatformServ
     StaticData::SaveData();
     services.WaitForSaves();
   });
-  RunWindow(world, window, opts.seconds, outputs);
+  const std::unique_ptr<FrameClock> clock = RealFrameClock();
+  RunWindow(world, window, opts.seconds, outputs, *clock);
   SetSaveHook({});
 }
 
