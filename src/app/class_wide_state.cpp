@@ -4,6 +4,7 @@
 #include "core/static_data.h"
 #include "core/thrown_food_tracker.h"
 #include "core/turn_counter.h"
+#include "core/tutorial_progress.h"
 #include "gameplay/asset_spawner.h"
 #include "gameplay/input_control.h"
 #include "gameplay/move_by_touch.h"
@@ -13,7 +14,6 @@
 #include "scoring/best_height_tracker.h"
 #include "scoring/check_height.h"
 #include "scoring/constant_height_check.h"
-#include "tutorial/tutorial_control.h"
 
 namespace tt {
 
@@ -27,7 +27,7 @@ void ResetAllClassWideState() {
   InputControl::ResetClassWideState();
   MenuLocaliser::ResetClassWideState();
   InGameSettings::ResetClassWideState();
-  TutorialControl::ResetClassWideState();
+  TutorialProgress::ResetClassWideState();
   ConstantHeightCheck::ResetClassWideState();
   CheckHeight::ResetClassWideState();
   BestHeightTracker::ResetClassWideState();

@@ -5,14 +5,11 @@
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_ref.h"
-#include "platform/events/event.h"
 
 namespace tt {
 
 class GameManager : public Component {
  public:
-  static inline Event<> OnGameStart{"GameManager.OnGameStart"};
-
   // Set by the scene: the object of the food spawner and the object of the aim line.
   SceneRef<GameObject> assetSpawner;
   SceneRef<GameObject> flickPowerDisplay;

@@ -1,14 +1,14 @@
 #include "core/turn_counter.h"
 
+#include "core/events.h"
 #include "core/number_text.h"
 #include "core/static_data.h"
-#include "tutorial/tutorial_control.h"
 
 namespace tt {
 
 TurnCounter::TurnCounter() {
-  ListenWhileActive<&TurnCounter::DecreaseTurns>(OnDecreaseTurns);
-  ListenWhileActive<&TurnCounter::ChangeTurns>(OnTurnNumberAlter);
+  ListenWhileActive<&TurnCounter::DecreaseTurns>(events::TurnCounter::OnDecreaseTurns);
+  ListenWhileActive<&TurnCounter::ChangeTurns>(events::TurnCounter::OnTurnNumberAlter);
 }
 
 void TurnCounter::Start() {
@@ -42,7 +42,6 @@ void TurnCounter::DecreaseTurns() {
       Invoke(
           "EndGameDelay", [this] { EndGameDelay(); }, 2.0);
   }
-  RaiseTutorialThreshold();
 }
 
 void TurnCounter::IncreaseTurns() {
@@ -51,31 +50,11 @@ void TurnCounter::IncreaseTurns() {
 }
 
 void TurnCounter::EndGameDelay() {
-  OnZeroTurns.Raise();
+  events::TurnCounter::OnZeroTurns.Raise();
 }
 
 void TurnCounter::Show(float value) {
   if (TextLabel* label = turnsText.get()) label->SetText(NumberText(value));
-}
-
-void TurnCounter::RaiseTutorialThreshold() {
-  // Tested in every finite game, tutorial or not: a stage left over from an earlier tutorial still fires.
-  switch (TutorialControl::tutorialStage) {
-    case 2:
-      if (turns <= 15) TutorialControl::OnAim.Raise();
-      break;
-    case 3:
-      if (turns <= 9) TutorialControl::OnHeight.Raise();
-      break;
-    case 5:
-      if (turns <= 5) TutorialControl::OnGameEnder.Raise();
-      break;
-    case 6:
-      if (turns <= 0) TutorialControl::OnAssetNum.Raise();
-      break;
-    default:
-      break;
-  }
 }
 
 }  // namespace tt

@@ -13,7 +13,6 @@ namespace tt {
 
 class AssetSpawner : public Component {
  public:
-  static inline Event<> OnSpawnAsset{"AssetSpawner.OnSpawnAsset"};
   static constexpr double kSpawnDelay = 0.75;
 
   // True from the moment a spawn is scheduled until the live piece has joined the tower or gone.

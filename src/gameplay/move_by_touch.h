@@ -2,7 +2,7 @@
 // Throws its piece with the swipe, and reports whether the live piece is at rest (so it may be thrown).
 // It owns the class-wide flag `canMove`; the swipe reader changes it only through
 // SwipeTaken.
-#include "gameplay/input_control.h"
+#include "core/events.h"
 #include "platform/engine/component.h"
 #include "platform/engine/scene_ref.h"
 
@@ -24,7 +24,7 @@ class MoveByTouch : public Component {
   static constexpr float kRestSpeedSquared = 1e-10f;
 
   MoveByTouch(float force = 1, float torque = 1) : force(force), torque(torque) {
-    ListenWhileActive<&MoveByTouch::ShootAsset>(InputControl::OnShoot);
+    ListenWhileActive<&MoveByTouch::ShootAsset>(events::InputControl::OnShoot);
   }
 
   void Start() override;

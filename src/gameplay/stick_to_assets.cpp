@@ -1,6 +1,6 @@
 #include "gameplay/stick_to_assets.h"
 
-#include "audio/audio_control.h"
+#include "core/events.h"
 #include "gameplay/asset_spawner.h"
 #include "gameplay/collision_rules.h"
 #include "gameplay/move_by_touch.h"
@@ -27,7 +27,7 @@ int StickToAssets::GroupOf(Rigidbody2D& towerBody) const {
 void StickToAssets::OnCollisionEnter(GameObject& other) {
   if (IsRemoved()) return;
   if (!playedSFX && !other.CompareTag("Untagged")) {
-    AudioControl::OnPlaySound.Raise(Sounds::foodHit);
+    events::AudioControl::OnPlaySound.Raise(Sounds::foodHit);
     playedSFX = true;
   }
   if (!other.CompareTag("StuckAsset")) return;

@@ -3,6 +3,7 @@
 // where it rests on the platform. Plays the landing sound once, on the first contact with anything tagged.
 // A tower piece belongs to a welded group (see Rigidbody2D::SetWeldGroup): a piece fastened to a tower
 // piece takes that piece's group, one that rests on the platform starts a new one.
+#include "core/events.h"
 #include "platform/engine/component.h"
 
 namespace tt {
@@ -11,9 +12,9 @@ class Rigidbody2D;
 
 class StickToAssets : public Component {
  public:
-  static inline Event<> OnStickToAsset{"StickToAssets.OnStickToAsset"};
-
-  StickToAssets() { ListenWhileActive<&StickToAssets::RemoveComponents>(OnStickToAsset); }
+  StickToAssets() {
+    ListenWhileActive<&StickToAssets::RemoveComponents>(events::StickToAssets::OnStickToAsset);
+  }
 
   void OnCollisionEnter(GameObject& other) override;
   void RemoveComponents();

@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "core/events.h"
 #include "core/game_mode_settings.h"
 #include "core/static_data.h"
 #include "core/turn_counter.h"
+#include "core/tutorial_progress.h"
 #include "gameplay/asset_spawner.h"
 #include "platform/engine/world.h"
 #include "scenes/game_scene.h"
@@ -28,7 +30,7 @@ class FakeSpawner : public Component {
   Sequence Attempts() {
     for (;;) {
       co_await WaitSeconds(1.0);
-      TurnCounter::OnDecreaseTurns.Raise();
+      events::TurnCounter::OnDecreaseTurns.Raise();
       if (TurnCounter::turns < 0) co_return;
     }
   }
@@ -52,14 +54,14 @@ class ActivityProbe : public Component {
 class StageAdvancer : public Component {
  public:
   StageAdvancer() {
-    ListenWhileActive<&StageAdvancer::To3>(TutorialControl::OnAim);
-    ListenWhileActive<&StageAdvancer::To5>(TutorialControl::OnHeight);
-    ListenWhileActive<&StageAdvancer::To6>(TutorialControl::OnGameEnder);
-    ListenWhileActive<&StageAdvancer::Finished>(TutorialControl::OnAssetNum);
+    ListenWhileActive<&StageAdvancer::To3>(events::TutorialControl::OnAim);
+    ListenWhileActive<&StageAdvancer::To5>(events::TutorialControl::OnHeight);
+    ListenWhileActive<&StageAdvancer::To6>(events::TutorialControl::OnGameEnder);
+    ListenWhileActive<&StageAdvancer::Finished>(events::TutorialControl::OnAssetNum);
   }
-  void To3() { TutorialControl::tutorialStage = 3; }
-  void To5() { TutorialControl::tutorialStage = 5; }
-  void To6() { TutorialControl::tutorialStage = 6; }
+  void To3() { TutorialProgress::tutorialStage = 3; }
+  void To5() { TutorialProgress::tutorialStage = 5; }
+  void To6() { TutorialProgress::tutorialStage = 6; }
   void Finished() { ++finishedHeard; }
   static inline int finishedHeard = 0;
 };
@@ -163,9 +165,9 @@ TEST_F(GameFlow, TheEndOfAGameHandsOverInOrderAndLaterAttemptsNeverEndItAgain) {
   run.Start("short", 20);
   run.RunTo(24);  // the 21st attempt, at 24 s, takes the counter to -1
   // Pieces falling out of the world cause more attempts: one while the end is pending, one after it.
-  TurnCounter::OnDecreaseTurns.Raise();
+  events::TurnCounter::OnDecreaseTurns.Raise();
   run.RunTo(26.5);
-  TurnCounter::OnDecreaseTurns.Raise();
+  events::TurnCounter::OnDecreaseTurns.Raise();
   run.RunTo(40);
   EXPECT_EQ(TurnCounter::turns, -3);
   EXPECT_EQ(run.CounterTexts().back(), "0");
@@ -183,7 +185,7 @@ TEST_F(GameFlow, TheEndOfAGameHandsOverInOrderAndLaterAttemptsNeverEndItAgain) {
 }
 
 TEST_F(GameFlow, AnEndlessGameCountsUpAndNeverEndsByTheCounter) {
-  TutorialControl::tutorialStage = 2;  // no threshold is tested in an endless game
+  TutorialProgress::tutorialStage = 2;  // no threshold is tested in an endless game
   GameRun run;
   run.Start("endless", 0);
   run.RunTo(60);
@@ -219,11 +221,11 @@ TEST_F(GameFlow, TutorialStagesFireAtTheirLimitsInAnyFiniteGame) {
     SCOPED_TRACE(c.name);
     testing::ResetSharedState();
     StaticData::tutorialShown = true;  // the scene's own tutorial removes itself and leaves the stage alone
-    if (c.stageSetAt == 0) TutorialControl::tutorialStage = c.stage;
+    if (c.stageSetAt == 0) TutorialProgress::tutorialStage = c.stage;
     GameRun run;
     run.Start("tutorial", 20);
     run.RunTo(c.stageSetAt);
-    TutorialControl::tutorialStage = c.stage;
+    TutorialProgress::tutorialStage = c.stage;
     run.RunTo(30);
     std::vector<double> expected;
     for (int t = c.firstAt; t <= 24; ++t)
@@ -237,7 +239,7 @@ TEST_F(GameFlow, OtherStagesRaiseNothing) {
   for (int stage : {0, 1, 4, 7, -2}) {
     testing::ResetSharedState();
     StaticData::tutorialShown = true;
-    TutorialControl::tutorialStage = stage;
+    TutorialProgress::tutorialStage = stage;
     GameRun run;
     run.Start("short", 20);
     run.RunTo(30);
@@ -248,7 +250,7 @@ TEST_F(GameFlow, OtherStagesRaiseNothing) {
 
 TEST_F(GameFlow, AGuidedTutorialMovesThroughEveryStageAsTheFoodsRunDown) {
   StaticData::tutorialShown = true;  // the stand-in below plays the tutorial's part
-  TutorialControl::tutorialStage = 2;
+  TutorialProgress::tutorialStage = 2;
   StageAdvancer::finishedHeard = 0;
   GameRun run([](World& w) { w.CreateObject("Tutorial").AddComponent<StageAdvancer>(); });
   run.Start("tutorial", 20);
@@ -261,7 +263,7 @@ TEST_F(GameFlow, AGuidedTutorialMovesThroughEveryStageAsTheFoodsRunDown) {
 }
 
 TEST_F(GameFlow, ALeftoverStageWithNoTutorialInTheSceneReachesNoOne) {
-  TutorialControl::tutorialStage = 6;  // a tutorial completed earlier in the run
+  TutorialProgress::tutorialStage = 6;  // a tutorial completed earlier in the run
   StaticData::tutorialShown = true;
   StageAdvancer::finishedHeard = 0;
   {

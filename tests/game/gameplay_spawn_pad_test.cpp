@@ -3,6 +3,7 @@
 // pad, waiting again.
 #include <gtest/gtest.h>
 
+#include "core/events.h"
 #include "core/static_data.h"
 #include "gameplay/collision_rules.h"
 #include "gameplay/food_templates.h"
@@ -77,7 +78,7 @@ TEST_F(SpawnPad, AFallingTowerPiecePassesThroughThePadAndTheWaitingPiece) {
 TEST_F(SpawnPad, ATapLeavesThePieceOnThePadWaitingAgain) {
   GameObject& piece = WaitingPiece(kApple);
   const int thrown = StaticData::totalFruitThrown;
-  InputControl::OnShoot.Raise(Vec2{0, 0});
+  events::InputControl::OnShoot.Raise(Vec2{0, 0});
   EXPECT_EQ(StaticData::totalFruitThrown, thrown + 1);
   EXPECT_EQ(piece.layer(), CollisionLayers::kPiece);  // a thrown piece
   ASSERT_TRUE(field.StepUntil([&] { return piece.layer() == CollisionLayers::kWaitingPiece; }, 2));
@@ -102,7 +103,7 @@ TEST_F(SpawnPad, TheLipsNeverStopAThrow) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     GameObject& piece = WaitingPiece(c.kind, c.turn);
-    InputControl::OnShoot.Raise(c.swipe);
+    events::InputControl::OnShoot.Raise(c.swipe);
     const float edge = layout.padSize.x / 2 + 0.5f;
     EXPECT_TRUE(field.StepUntil(
         [&] { return std::abs(piece.transform().position().x - layout.padCentre.x) > edge; }, 1.5))

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/events.h"
+#include "core/tutorial_progress.h"
 #include "gameplay/flick_power_display.h"
 #include "platform/render/camera.h"
 #include "platform/render/line_renderer.h"
@@ -19,8 +21,8 @@ namespace {
 class ShotRecorder : public Component {
  public:
   ShotRecorder() {
-    ListenWhileActive<&ShotRecorder::Shot>(InputControl::OnShoot);
-    ListenWhileActive<&ShotRecorder::TutorialSwipe>(TutorialControl::OnSwipe);
+    ListenWhileActive<&ShotRecorder::Shot>(events::InputControl::OnShoot);
+    ListenWhileActive<&ShotRecorder::TutorialSwipe>(events::TutorialControl::OnSwipe);
   }
   void Shot(Vec2 swipe) { shots.push_back(swipe); }
   void TutorialSwipe() { ++tutorialSwipes; }
@@ -126,8 +128,8 @@ TEST_F(Swipe, EachAcceptedReleaseThrowsTheSwipeInViewUnits) {
     GameObject& reader = fresh.world.CreateObject("Input");
     reader.AddComponent<InputControl>();
     ShotRecorder& recorder = reader.AddComponent<ShotRecorder>();
-    TutorialControl::tutorialIsOn = c.tutorialOn;
-    TutorialControl::tutorialStage = c.stage;
+    TutorialProgress::tutorialIsOn = c.tutorialOn;
+    TutorialProgress::tutorialStage = c.stage;
     Play(fresh, c.frames);
     ASSERT_EQ(recorder.shots.size(), c.shots.size());
     for (std::size_t i = 0; i < c.shots.size(); ++i) {

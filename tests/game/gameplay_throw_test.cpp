@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/events.h"
 #include "core/static_data.h"
 #include "platform/platform_context.h"
 #include "platform/prefs/memory_preference_store.h"
@@ -60,7 +61,7 @@ TEST_F(Throwing, TheSwipeGivesImpulseAndASpinAgainstItsSideways) {
     GameObject& piece = RestingPiece();
     auto& body = *piece.GetComponent<Rigidbody2D>();
     const int thrownBefore = StaticData::totalFruitThrown;
-    InputControl::OnShoot.Raise(c.swipe);
+    events::InputControl::OnShoot.Raise(c.swipe);
     // force 10, mass 1: the velocity is ten times the swipe at once.
     EXPECT_NEAR(body.velocity().x, c.swipe.x * 10, 1e-4);
     EXPECT_NEAR(body.velocity().y, c.swipe.y * 10, 1e-4);
@@ -79,7 +80,7 @@ TEST_F(Throwing, EveryThrowIsSavedAndTheThousandthAsksForItsAchievementOnce) {
   StaticData::totalFruitThrown = 997;
   RestingPiece();
   for (int i = 0; i < 4; ++i) {  // the 998th to the 1001st
-    InputControl::OnShoot.Raise(Vec2{0, 0});
+    events::InputControl::OnShoot.Raise(Vec2{0, 0});
     field.Step();
   }
   EXPECT_EQ(StaticData::totalFruitThrown, 1001);
@@ -93,7 +94,7 @@ TEST_F(Throwing, TheThrowCountStopsAtItsLargestValue) {
   StaticData::totalFruitThrown = std::numeric_limits<std::int32_t>::max() - 1;
   RestingPiece();
   for (int i = 0; i < 3; ++i) {
-    InputControl::OnShoot.Raise(Vec2{0, 0});
+    events::InputControl::OnShoot.Raise(Vec2{0, 0});
     field.Step();
   }
   EXPECT_EQ(StaticData::totalFruitThrown, std::numeric_limits<std::int32_t>::max());
@@ -105,17 +106,17 @@ TEST_F(Throwing, ThrowingTheLastUnthrownKindAsksForAllFoodsThenEveryThrowAsksAga
   ThrownFoodTracker::thrownFoods.fill("1");
   ThrownFoodTracker::thrownFoods[41] = "0";
   GameObject& other = RestingPiece(3);
-  InputControl::OnShoot.Raise(Vec2{0, 0});  // a kind thrown before: still one missing
+  events::InputControl::OnShoot.Raise(Vec2{0, 0});  // a kind thrown before: still one missing
   EXPECT_EQ(Unlocks(GPGSIds::achievement_variety_is_the_spice_of_life), 0);
   field.world.Destroy(other);
   field.Step();
 
   RestingPiece(41);
-  InputControl::OnShoot.Raise(Vec2{0, 0});
+  events::InputControl::OnShoot.Raise(Vec2{0, 0});
   EXPECT_EQ(ThrownFoodTracker::thrownFoods[41], "1");
   EXPECT_EQ(Unlocks(GPGSIds::achievement_variety_is_the_spice_of_life), 1);
   field.Step();
-  InputControl::OnShoot.Raise(Vec2{0, 0});
+  events::InputControl::OnShoot.Raise(Vec2{0, 0});
   EXPECT_EQ(Unlocks(GPGSIds::achievement_variety_is_the_spice_of_life), 2);
 }
 

@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "core/events.h"
 #include "core/game_mode_settings.h"
-#include "core/game_over_screen.h"
 #include "core/static_data.h"
+#include "menus/game_over_screen.h"
 #include "menus/in_game_settings.h"
 #include "platform/engine/world.h"
 #include "platform/input/back_key.h"
@@ -219,7 +220,7 @@ TEST_F(Fan, TheBackKeyOpensFoldsAndAfterTheGameLeavesForTheMenu) {
   EXPECT_FALSE(InGameSettings::settingsOpen);
   ExpectXs(Xs(), {0, 0, 0});
 
-  GameOverScreen::OnGameOver.Raise();
+  events::GameOverScreen::OnGameOver.Raise();
   trace.Clear();
   BackKey::Press();
   RunFor(0.1);
