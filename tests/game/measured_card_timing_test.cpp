@@ -3,7 +3,7 @@
 // shows at all.
 #include <gtest/gtest.h>
 
-#include "core/game_over_screen.h"
+#include "menus/game_over_screen.h"
 #include "platform/engine/world.h"
 #include "platform/render/camera.h"
 #include "scoring/check_height.h"
