@@ -3,12 +3,11 @@
 // shows at all.
 #include <gtest/gtest.h>
 
-#include "menus/game_over_screen.h"
+#include "core/events.h"
 #include "platform/engine/world.h"
 #include "platform/render/camera.h"
 #include "scoring/check_height.h"
 #include "scoring/game_over_after_measuring.h"
-#include "scoring/win_state.h"
 #include "support/shared_state.h"
 
 namespace tt {
@@ -72,12 +71,12 @@ TEST_F(MeasuredCard, TheCardWaitsWhileTheBarMeasuresInViewAndGrowsOnceItHasDone)
     GameObject* bar = rig.bar;
     CheckHeight::measuring = true;
     bar->transform().localPosition = {0, -2, 0};
-    GameOverScreen::OnGameOver.Raise();
+    events::GameOverScreen::OnGameOver.Raise();
     for (int frame = 0; frame < 120; ++frame) {
       rig.world.RunFrame(CardRig::kFrame);
       ASSERT_LT(rig.CardScale(), 0.001f) << "shown over a bar still measuring, at frame " << frame;
     }
-    if (c.win) WinState::OnWin.Raise();
+    if (c.win) events::WinState::OnWin.Raise();
     if (c.stopMeasuring) CheckHeight::measuring = false;
     bar->transform().localPosition = {0, c.barRisesTo, 0};
     const int frames = rig.FramesUntilShown(2);
