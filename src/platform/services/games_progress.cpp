@@ -109,9 +109,10 @@ std::size_t GamesProgress::DropOldest(std::size_t bytes) {
     freed += d.bytes;
     ++dropped;
   }
-  for (auto& [id, dates] : scoreDates) {
-    std::vector<ScoreEntry>& top = leaderboards_[id].top;
-    std::erase_if(top, [&](const ScoreEntry& e) {
+  for (const auto& entry : scoreDates) {
+    const std::vector<const std::string*>& dates = entry.second;
+    std::vector<ScoreEntry>& top = leaderboards_[entry.first].top;
+    std::erase_if(top, [&dates](const ScoreEntry& e) {
       return std::find(dates.begin(), dates.end(), &e.date) != dates.end();
     });
   }
