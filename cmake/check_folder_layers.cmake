@@ -1,9 +1,10 @@
-# Checks the includes of every folder under a source tree against the table of folder layers, the one
+# Checks the includes of every folder under a source tree against the picture and table of folder layers
 # that docs/architecture.md shows between its "folder-layers" markers. A folder may include its own
-# files, those of the folders its row names, and (every folder but platform/ itself) platform/.
+# files, those of the folders its row names, and (every folder but platform/ itself) platform/; a row
+# may name only folders that the picture shows on a lower line.
 #   cmake -DTABLE=docs/architecture.md -DSOURCES=src -P cmake/check_folder_layers.cmake
-# Fails with one line per include that goes where the table does not allow, per folder that has no row
-# and per cycle in the table itself: the table is the picture of the layers, so it must have none.
+# Fails with one line per include that goes where the table does not allow, per folder that has no row,
+# per row that disagrees with the picture, and per cycle in the table.
 cmake_minimum_required(VERSION 3.20)
 
 if(NOT TABLE OR NOT SOURCES)
@@ -21,7 +22,38 @@ if(begin EQUAL -1 OR end EQUAL -1 OR end LESS begin)
 endif()
 math(EXPR length "${end} - ${begin}")
 string(SUBSTRING "${doc}" ${begin} ${length} table)
+# Semicolons and brackets would split or glue CMake's list items; the table needs neither.
+string(REPLACE ";" "," table "${table}")
+string(REPLACE "[" "(" table "${table}")
+string(REPLACE "]" ")" table "${table}")
 string(REPLACE "\n" ";" rows "${table}")
+
+# The picture: the fenced block, one layer per line, top to bottom. level_<folder> is its line.
+set(pictured "")
+set(in_picture FALSE)
+set(line_number 0)
+foreach(row IN LISTS rows)
+  if(row MATCHES "^```")
+    if(in_picture)
+      break()
+    endif()
+    set(in_picture TRUE)
+    continue()
+  endif()
+  if(NOT in_picture)
+    continue()
+  endif()
+  math(EXPR line_number "${line_number} + 1")
+  string(REGEX MATCHALL " [a-z_]+/" names " ${row}")
+  foreach(name IN LISTS names)
+    string(REGEX REPLACE "^ ([a-z_]+)/$" "\\1" name "${name}")
+    if(name IN_LIST pictured)
+      message(FATAL_ERROR "check_folder_layers: the picture of ${TABLE} shows ${name}/ twice")
+    endif()
+    list(APPEND pictured "${name}")
+    set(level_${name} ${line_number})
+  endforeach()
+endforeach()
 
 # One row per folder: | `folder/` | `below/` `other/` ... | why |
 set(folders "")
@@ -46,6 +78,24 @@ foreach(folder IN LISTS folders)
       list(APPEND faults "the row of ${folder}/ names ${other}/, which has no row of its own")
     endif()
   endforeach()
+endforeach()
+
+# The picture and the table agree: every folder in both, and every row names only folders it shows lower.
+foreach(folder IN LISTS folders)
+  if(NOT folder IN_LIST pictured)
+    list(APPEND faults "${folder}/ has a row but no place in the picture")
+    continue()
+  endif()
+  foreach(other IN LISTS may_${folder})
+    if(other IN_LIST pictured AND NOT level_${other} GREATER level_${folder})
+      list(APPEND faults "the row of ${folder}/ lets it include ${other}/, which the picture does not show below it")
+    endif()
+  endforeach()
+endforeach()
+foreach(name IN LISTS pictured)
+  if(NOT name IN_LIST folders)
+    list(APPEND faults "the picture shows ${name}/, which has no row")
+  endif()
 endforeach()
 
 # The table has no cycle: take away, again and again, every folder whose allowed folders are all gone.

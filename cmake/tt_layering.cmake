@@ -54,9 +54,10 @@ function(tt_layering_tests)
   endforeach()
 endfunction()
 
-# The game's folders include only downward, by the table of folder layers in docs/architecture.md. The
-# check reads that table itself, so the picture and the rule cannot drift apart; two more cases run it
-# on a small tree that breaks the rule and on a table with a cycle, and pass only when it refuses them.
+# The game's folders include only downward, by the picture and table of folder layers in
+# docs/architecture.md. The check reads both from the page itself, so the page and the rule cannot drift
+# apart; three more cases run it on a small tree that breaks the rule, on a table with a cycle and on a
+# picture upside down, and pass only when it refuses them.
 function(tt_folder_layer_tests)
   set(fixture ${CMAKE_SOURCE_DIR}/cmake/layering/folder_layers)
   add_test(NAME Layering.GameFoldersIncludeOnlyDownward
@@ -74,4 +75,9 @@ function(tt_folder_layer_tests)
                    -P ${CMAKE_SOURCE_DIR}/cmake/check_folder_layers.cmake)
   set_tests_properties(Layering.FolderCheckCatchesACycleInItsTable PROPERTIES
                        PASS_REGULAR_EXPRESSION "the table allows a cycle among high/ low/")
+  add_test(NAME Layering.FolderCheckCatchesATableThatDisagreesWithItsPicture
+           COMMAND ${CMAKE_COMMAND} -DTABLE=${fixture}/upside_down.md -DSOURCES=${fixture}/src
+                   -P ${CMAKE_SOURCE_DIR}/cmake/check_folder_layers.cmake)
+  set_tests_properties(Layering.FolderCheckCatchesATableThatDisagreesWithItsPicture PROPERTIES
+                       PASS_REGULAR_EXPRESSION "the row of high/ lets it include low/, which the picture does not show below it")
 endfunction()
