@@ -250,5 +250,17 @@ TEST(OutputFile, ARecordingReplacesItsFileOnlyWhenComplete) {
   EXPECT_THAT(FolderNames(folder.path()), ElementsAre("data", "latest.mp4", "promo.mp4"));
 }
 
+// A run that ends before its first frame has nothing to record: it fails, and no video is left.
+TEST(OutputFile, ARecordingWithoutAFrameFailsAndLeavesNoFile) {
+  TempFolder folder;
+  TempFolder data;
+  const auto r = testing::RunTottertop("--scene 1 --seconds 0 --size 180x320 --record " +
+                                       (folder / "v.mp4").string() + " --data-dir " + data.path().string());
+  EXPECT_EQ(r.status, 1) << r.err;
+  EXPECT_THAT(r.err, HasSubstr("no frame was drawn"));
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  EXPECT_THAT(FolderNames(folder.path()), ::testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace tt

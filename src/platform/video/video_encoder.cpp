@@ -188,6 +188,12 @@ bool VideoEncoder::Finish(std::string* error) {
       return false;
     }
   }
+  // A video without a single frame is no video (ffmpeg would leave an MP4 with no streams in it).
+  if (frames_ == 0) {
+    *error = "no frame was drawn, so there is no video to write to " + settings_.output.string();
+    abandon();
+    return false;
+  }
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
     *error = ExitText(status) + " while writing " + settings_.output.string();
     abandon();

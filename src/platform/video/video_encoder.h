@@ -31,7 +31,8 @@ class VideoEncoder {
 
   // False (and an error line) when the frame has the wrong size or ffmpeg has stopped taking frames.
   bool WriteFrame(const RgbaImage& frame, std::string* error);
-  // Ends the stream and waits for ffmpeg to write the file. False and an error line when it failed.
+  // Ends the stream and waits for ffmpeg to write the file. False and an error line when it failed, or
+  // when not one frame was written (then no file is left, as for any failure).
   bool Finish(std::string* error);
   int framesWritten() const { return frames_; }
 
