@@ -8,6 +8,7 @@
 #include "app/choose_language.h"
 #include "app/fresh_seed.h"
 #include "app/frame_outputs.h"
+#include "app/frame_pacer.h"
 #include "app/headless_loop.h"
 #include "app/mode_start.h"
 #include "app/options.h"
@@ -191,7 +192,8 @@ void RunInWindow(World& world, const Options& opts, Window& window, PlatformServ
     services.WaitForSaves();
   });
   if (FullscreenRemembered()) window.SetFullscreen(true);
-  RunWindow(world, window, opts.seconds, outputs);
+  const std::unique_ptr<FrameClock> clock = RealFrameClock();
+  RunWindow(world, window, opts.seconds, outputs, *clock);
   SetSaveHook({});
 }
 

@@ -1,9 +1,9 @@
 #include "app/window_loop.h"
 
-#include <algorithm>
 #include <cstdio>
 
 #include "app/frame_outputs.h"
+#include "app/frame_pacer.h"
 #include "platform/audio/audio_output.h"
 #include "platform/engine/world.h"
 #include "platform/input/back_key.h"
@@ -69,11 +69,12 @@ bool DeliverInput(World& world, const WindowEvent& e) {
   }
 }
 
-void RunWindow(World& world, Window& window, std::optional<double> seconds, FrameOutputs& outputs) {
+void RunWindow(World& world, Window& window, std::optional<double> seconds, FrameOutputs& outputs,
+               FrameClock& clock) {
   using K = WindowEvent::Kind;
   bool background = false;
   bool quit = false;
-  double last = Window::Now();
+  FramePacer pacer(clock, window.DisplayHz());
 
   auto handle = [&](const WindowEvent& e) {
     switch (e.kind) {
@@ -96,7 +97,7 @@ void RunWindow(World& world, Window& window, std::optional<double> seconds, Fram
         if (background) {
           background = false;
           AudioOutput::Current().ResumeAll();
-          last = Window::Now();  // the time away is not game time
+          pacer.Restart();  // the time away is not game time
           Pointer::Reset(world);
           window.ResetPointer();
         }
@@ -120,9 +121,7 @@ void RunWindow(World& world, Window& window, std::optional<double> seconds, Fram
       if (window.Wait(e, 250)) handle(e);
       continue;
     }
-    const double now = Window::Now();
-    const double dt = std::clamp(now - last, 0.0, kMaxFrameSeconds);
-    last = now;
+    const double dt = pacer.NextFrame();
     outputs.Before(world.clock().time + dt);
     world.RunFrame(dt);
     outputs.After(world, world.clock().time);

@@ -9,6 +9,8 @@
 #include <functional>
 #include <optional>
 
+#include "app/frame_pacer.h"  // FrameClock, kMaxFrameSeconds
+
 namespace tt {
 
 class World;
@@ -31,11 +33,10 @@ void RememberFullscreen(bool on);
 // keyboard focus, as the window loop does with each event: false for an event that is not input.
 bool DeliverInput(World& world, const WindowEvent& event);
 
-// The longest time step a frame may take: after a stall the game slows down instead of jumping.
-inline constexpr double kMaxFrameSeconds = 0.1;
-
 // Runs until the window closes, the World asks to quit, or `seconds` of game time have passed (at
-// least one frame is always drawn), handing every frame to `outputs`.
-void RunWindow(World& world, Window& window, std::optional<double> seconds, FrameOutputs& outputs);
+// least one frame is always drawn), handing every frame to `outputs`. Frames are timed and paced by
+// `clock` (see frame_pacer.h) at the window's display rate.
+void RunWindow(World& world, Window& window, std::optional<double> seconds, FrameOutputs& outputs,
+               FrameClock& clock);
 
 }  // namespace tt

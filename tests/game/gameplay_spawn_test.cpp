@@ -39,12 +39,14 @@ struct SpawnRig {
     spawn.SetTag("SpawnPoint");
     spawn.transform().localPosition = {0, 0.6f, 0};
     field.world.CreateObject("Counter").AddComponent<TurnCounter>();
-    field.world.CreateObject("Spawner").AddComponent<AssetSpawner>().asset = {kind};
+    spawner = &field.world.CreateObject("Spawner").AddComponent<AssetSpawner>();
+    spawner->asset = {kind};
   }
   int Raised(const std::string& name) const { return static_cast<int>(trace.RaiseTimes(name).size()); }
 
   testing::TraceCapture trace;
   testing::GameplayWorld field;
+  AssetSpawner* spawner = nullptr;
   int built = 0;
   Template kind{"counted", [this](World& w) -> GameObject& {
                   ++built;
@@ -136,6 +138,30 @@ TEST_F(Spawning, APieceFallingOutOfTheWorldIsRemovedAndTheNextOneScheduled) {
   EXPECT_EQ(field.world.FindWithTag("Asset"), nullptr);  // gone, and not counted as waiting
   ASSERT_TRUE(field.StepUntil([&] { return built == 2; }, 1));
   EXPECT_EQ(CurrentGame::Turns(), 18);
+}
+
+// The game's start switches the spawner off and on while a spawn may be on its way (a replay): the
+// fresh cycle makes the one piece of the first turn, and the spawn from before never arrives.
+TEST_F(Spawning, SwitchedOffAndOnDuringAPendingSpawnItMakesOnlyTheFreshCyclesPiece) {
+  SpawnRig rig;
+  testing::GameplayWorld& field = rig.field;
+  ASSERT_TRUE(field.StepUntil([&] { return rig.Raised("AssetSpawner.OnSpawnAsset") == 1; }, 1));
+  field.Step(10);  // 0.2 s into the 0.75 s wait
+  ASSERT_TRUE(AssetSpawner::spawnPending());
+  ASSERT_EQ(rig.built, 0);
+
+  GameObject& spawner = rig.spawner->gameObject();
+  spawner.SetActive(false);
+  spawner.SetActive(true);
+  field.Step(100);  // two seconds: long past both the old spawn's time and the new one's
+
+  EXPECT_EQ(rig.built, 1);
+  EXPECT_EQ(rig.Raised("TurnCounter.OnDecreaseTurns"), 1) << "one turn counted, not two";
+  EXPECT_EQ(field.world.FindAllWithTag("Asset").size(), 1u);
+  const std::vector<double> scheduled = rig.trace.RaiseTimes("AssetSpawner.OnSpawnAsset");
+  const std::vector<double> attempts = rig.trace.RaiseTimes("TurnCounter.OnDecreaseTurns");
+  ASSERT_EQ(scheduled.size(), 2u) << "the fresh cycle scheduled its own spawn";
+  EXPECT_GE(attempts.at(0) - scheduled[1], 0.75 - 1e-9) << "and the piece came from it, not the old one";
 }
 
 }  // namespace

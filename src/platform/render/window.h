@@ -54,6 +54,8 @@ class Window {
 
   // Seconds from a steady clock, for the frame loop's real time.
   static double Now();
+  // The refresh rate of the display the window is on, in frames a second; 0 when it is not known.
+  double DisplayHz() const;
 
  private:
   struct Impl;

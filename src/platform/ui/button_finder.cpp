@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/echoed_text.h"
 #include "platform/engine/game_object.h"
 #include "platform/render/screen.h"
 #include "platform/ui/button.h"
@@ -97,8 +98,8 @@ ButtonPress FindButtonToPress(const World& world, std::string_view textOrName) {
     found.screen = *middle;
   });
   if (!found.button) {
-    found.why = matches == 0 ? "no active button shows '" + std::string(textOrName) + "' or is named so"
-                             : "the button '" + std::string(textOrName) + "' is off the screen or covered";
+    found.why = matches == 0 ? "no active button shows '" + Echoed(textOrName) + "' or is named so"
+                             : "the button '" + Echoed(textOrName) + "' is off the screen or covered";
   }
   return found;
 }
