@@ -26,6 +26,7 @@
 #include "platform/ui/text_label.h"
 #include "platform/ui/ui_input.h"
 #include "scenes/scenes.h"
+#include "support/progress.h"
 #include "support/shared_state.h"
 
 namespace tt {
@@ -44,7 +45,7 @@ class MenuKeys : public ::testing::Test {
  protected:
   void SetUp() override {
     testing::ResetSharedState();
-    StaticData::tutorialShown = true;
+    testing::SetProgress({.tutorialShown = true});
     StaticData::SaveData();  // the menu reads the progress again as it opens
     RegisterScenes(world.scenes());
     // As the app adds them: the keys' presses reach the pointer in the frame they arrive.
@@ -124,13 +125,13 @@ TEST_F(MenuKeys, TabAndEnterChooseAModeAndEscapeGoesBack) {
   Key(SDL_SCANCODE_KP_ENTER);
   Wait(2);
   EXPECT_EQ(world.currentScene(), kGameScene);
-  EXPECT_EQ(StaticData::currentGameType, "long");
+  EXPECT_EQ(CurrentGame::Mode(), GameMode::Long);
 }
 
 // In a game nothing is focused until a key asks, so Space or Enter (a player used to them from another
 // game) do nothing; a focus chosen with Tab presses the fan's button as a click does.
 TEST_F(MenuKeys, InAGameEnterDoesNothingUntilAButtonIsChosen) {
-  StaticData::currentGameType = "short";
+  testing::SetGame({.mode = GameMode::Short});
   GameModeSettings::assets = 20;
   world.LoadSceneNow(kGameScene);
   Wait(4);

@@ -25,6 +25,7 @@
 #include "platform/ui/text_label.h"
 #include "scenes/scenes.h"
 #include "support/scene_run.h"
+#include "support/progress.h"
 #include "support/shared_state.h"
 
 namespace tt {
@@ -121,7 +122,7 @@ class PaletteContrast : public ::testing::Test {
 };
 
 TEST_F(PaletteContrast, EveryPanelOfTheMenu) {
-  StaticData::tutorialShown = true;
+  testing::SetProgress({.tutorialShown = true});
   StaticData::SaveData();  // the menu reads the progress again as it opens
   run.world.LoadSceneNow(kMenuScene);
   run.RunTo(2.5);
@@ -141,8 +142,8 @@ TEST_F(PaletteContrast, EveryPanelOfTheMenu) {
 }
 
 TEST_F(PaletteContrast, TheGameItsFanAndItsEnd) {
-  StaticData::tutorialShown = true;
-  StaticData::currentGameType = "short";
+  testing::SetProgress({.tutorialShown = true});
+  testing::SetGame({.mode = GameMode::Short});
   GameModeSettings::assets = 20;
   run.world.LoadSceneNow(kGameScene);
   run.RunTo(5);
