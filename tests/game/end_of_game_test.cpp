@@ -197,6 +197,26 @@ TEST_F(EndOfGame, LeavingSavesAndCoversTheScreenEvenWithoutAGameOver) {
   EXPECT_EQ(curtain->color, GameOverScreen::kCurtainColor);
 }
 
+TEST(GamesServiceStart, TheInstanceReadsAsGoneOnceItsRunHasEnded) {
+  RecordingGamesClient games;
+  MemoryPreferenceStore store;
+  ScopedPlatformContext context{&store, &games};
+  auto run = [] {
+    World world;
+    world.scenes().Register(0, "menu",
+                            [](World& w) { w.CreateObject("games").AddComponent<GooglePlayInit>(); });
+    world.LoadSceneNow(0);
+    EXPECT_NE(GooglePlayInit::onlineServicesInstance.get(), nullptr);
+  };
+  run();
+  EXPECT_EQ(GooglePlayInit::onlineServicesInstance.get(), nullptr);
+  run();  // the next run's first copy is the instance again, and signs in
+  int signIns = 0;
+  for (const auto& call : games.Calls())
+    signIns += call.op == "signin";
+  EXPECT_EQ(signIns, 2);
+}
+
 TEST(GamesServiceStart, SignsInOncePerRunAndLaterCopiesRemoveThemselves) {
   RecordingGamesClient games;
   MemoryPreferenceStore store;
@@ -206,12 +226,12 @@ TEST(GamesServiceStart, SignsInOncePerRunAndLaterCopiesRemoveThemselves) {
   world.scenes().Register(0, "menu",
                           [](World& w) { w.CreateObject("games").AddComponent<GooglePlayInit>(); });
   world.LoadSceneNow(0);
-  GooglePlayInit* first = GooglePlayInit::onlineServicesInstance;
+  GooglePlayInit* first = GooglePlayInit::onlineServicesInstance.get();
   ASSERT_NE(first, nullptr);
   world.LoadScene(0);
   world.RunFrame(0.02);
   world.RunFrame(0.02);
-  EXPECT_EQ(GooglePlayInit::onlineServicesInstance, first);
+  EXPECT_EQ(GooglePlayInit::onlineServicesInstance.get(), first);
   int signIns = 0;
   for (const auto& call : games.Calls())
     signIns += call.op == "signin";
