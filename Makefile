@@ -98,10 +98,24 @@ BUILDFLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
 package:
 	@scripts/deps package
 	@cmake -S . -B $(PACKAGE) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTT_WERROR=ON -DTT_TESTS=OFF \
-	  -DTT_INSTALL_BINDIR=games -DCMAKE_CXX_FLAGS="$$($(BUILDFLAGS) CPPFLAGS) $$($(BUILDFLAGS) CXXFLAGS)" \
+	  -DTT_INSTALL_BINDIR=games -DTT_INSTALL_DATADIR=share/games/tottertop -DCMAKE_INSTALL_PREFIX=/usr \
+	  -DTT_SYSTEM_TEXT_FONT=/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf -DCMAKE_CXX_FLAGS="$$($(BUILDFLAGS) CPPFLAGS) $$($(BUILDFLAGS) CXXFLAGS)" \
 	  -DCMAKE_EXE_LINKER_FLAGS="$$($(BUILDFLAGS) LDFLAGS)" >/dev/null
 	@cmake --build $(PACKAGE) -j $(JOBS)
 	@cpack -G DEB --config $(PACKAGE)/CPackConfig.cmake -B $(abspath $(PACKAGE))
+
+# Judges the package as a distribution would, with Debian's own tools, installed for this target only:
+# lintian (a tag of warning or error fails it; informational ones are listed), desktop-file-validate on
+# the desktop entry and appstreamcli on the AppStream metainfo (anything either says fails it).
+CHECK := $(PACKAGE)/check
+package-check: package
+	@scripts/deps package-check
+	@lintian --fail-on error,warning --display-info $(PACKAGE)/tottertop_*.deb
+	@rm -rf $(CHECK) && mkdir -p $(CHECK) && dpkg-deb -x $(PACKAGE)/tottertop_*.deb $(CHECK)
+	@out=$$(desktop-file-validate $(CHECK)/usr/share/applications/tottertop.desktop 2>&1); \
+	  if [ -n "$$out" ]; then echo "$$out"; exit 1; fi
+	@appstreamcli validate --no-net --pedantic $(CHECK)/usr/share/metainfo/tottertop.metainfo.xml
+	@echo "package-check: lintian, desktop-file-validate and appstreamcli have nothing to say"
 
 # The browser build (README: "In a browser"): build/web/ holds the page, ready for any static host.
 # The host tools make the assets; the libraries come from Debian's sources, built once and cached

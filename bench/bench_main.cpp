@@ -59,7 +59,8 @@ const std::vector<Row>& Rows() {
   static const std::vector<Row> rows = {
     {"engine step, tower of 50 pieces", "us", {"EngineOverhead/50", "engine_us"}, Source{"EngineOverhead/50", "box2d_us"}, "ratio <= 1.10"},
     {"engine step, tower of 200 pieces", "us", {"EngineOverhead/200", "engine_us"}, Source{"EngineOverhead/200", "box2d_us"}, "ratio <= 1.10"},
-    {"engine step, tower of 1000 pieces", "us", {"EngineOverhead/1000", "engine_us"}, Source{"EngineOverhead/1000", "box2d_us"}, "ratio <= 1.10"},
+    {"engine step, tower of 1000 pieces", "us", {"EngineOverhead/1000", "engine_us"}, Source{"EngineOverhead/1000", "box2d_us"}, "ratio <= 1.05"},
+    {"engine step, tower of 3000 pieces", "us", {"EngineOverhead/3000", "engine_us"}, Source{"EngineOverhead/3000", "box2d_us"}, "ratio <= 1.05"},
     {"1000-piece wall: simulated s per wall s", "x", {"EngineOverhead/1000", "simulated_per_wall"}, Source{"EngineOverhead/1000", "box2d_simulated_per_wall"}, ">= 4"},
     {"game scene, 1000-piece tower: sim s per wall s", "x", {"EndlessTower/1000/iterations:1", "simulated_per_wall"}, none, ">= 4"},
     {"  its frame while pieces land (p50)", "ms", {"EndlessTower/1000/iterations:1", "frame_p50_ms"}, none, ""},

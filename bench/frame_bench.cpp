@@ -124,7 +124,7 @@ void GameTowerFrame(benchmark::State& state) {
 
 BENCHMARK(EngineFrame)->Arg(25)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PlainBox2DStep)->Arg(25)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
-BENCHMARK(EngineOverhead)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(EngineOverhead)->Arg(50)->Arg(200)->Arg(1000)->Arg(3000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(EngineFrameSplit)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(GameTowerFrame)
     ->Args({50, 0})

@@ -5,6 +5,17 @@
 #   <build>/share/tottertop/licenses/  the licence of everything shipped that is not ours: the fonts and
 #                                      the soundfont the clips are rendered with
 set(TT_SHARE_OUT ${PROJECT_BINARY_DIR}/share/tottertop)
+
+# Where an install puts the binary and the data, under the prefix; the binary finds the data by the path
+# from one to the other. Debian keeps games in /usr/games and their data in /usr/share/games.
+include(GNUInstallDirs)
+set(TT_INSTALL_BINDIR "${CMAKE_INSTALL_BINDIR}" CACHE STRING
+    "Folder of the binary under the prefix (make package sets games)")
+set(TT_INSTALL_DATADIR "${CMAKE_INSTALL_DATADIR}/tottertop" CACHE STRING
+    "Folder of the game's data under the prefix (make package sets share/games/tottertop)")
+# A distribution's package reads the text font from the font's own package instead of shipping a copy.
+set(TT_SYSTEM_TEXT_FONT "" CACHE FILEPATH
+    "Read the text font from this installed file, not from the game's data (make package: fonts-comfortaa's)")
 set(TT_TEXT_FONT "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf" CACHE FILEPATH
     "Text font copied into the game (Debian package fonts-comfortaa)")
 set(TT_TEXT_FONT_LICENSE "/usr/share/doc/fonts-comfortaa/copyright" CACHE FILEPATH "Licence of TT_TEXT_FONT")

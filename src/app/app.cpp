@@ -8,6 +8,7 @@
 #include "app/choose_language.h"
 #include "app/fresh_seed.h"
 #include "app/frame_outputs.h"
+#include "app/frame_pacer.h"
 #include "app/headless_loop.h"
 #include "app/mode_start.h"
 #include "app/options.h"
@@ -37,6 +38,7 @@
 #include "platform/render/window.h"
 #include "platform/services/games_client.h"
 #include "platform/trace/trace.h"
+#include "platform/ui/key_focus.h"
 #include "platform/ui/ui_input.h"
 #include "scenes/scenes.h"
 
@@ -125,6 +127,7 @@ std::optional<int> OpenPlatform(const Options& opts, RunPlatform& platform, Star
   if (!opts.headless) {
     WindowOptions shape;
     if (opts.size) {
+      shape.sizeAsked = true;
       shape.width = opts.size->width;
       shape.height = opts.size->height;
     }
@@ -158,6 +161,8 @@ RenderSystem* AddSystems(World& world, const Options& opts, RunPlatform& platfor
                          PlatformServices& services) {
   if (platform.sound) world.AddSystem<SoundReady>(*platform.sound);
   RegisterScenes(world.scenes());
+  // The keyboard's presses of buttons go through the pointer, so its keys are taken first.
+  world.AddSystem<KeyFocusSystem>();
   world.AddSystem<PointerSystem>();
   world.AddSystem<BackKeySystem>();
   world.AddSystem<UISystem>();
@@ -186,7 +191,9 @@ void RunInWindow(World& world, const Options& opts, Window& window, PlatformServ
     StaticData::SaveData();
     services.WaitForSaves();
   });
-  RunWindow(world, window, opts.seconds, opts.fps, outputs);
+  if (FullscreenRemembered()) window.SetFullscreen(true);
+  const std::unique_ptr<FrameClock> clock = RealFrameClock();
+  RunWindow(world, window, opts.seconds, opts.fps, outputs, *clock);
   SetSaveHook({});
 }
 

@@ -1,9 +1,10 @@
 #include "app/class_wide_state.h"
 
+#include "audio/audio_control.h"
+#include "core/current_game.h"
 #include "core/game_mode_settings.h"
 #include "core/static_data.h"
 #include "core/thrown_food_tracker.h"
-#include "core/turn_counter.h"
 #include "core/tutorial_progress.h"
 #include "gameplay/asset_spawner.h"
 #include "gameplay/input_control.h"
@@ -11,9 +12,9 @@
 #include "localisation/menu_localiser.h"
 #include "menus/in_game_settings.h"
 #include "platform/render/screen.h"
-#include "scoring/best_height_tracker.h"
 #include "scoring/check_height.h"
 #include "scoring/constant_height_check.h"
+#include "services/google_play_init.h"
 
 namespace tt {
 
@@ -21,7 +22,7 @@ void ResetAllClassWideState() {
   StaticData::ResetClassWideState();
   ThrownFoodTracker::ResetClassWideState();
   GameModeSettings::ResetClassWideState();
-  TurnCounter::ResetClassWideState();
+  CurrentGame::ResetClassWideState();
   AssetSpawner::ResetClassWideState();
   MoveByTouch::ResetClassWideState();
   InputControl::ResetClassWideState();
@@ -30,7 +31,8 @@ void ResetAllClassWideState() {
   TutorialProgress::ResetClassWideState();
   ConstantHeightCheck::ResetClassWideState();
   CheckHeight::ResetClassWideState();
-  BestHeightTracker::ResetClassWideState();
+  AudioControl::ResetClassWideState();
+  GooglePlayInit::ResetClassWideState();
   Screen::Reset();
 }
 

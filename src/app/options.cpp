@@ -1,8 +1,11 @@
 #include "app/options.h"
 
 #include <charconv>
+#include <cmath>
 #include <functional>
 #include <sstream>
+
+#include "platform/engine/echoed_text.h"
 
 namespace tt {
 
@@ -32,6 +35,13 @@ bool ParseNumber(const std::string& text, T& out) {
   return ec == std::errc() && p == end;
 }
 
+// A time on the command line (a run's length, a press, a screenshot): finite, and within a day, which
+// no run of the game needs to exceed; an infinite or absurd one is a typing error, not a run for ever.
+constexpr double kLongestRunSeconds = 24 * 60 * 60;
+bool ParseSeconds(const std::string& text, double& out) {
+  return ParseNumber(text, out) && std::isfinite(out) && out >= 0 && out <= kLongestRunSeconds;
+}
+
 // A window or frame smaller than this shows nothing useful; a larger one is a typing error.
 constexpr int kMinSide = 64;
 constexpr int kMaxSide = 8192;
@@ -42,7 +52,7 @@ std::string OneOf(const std::string& v, std::initializer_list<const char*> allow
   std::string list;
   for (const char* a : allowed)
     list += std::string(list.empty() ? "" : "|") + a;
-  return std::string(what) + " must be one of " + list + ", not '" + v + "'";
+  return std::string(what) + " must be one of " + list + ", not '" + Echoed(v) + "'";
 }
 
 const std::vector<OptionRow>& Rows() {
@@ -65,15 +75,15 @@ const std::vector<OptionRow>& Rows() {
       {"--scene", "N", nullptr, "open scene N first (0 menu, 1 game, 2 measured game, 3 promotional clip)",
        [](Options& o, const std::string& v) {
          int n = 0;
-         if (!ParseNumber(v, n) || n < 0) return "--scene needs a scene number, not '" + v + "'";
+         if (!ParseNumber(v, n) || n < 0) return "--scene needs a scene number, not '" + Echoed(v) + "'";
          o.scene = n;
          return std::string();
        }},
       {"--seconds", "S", nullptr, "stop after S seconds (simulated when headless)",
        [](Options& o, const std::string& v) {
          double s = 0;
-         if (!ParseNumber(v, s) || !(s >= 0) || s > 1e7)
-           return "--seconds needs a number of seconds, not '" + v + "'";
+         if (!ParseSeconds(v, s))
+           return "--seconds needs a number of seconds from 0 to 86400 (a day), not '" + Echoed(v) + "'";
          o.seconds = s;
          return std::string();
        }},
@@ -83,7 +93,7 @@ const std::vector<OptionRow>& Rows() {
        [](Options& o, const std::string& v) {
          int f = 0;
          if (!ParseNumber(v, f) || f < 1 || f > 1000)
-           return "--fps needs a whole number from 1 to 1000, not '" + v + "'";
+           return "--fps needs a whole number from 1 to 1000, not '" + Echoed(v) + "'";
          o.fps = f;
          return std::string();
        }},
@@ -91,7 +101,7 @@ const std::vector<OptionRow>& Rows() {
        "seed of the random numbers; without it every launch draws its own, shown by --verbose and the trace",
        [](Options& o, const std::string& v) {
          std::uint64_t s = 0;
-         if (!ParseNumber(v, s)) return "--seed needs a whole number, not '" + v + "'";
+         if (!ParseNumber(v, s)) return "--seed needs a whole number, not '" + Echoed(v) + "'";
          o.seed = s;
          return std::string();
        }},
@@ -126,14 +136,15 @@ const std::vector<OptionRow>& Rows() {
        },
        {"human"}},
       {"--size", "WxH", nullptr,
-       "the window's size in points (default 540x960), or the frame's in pixels when headless",
+       "the window's size in points (default: the largest 9:16 window that fits the screen), "
+       "or the frame's in pixels when headless (default 540x960)",
        [](Options& o, const std::string& v) {
          const auto x = v.find('x');
          int w = 0, h = 0;
          if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h) ||
              w < kMinSide || h < kMinSide || w > kMaxSide || h > kMaxSide)
            return "--size needs WIDTHxHEIGHT, each from " + std::to_string(kMinSide) + " to " +
-                  std::to_string(kMaxSide) + ", not '" + v + "'";
+                  std::to_string(kMaxSide) + ", not '" + Echoed(v) + "'";
          o.size = Options::Size{w, h};
          return std::string();
        }},
@@ -159,15 +170,17 @@ const std::vector<OptionRow>& Rows() {
        [](Options& o, const std::string& v) {
          const std::size_t at = v.rfind('@');
          double t = 0;
-         if (at == std::string::npos || at == 0 || !ParseNumber(v.substr(at + 1), t) || !(t >= 0) || t > 1e7)
-           return "--press needs TEXT@SECONDS, such as play@3, not '" + v + "'";
+         if (at == std::string::npos || at == 0 || !ParseSeconds(v.substr(at + 1), t))
+           return "--press needs TEXT@SECONDS, such as play@3, with SECONDS from 0 to 86400, not '" + Echoed(v) +
+                  "'";
          o.presses.push_back({v.substr(0, at), t});
          return std::string();
        }},
       {"--at", "SECONDS", nullptr, "the time of the --screenshot just before it",
        [](Options& o, const std::string& v) {
          double t = 0;
-         if (!ParseNumber(v, t) || !(t >= 0)) return "--at needs a time in seconds, not '" + v + "'";
+         if (!ParseSeconds(v, t))
+           return "--at needs a time in seconds from 0 to 86400 (a day), not '" + Echoed(v) + "'";
          if (o.screenshots.empty() || o.screenshots.back().at >= 0)
            return std::string("--at must follow a --screenshot");
          o.screenshots.back().at = t;
@@ -193,7 +206,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     std::string arg = args[i], value;
     if (arg == "--") {
       // Everything after it would be a name or a file the game was given, and it takes none.
-      if (i + 1 < args.size()) result.error = "unexpected argument '" + args[i + 1] + "' (see --help)";
+      if (i + 1 < args.size()) result.error = "unexpected argument '" + Echoed(args[i + 1]) + "' (see --help)";
       return result;
     }
     bool inlineValue = false;
@@ -207,7 +220,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       if (arg == r.name || (r.shortName && arg == r.shortName)) row = &r;
     if (!row) {
       const bool looksLikeOption = arg.size() > 1 && arg[0] == '-';
-      result.error = (looksLikeOption ? "unknown option '" : "unexpected argument '") + args[i] + "' (see --help)";
+      result.error = (looksLikeOption ? "unknown option '" : "unexpected argument '") + Echoed(args[i]) +
+                     "' (see --help)";
       return result;
     }
     if (row->value && !inlineValue) {
@@ -233,7 +247,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
   }
   for (const auto& s : result.options.screenshots) {
     if (s.at < 0) {
-      result.error = "--screenshot " + s.path + " needs --at SECONDS after it";
+      result.error = "--screenshot " + Echoed(s.path) + " needs --at SECONDS after it";
       return result;
     }
   }

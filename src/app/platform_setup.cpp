@@ -20,22 +20,30 @@ DataDirChoice ChooseDataDir(const std::string& dataDirOption) {
 
 PlatformServices::PlatformServices(const std::filesystem::path& dataDir) {
   if (dataDir.empty()) return;
-  // The stores create a missing folder themselves and log why one cannot be made; the lock needs it first.
-  (void)EnsureDataDir(dataDir);
-  lock_.emplace(dataDir);
   SaveFileOptions options;
-  if (lock_->InUse()) {
+  // A folder that cannot hold saves is told about in one line, here; the stores then read what they
+  // can (a folder that only lacks write permission still gives the player's progress) and keep quiet.
+  std::optional<std::string> unusable = EnsureDataDir(dataDir);
+  if (!unusable) unusable = DataDirUnwritable(dataDir);
+  if (unusable) {
+    LogWarning(*unusable + "; progress is not saved this run");
     options.readOnly = true;
-    LogWarning("the data folder " + dataDir.string() +
-               " is in use by another copy of the game; this copy runs without saving");
-  } else if (!lock_->Held()) {
-    LogWarning("data folder " + lock_->Why() + "; saving without a lock");
+    options.folderReported = true;
+  } else {
+    lock_.emplace(dataDir);
+    if (lock_->InUse()) {
+      options.readOnly = true;
+      LogWarning("the data folder " + dataDir.string() +
+                 " is in use by another copy of the game; this copy runs without saving");
+    } else if (!lock_->Held()) {
+      LogWarning("data folder " + lock_->Why() + "; saving without a lock");
+    }
   }
   preferences_.emplace(dataDir, options);
   preferences_->WriteThrough(&writer_);
   games_.emplace(dataDir, options);
   games_->WriteThrough(&writer_);
-  installed_.emplace(&*preferences_, &*games_);
+  installed_.emplace(&*preferences_, &*games_, /*keptElsewhere=*/lock_->InUse());
 }
 
 void PlatformServices::WaitForSaves() {

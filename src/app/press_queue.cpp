@@ -5,6 +5,7 @@
 #include "core/number_text.h"
 #include "localisation/menu_localiser.h"
 #include "localisation/term_names.h"
+#include "platform/engine/echoed_text.h"
 #include "platform/engine/game_object.h"
 #include "platform/input/pointer.h"
 #include "platform/trace/trace.h"
@@ -37,7 +38,7 @@ std::vector<std::string> PressQueue::BeforeFrame(World& world, double frameTime)
     const Options::Press& press = presses_[next_++];
     const ButtonPress found = FindButtonToPress(world, ShownText(press.text));
     if (!found.button) {
-      errors.push_back("--press " + press.text + "@" + NumberText(static_cast<float>(press.at)) + ": " +
+      errors.push_back("--press " + Echoed(press.text) + "@" + NumberText(static_cast<float>(press.at)) + ": " +
                        found.why + " at " + Seconds(frameTime));
       continue;
     }
@@ -53,7 +54,7 @@ std::vector<std::string> PressQueue::BeforeFrame(World& world, double frameTime)
 std::vector<std::string> PressQueue::Missed(double endTime) const {
   std::vector<std::string> errors;
   for (std::size_t i = next_; i < presses_.size(); ++i)
-    errors.push_back("--press " + presses_[i].text + "@" + NumberText(static_cast<float>(presses_[i].at)) +
+    errors.push_back("--press " + Echoed(presses_[i].text) + "@" + NumberText(static_cast<float>(presses_[i].at)) +
                      ": the run ended at " + Seconds(endTime) + ", before it");
   return errors;
 }

@@ -1,16 +1,19 @@
 #include "app/window_loop.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 
 #include "app/frame_outputs.h"
+#include "app/frame_pacer.h"
 #include "platform/audio/audio_output.h"
 #include "platform/engine/world.h"
 #include "platform/input/back_key.h"
 #include "platform/input/pointer.h"
+#include "platform/platform_context.h"
+#include "platform/prefs/preference_store.h"
 #include "platform/render/frame_loop.h"
 #include "platform/render/window.h"
+#include "platform/ui/key_focus.h"
 
 namespace tt {
 
@@ -29,12 +32,51 @@ void SaveNow() {
   if (Hook()) Hook()();
 }
 
+bool FullscreenRemembered() {
+  return PlatformContext::Preferences().GetInt(kFullscreenKey, 0) != 0;
+}
+
+void RememberFullscreen(bool on) {
+  PreferenceStore& prefs = PlatformContext::Preferences();
+  prefs.SetInt(kFullscreenKey, on ? 1 : 0);
+  prefs.Flush();
+}
+
+bool DeliverInput(World& world, const WindowEvent& e) {
+  using K = WindowEvent::Kind;
+  switch (e.kind) {
+    case K::PointerDown:
+      Pointer::Press(world, e.position);
+      return true;
+    case K::PointerMove:
+      Pointer::Move(world, e.position);
+      return true;
+    case K::PointerUp:
+      Pointer::Release(world, e.position);
+      return true;
+    case K::Back:
+      BackKey::Press();
+      return true;
+    case K::MenuNext:
+      KeyFocus::Key(world, MenuKey::Next);
+      return true;
+    case K::MenuPrevious:
+      KeyFocus::Key(world, MenuKey::Previous);
+      return true;
+    case K::MenuPress:
+      KeyFocus::Key(world, MenuKey::Press);
+      return true;
+    default:
+      return false;
+  }
+}
+
 void RunWindow(World& world, Window& window, std::optional<double> seconds, std::optional<int> fixedFps,
-               FrameOutputs& outputs) {
+               FrameOutputs& outputs, FrameClock& clock) {
   using K = WindowEvent::Kind;
   bool background = false;
   bool quit = false;
-  double last = Window::Now();
+  FramePacer pacer(clock, window.DisplayHz());
   const double start = world.clock().time;
   std::int64_t steps = 0;
 
@@ -59,24 +101,17 @@ void RunWindow(World& world, Window& window, std::optional<double> seconds, std:
         if (background) {
           background = false;
           AudioOutput::Current().ResumeAll();
-          last = Window::Now();  // the time away is not game time
+          pacer.Restart();  // the time away is not game time
           Pointer::Reset(world);
           window.ResetPointer();
         }
         break;
-      case K::PointerDown:
-        Pointer::Press(world, e.position);
+      case K::ToggleFullscreen:
+        window.SetFullscreen(!window.fullscreen());
+        RememberFullscreen(window.fullscreen());
         break;
-      case K::PointerMove:
-        Pointer::Move(world, e.position);
-        break;
-      case K::PointerUp:
-        Pointer::Release(world, e.position);
-        break;
-      case K::Back:
-        BackKey::Press();
-        break;
-      case K::None:
+      default:
+        DeliverInput(world, e);
         break;
     }
   };
@@ -91,9 +126,7 @@ void RunWindow(World& world, Window& window, std::optional<double> seconds, std:
       if (window.Wait(e, 250)) handle(e);
       return !quit;
     }
-    const double now = Window::Now();
-    const double dt = std::clamp(now - last, 0.0, kMaxFrameSeconds);
-    last = now;
+    const double dt = pacer.NextFrame();
     if (fixedFps) {
       const double t = start + static_cast<double>(++steps) / *fixedFps;
       outputs.Before(t);

@@ -61,6 +61,7 @@ class Menu_ENGLISH : public MenuLocaliser {
   static inline const std::string DOWNLOAD_NOW = "download now";
   static inline const std::string MEASURED_GAME = "measured game";
   static inline const std::string PLAY_AGAIN_BUTTON = "play again";
+  static inline const std::string OTHER_COPY_KEEPS_PROGRESS = "progress is kept by the other copy";
 
   // Every text above, in term order.
   static const std::array<std::string, kTermCount> terms;

@@ -60,6 +60,7 @@ class Menu_GERMAN : public MenuLocaliser {
   static inline const std::string DOWNLOAD_NOW = "jetzt laden";
   static inline const std::string MEASURED_GAME = "Messspiel";
   static inline const std::string PLAY_AGAIN_BUTTON = "nochmal spielen";
+  static inline const std::string OTHER_COPY_KEEPS_PROGRESS = "der Fortschritt bleibt bei der anderen Kopie";
 
   // Every text above, in term order.
   static const std::array<std::string, kTermCount> terms;

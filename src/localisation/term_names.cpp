@@ -55,6 +55,7 @@ constexpr std::array kNames{
     TERM(DOWNLOAD_NOW),
     TERM(MEASURED_GAME),
     TERM(PLAY_AGAIN_BUTTON),
+    TERM(OTHER_COPY_KEEPS_PROGRESS),
 };
 #undef TERM
 static_assert(kNames.size() == kTermCount, "every term has its name");

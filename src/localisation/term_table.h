@@ -53,7 +53,8 @@ std::array<std::string, kTermCount> TermTable() {
           Language::CREDITS_MUSIC_NAMES,
           Language::DOWNLOAD_NOW,
           Language::MEASURED_GAME,
-          Language::PLAY_AGAIN_BUTTON};
+          Language::PLAY_AGAIN_BUTTON,
+          Language::OTHER_COPY_KEEPS_PROGRESS};
 }
 
 }  // namespace tt

@@ -51,8 +51,9 @@ enum class Terms {
   DOWNLOAD_NOW,       // the promotional clip's closing button
   MEASURED_GAME,      // the measured game's badge
   PLAY_AGAIN_BUTTON,  // the measured game's win screen
+  OTHER_COPY_KEEPS_PROGRESS,  // the notice of a second copy of the game on the same progress
 };
 
-inline constexpr std::size_t kTermCount = static_cast<std::size_t>(Terms::PLAY_AGAIN_BUTTON) + 1;
+inline constexpr std::size_t kTermCount = static_cast<std::size_t>(Terms::OTHER_COPY_KEEPS_PROGRESS) + 1;
 
 }  // namespace tt

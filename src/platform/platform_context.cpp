@@ -35,15 +35,19 @@ void PlatformContext::SetGamesClient(GamesClient* client) {
   client_ = client;
 }
 
-ScopedPlatformContext::ScopedPlatformContext(PreferenceStore* store, GamesClient* client)
-    : previousStore_(PlatformContext::store_), previousClient_(PlatformContext::client_) {
+ScopedPlatformContext::ScopedPlatformContext(PreferenceStore* store, GamesClient* client, bool keptElsewhere)
+    : previousStore_(PlatformContext::store_),
+      previousClient_(PlatformContext::client_),
+      previousKeptElsewhere_(PlatformContext::keptElsewhere_) {
   PlatformContext::SetPreferences(store);
   PlatformContext::SetGamesClient(client);
+  PlatformContext::keptElsewhere_ = keptElsewhere;
 }
 
 ScopedPlatformContext::~ScopedPlatformContext() {
   PlatformContext::SetPreferences(previousStore_);
   PlatformContext::SetGamesClient(previousClient_);
+  PlatformContext::keptElsewhere_ = previousKeptElsewhere_;
 }
 
 }  // namespace tt

@@ -12,6 +12,9 @@ class PlatformContext {
  public:
   static PreferenceStore& Preferences();
   static GamesClient& Games();
+  // True when another copy of the game keeps the saved progress (a second window on the same data
+  // folder, a second browser tab): this one reads it but never writes it, and says so on the screen.
+  static bool ProgressKeptElsewhere() { return keptElsewhere_; }
 
   // Not owned; they must outlive their installation. nullptr goes back to the stand-in.
   static void SetPreferences(PreferenceStore* store);
@@ -21,12 +24,14 @@ class PlatformContext {
   friend class ScopedPlatformContext;
   static inline PreferenceStore* store_ = nullptr;
   static inline GamesClient* client_ = nullptr;
+  static inline bool keptElsewhere_ = false;
 };
 
 // Installs a store and a client for its own lifetime, then puts back what was installed before.
 class ScopedPlatformContext {
  public:
-  ScopedPlatformContext(PreferenceStore* store, GamesClient* client);
+  // `keptElsewhere`: the store only reads, because another copy keeps the progress.
+  ScopedPlatformContext(PreferenceStore* store, GamesClient* client, bool keptElsewhere = false);
   ~ScopedPlatformContext();
   ScopedPlatformContext(const ScopedPlatformContext&) = delete;
   ScopedPlatformContext& operator=(const ScopedPlatformContext&) = delete;
@@ -34,6 +39,7 @@ class ScopedPlatformContext {
  private:
   PreferenceStore* previousStore_;
   GamesClient* previousClient_;
+  bool previousKeptElsewhere_;
 };
 
 }  // namespace tt

@@ -13,6 +13,7 @@
 #include "scenes/game_tutorial_objects.h"
 #include "scenes/game_world_look.h"
 #include "scenes/games_service_screen_objects.h"
+#include "scenes/second_copy_notice.h"
 
 namespace tt {
 
@@ -38,6 +39,7 @@ GameSceneParts AddGameSceneContent(World& world) {
   const GameOverObjects gameOver = AddGameOverScreen(world, fan.settings);
   // Switches the win screen on and off; the win screen's builder sets its panel.
   PanelManager& panels = world.CreateObject("Panel Manager").AddComponent<PanelManager>();
+  AddSecondCopyNotice(world);
   return {throwing, panels, fan.settings, gameOver};
 }
 

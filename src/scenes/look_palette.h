@@ -6,12 +6,14 @@
 namespace tt::look {
 
 inline constexpr Color kMint = Color::FromBytes(150, 206, 180);  // the curtain colour
-inline constexpr Color kMintDeep = Color::FromBytes(104, 170, 146);
+// The deep mint and the coral behind white words are dark enough for them to read (3:1 and more for
+// words of 24 px and up); the ink-soft of small words on the cards and panels 4.5:1.
+inline constexpr Color kMintDeep = Color::FromBytes(94, 154, 132);
 inline constexpr Color kSunny = Color::FromBytes(255, 204, 92);   // #FFCC5C
-inline constexpr Color kCoral = Color::FromBytes(255, 111, 105);  // #FF6F69
+inline constexpr Color kCoral = Color::FromBytes(232, 100, 95);  // a shade darker than the title's #FF6F69
 inline constexpr Color kCoralDeep = Color::FromBytes(222, 84, 80);
 inline constexpr Color kInk = Color::FromBytes(46, 86, 80);  // text on light ground
-inline constexpr Color kInkSoft = Color::FromBytes(92, 132, 124);
+inline constexpr Color kInkSoft = Color::FromBytes(84, 120, 113);
 inline constexpr Color kPaper = Color::FromBytes(255, 252, 244);      // panels
 inline constexpr Color kCard = Color::FromBytes(255, 253, 247, 238);  // HUD cards over the sky
 inline constexpr Color kShadow = Color::FromBytes(30, 60, 55, 60);

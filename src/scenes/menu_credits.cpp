@@ -36,7 +36,8 @@ void AddLink(World& world, GameObject& row, const CreditLink& link, float x, flo
   AddButtonSound(button, Sounds::menuButton);
   GameObject& text = AddUiObject(world, std::string("Link ") + link.label + " Text", chip,
                                  {kCentre, {0, 1}, {kLinkWidth - 12, kLinkHeight - 6}});
-  StyleText(text, {.size = 21, .color = look::kWhite}).SetText(link.label);
+  // Ink on mint: white would be too faint on so light a chip for words this small.
+  StyleText(text, {.size = 21, .color = look::kInk}).SetText(link.label);
 }
 
 void AddRow(World& world, GameObject& panel, const Credit& credit, float top, float height) {

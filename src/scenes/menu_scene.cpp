@@ -9,6 +9,7 @@
 #include "scenes/games_service_screen_objects.h"
 #include "scenes/menu_background.h"
 #include "scenes/menu_panels.h"
+#include "scenes/second_copy_notice.h"
 #include "scenes/ui_parts.h"
 #include "services/google_play_init.h"
 
@@ -53,6 +54,7 @@ void BuildMenuScene(World& world) {
   loader.creditsBack = panels.creditsBack;
   MakeSoundSwitch(panels.soundButton);
 
+  AddSecondCopyNotice(world);
   AddCurtain(world);
 }
 

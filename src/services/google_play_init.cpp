@@ -8,17 +8,13 @@
 
 namespace tt {
 
-GooglePlayInit::~GooglePlayInit() {
-  if (onlineServicesInstance == this) onlineServicesInstance = nullptr;  // the run (or the test) has ended
-}
-
 void GooglePlayInit::Awake() {
   world().DontDestroyOnLoad(gameObject());
   if (onlineServicesInstance) {
     Destroy(gameObject());  // a copy from a later load: no configuration, no second sign-in
     return;
   }
-  onlineServicesInstance = this;
+  onlineServicesInstance = *this;
 }
 
 void GooglePlayInit::Start() {

@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "core/current_game.h"
 #include "core/static_data.h"
 #include "core/turn_counter.h"
 #include "support/gameplay_test_world.h"
+#include "support/progress.h"
 #include "support/trace_capture.h"
 
 namespace tt {
@@ -30,19 +32,21 @@ class Joiner : public Component {
 // copies. The trace is captured from before the world exists.
 struct SpawnRig {
   SpawnRig() {
-    StaticData::currentGameType = "short";
+    testing::SetGame({.mode = GameMode::Short});
     field.StaticBox("Pad", "Untagged", {0, -0.1f}, {3, 0.2f});
     field.StaticBox("Shelf", "Untagged", {80, 0}, {100, 1});
     GameObject& spawn = field.world.CreateObject("Spawn Point");
     spawn.SetTag("SpawnPoint");
     spawn.transform().localPosition = {0, 0.6f, 0};
     field.world.CreateObject("Counter").AddComponent<TurnCounter>();
-    field.world.CreateObject("Spawner").AddComponent<AssetSpawner>().asset = {kind};
+    spawner = &field.world.CreateObject("Spawner").AddComponent<AssetSpawner>();
+    spawner->asset = {kind};
   }
   int Raised(const std::string& name) const { return static_cast<int>(trace.RaiseTimes(name).size()); }
 
   testing::TraceCapture trace;
   testing::GameplayWorld field;
+  AssetSpawner* spawner = nullptr;
   int built = 0;
   Template kind{"counted", [this](World& w) -> GameObject& {
                   ++built;
@@ -61,11 +65,11 @@ TEST_F(Spawning, AShortGameShowsExactlyTwentyPiecesAndTheAttemptPastThemCreatesN
   testing::GameplayWorld& field = rig.field;
   const int& built = rig.built;
   field.world.CreateObject("Joiner").AddComponent<Joiner>();
-  ASSERT_TRUE(field.StepUntil([] { return TurnCounter::turns < 0; }, 120));
+  ASSERT_TRUE(field.StepUntil([] { return CurrentGame::Turns() < 0; }, 120));
   field.Step(200);  // long after the end: still nothing more
 
   EXPECT_EQ(built, 20);
-  EXPECT_EQ(TurnCounter::turns, -1);
+  EXPECT_EQ(CurrentGame::Turns(), -1);
   const std::vector<double> scheduled = rig.trace.RaiseTimes("AssetSpawner.OnSpawnAsset");
   const std::vector<double> attempts = rig.trace.RaiseTimes("TurnCounter.OnDecreaseTurns");
   ASSERT_EQ(attempts.size(), 21u);
@@ -98,10 +102,10 @@ TEST_F(Spawning, ATowerPieceFallingOutCausesAnAttemptOnlyWhenNoPieceIsLive) {
     const int& built = rig.built;
     if (c.pastTheLastFood) {
       field.Step();
-      TurnCounter::turns = 0;  // the twentieth piece is already in the tower
+      testing::SetGame({.turns = 0});  // the twentieth piece is already in the tower
     }
     ASSERT_TRUE(field.StepUntil(
-        [&] { return c.pastTheLastFood ? TurnCounter::turns < 0 : MoveByTouch::canMove(); }, 5));
+        [&] { return c.pastTheLastFood ? CurrentGame::Turns() < 0 : MoveByTouch::canMove(); }, 5));
     field.Step(10);
     const int attemptsBefore = rig.Raised("TurnCounter.OnDecreaseTurns");
     const int builtBefore = built;
@@ -117,7 +121,7 @@ TEST_F(Spawning, ATowerPieceFallingOutCausesAnAttemptOnlyWhenNoPieceIsLive) {
     EXPECT_EQ(field.world.FindByName("Falling Tower Piece"), nullptr);
     EXPECT_EQ(rig.Raised("TurnCounter.OnDecreaseTurns") - attemptsBefore, c.attempts);
     EXPECT_EQ(built - builtBefore, c.built);
-    EXPECT_EQ(TurnCounter::turns, c.turns);
+    EXPECT_EQ(CurrentGame::Turns(), c.turns);
     EXPECT_EQ(field.world.FindAllWithTag("Asset").size(), c.pastTheLastFood ? 0u : 1u);
   }
 }
@@ -133,7 +137,31 @@ TEST_F(Spawning, APieceFallingOutOfTheWorldIsRemovedAndTheNextOneScheduled) {
   field.Step();
   EXPECT_EQ(field.world.FindWithTag("Asset"), nullptr);  // gone, and not counted as waiting
   ASSERT_TRUE(field.StepUntil([&] { return built == 2; }, 1));
-  EXPECT_EQ(TurnCounter::turns, 18);
+  EXPECT_EQ(CurrentGame::Turns(), 18);
+}
+
+// The game's start switches the spawner off and on while a spawn may be on its way (a replay): the
+// fresh cycle makes the one piece of the first turn, and the spawn from before never arrives.
+TEST_F(Spawning, SwitchedOffAndOnDuringAPendingSpawnItMakesOnlyTheFreshCyclesPiece) {
+  SpawnRig rig;
+  testing::GameplayWorld& field = rig.field;
+  ASSERT_TRUE(field.StepUntil([&] { return rig.Raised("AssetSpawner.OnSpawnAsset") == 1; }, 1));
+  field.Step(10);  // 0.2 s into the 0.75 s wait
+  ASSERT_TRUE(AssetSpawner::spawnPending());
+  ASSERT_EQ(rig.built, 0);
+
+  GameObject& spawner = rig.spawner->gameObject();
+  spawner.SetActive(false);
+  spawner.SetActive(true);
+  field.Step(100);  // two seconds: long past both the old spawn's time and the new one's
+
+  EXPECT_EQ(rig.built, 1);
+  EXPECT_EQ(rig.Raised("TurnCounter.OnDecreaseTurns"), 1) << "one turn counted, not two";
+  EXPECT_EQ(field.world.FindAllWithTag("Asset").size(), 1u);
+  const std::vector<double> scheduled = rig.trace.RaiseTimes("AssetSpawner.OnSpawnAsset");
+  const std::vector<double> attempts = rig.trace.RaiseTimes("TurnCounter.OnDecreaseTurns");
+  ASSERT_EQ(scheduled.size(), 2u) << "the fresh cycle scheduled its own spawn";
+  EXPECT_GE(attempts.at(0) - scheduled[1], 0.75 - 1e-9) << "and the piece came from it, not the old one";
 }
 
 }  // namespace

@@ -99,19 +99,50 @@ TEST_F(Sticking, TouchingATowerPieceFastensOnTheSpotAndMovingOverThePlatformDoes
 
 // Within the frame in which a piece joins, its removed components still hear events until the frame
 // ends; none of them may act on the piece again.
+// A fastened piece becomes part of the rigid group of the piece it touched, so the tower settles and
+// sleeps as one; a piece that rests on the platform alone starts a group of its own.
+TEST_F(Sticking, AFastenedPieceJoinsTheWeldGroupOfThePieceItTouched) {
+  testing::GameplayWorld field;
+  field.StaticBox("Platform", "Platform", {0, -0.25f}, {8, 0.5f});
+  field.world.CreateObject("Spawner").AddComponent<AssetSpawner>();
+  auto groupOf = [](GameObject& piece) { return piece.GetComponent<Rigidbody2D>()->weldGroup(); };
+  auto join = [&](GameObject& piece) {
+    const bool joined = field.StepUntil([&] { return piece.CompareTag("StuckAsset"); }, 3);
+    field.Step();
+    return joined;
+  };
+
+  GameObject& left = field.Piece({-2, 0.45f});
+  GameObject& right = field.Piece({2, 0.45f});
+  ASSERT_TRUE(join(left));
+  ASSERT_TRUE(join(right));
+  ASSERT_NE(groupOf(left), 0);
+  ASSERT_NE(groupOf(right), 0);
+  EXPECT_NE(groupOf(left), groupOf(right)) << "two pieces resting apart are two groups";
+
+  GameObject& second = field.Piece({-2, 1.4f});
+  ASSERT_TRUE(join(second));
+  ASSERT_TRUE(second.GetComponent<FixedJoint2D>()->IsHolding()) << "it was fastened, not laid down";
+  EXPECT_EQ(groupOf(second), groupOf(left));
+  GameObject& third = field.Piece({-2, 2.3f});
+  ASSERT_TRUE(join(third));
+  ASSERT_TRUE(third.GetComponent<FixedJoint2D>()->IsHolding());
+  EXPECT_EQ(groupOf(third), groupOf(left)) << "fastened to a fastened piece: still the same group";
+}
+
 TEST_F(Sticking, APieceThatJoinedThisFrameIsNeitherThrownNorJoinedAgain) {
   testing::GameplayWorld field;
   field.StaticBox("Platform", "Platform", {0, -0.25f}, {6, 0.5f});
   GameObject& piece = field.Piece({0, 0.4f});
   ASSERT_TRUE(field.StepUntil([] { return MoveByTouch::canMove(); }, 2));
-  const int thrown = StaticData::totalFruitThrown;
+  const int thrown = StaticData::TotalFruitThrown();
   auto& spawner = field.world.CreateObject("Spawner").AddComponent<AssetSpawner>();
   piece.GetComponent<StickToAssets>()->RemoveComponents();
   spawner.Update();  // later in the frame: no piece waits any more, so the next is scheduled
   ASSERT_TRUE(AssetSpawner::spawnPending());
   events::InputControl::OnShoot.Raise(Vec2{0.3f, 0.6f});
   events::StickToAssets::OnStickToAsset.Raise();
-  EXPECT_EQ(StaticData::totalFruitThrown, thrown);
+  EXPECT_EQ(StaticData::TotalFruitThrown(), thrown);
   EXPECT_EQ(piece.GetComponent<Rigidbody2D>()->velocity().SqrMagnitude(), 0);
   EXPECT_EQ(piece.layer(), PhysicsSystem::kPieceLayer);  // from the join, not from a throw
   EXPECT_TRUE(AssetSpawner::assetExists());

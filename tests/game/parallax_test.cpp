@@ -1,11 +1,14 @@
 // Background layers take on a share of the camera's horizontal movement and repeat by whole widths.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <vector>
 
 #include "platform/engine/world.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/render/texture_store.h"
 #include "presentation/parallax.h"
+#include "scenes/parallax_backdrop.h"
 
 namespace tt {
 namespace {
@@ -127,6 +130,31 @@ TEST_F(ParallaxLayer, AFollowedObjectThatIsGoneLeavesTheLayerWhereItIs) {
   Step();
   Step();
   EXPECT_FLOAT_EQ(LayerX(), 2);
+}
+
+// The hills and clouds are drawn from sines and circles once per run: every later game start (a replay,
+// back from the menu) shows the same pictures and adds none.
+TEST(ParallaxBackdrop, ItsPicturesAreMadeOncePerRun) {
+  auto texturesOf = [](World& world) {
+    std::set<TextureId> textures;
+    for (const SpriteRenderer* s : SpriteRenderer::All(world))
+      if (s->sprite) textures.insert(s->sprite->texture);
+    return textures;
+  };
+  World first;
+  AddParallaxBackdrop(first, first.CreateObject("camera"));
+  first.RunFrame(kStep);
+  const std::set<TextureId> shown = texturesOf(first);
+  ASSERT_EQ(shown.size(), 3u) << "clouds, far hills, near hills";
+  const TextureId before = Textures::Add(RgbaImage(1, 1));
+
+  World second;
+  AddParallaxBackdrop(second, second.CreateObject("camera"));
+  second.RunFrame(kStep);
+  EXPECT_EQ(texturesOf(second), shown);
+  EXPECT_EQ(Textures::Add(RgbaImage(1, 1)), before + 1) << "the second game start made a picture";
+  Textures::Remove(before);
+  Textures::Remove(before + 1);
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 // nothing; in tests (as in headless runs) an accepted address is traced, never handed to a browser.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "menus/hyperlink_button.h"
 #include "platform/engine/world.h"
 #include "platform/links/url_opener.h"
@@ -51,6 +54,21 @@ TEST(Links, AButtonTracesAWebAddressAndLogsAnythingElseWithoutOpeningIt) {
   const auto logs = trace.Logs();
   ASSERT_EQ(logs.size(), 1u);
   EXPECT_NE(logs[0].find("only http and https"), std::string::npos) << logs[0];
+}
+
+// On a desktop without xdg-open (no xdg-utils), a press on a link says so in one line; the game goes on.
+TEST(Links, WithoutXdgOpenALinkPressSaysSoInOneLine) {
+  const char* oldPath = std::getenv("PATH");
+  const std::string path = oldPath ? oldPath : "";
+  ::setenv("PATH", "/nonexistent-folder-of-tottertop", 1);
+  UrlOpener::SetMode(UrlOpening::Browser);
+  testing::TraceCapture trace;
+  EXPECT_TRUE(UrlOpener::Open("https://www.debian.org"));
+  UrlOpener::SetMode(UrlOpening::TraceOnly);
+  ::setenv("PATH", path.c_str(), 1);
+  const auto logs = trace.Logs();
+  ASSERT_EQ(logs.size(), 1u);
+  EXPECT_EQ(logs[0], "cannot open https://www.debian.org: xdg-open is not installed (Debian's package xdg-utils)");
 }
 
 }  // namespace

@@ -1,7 +1,13 @@
 #include <sys/stat.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -9,6 +15,7 @@
 #include "platform/files/atomic_write.h"
 #include "platform/files/capped_read.h"
 #include "platform/files/json_depth.h"
+#include "platform/files/json_overflow.h"
 #include "platform/files/json_save_file.h"
 #include "platform/files/utc_time.h"
 #include "support/prefs_test_support.h"
@@ -35,7 +42,7 @@ constexpr char kStamp[] = "20261223T064512Z";
 struct FaultCase {
   const char* name;
   SaveStep step;
-  bool newContentInPlace;  // only the folder sync comes after the rename
+  bool newContentInPlace;  // only the folder sync comes after the rename, and then the save succeeded
 };
 void PrintTo(const FaultCase& c, std::ostream* out) {
   *out << c.name;
@@ -50,8 +57,12 @@ TEST_P(AtomicWriteFault, FailedStepLeavesOneCompleteFileAndNoTemporary) {
 
   const SaveStep failing = GetParam().step;
   auto error = WriteFileAtomically(file, "new", [&](SaveStep step) { return step == failing; });
-  ASSERT_TRUE(error.has_value());
-  EXPECT_THAT(*error, HasSubstr(folder.path().string()));
+  if (GetParam().newContentInPlace) {
+    EXPECT_FALSE(error.has_value()) << "the rename succeeded, so the save did: " << error.value_or("");
+  } else {
+    ASSERT_TRUE(error.has_value());
+    EXPECT_THAT(*error, HasSubstr(folder.path().string()));
+  }
   EXPECT_EQ(ReadText(file), GetParam().newContentInPlace ? "new" : "old");
   EXPECT_THAT(FolderNames(folder.path()), ElementsAre("f.json"));
 
@@ -99,26 +110,107 @@ TEST(AtomicWrite, SavesArePrivateAndOtherFilesFollowTheUmask) {
   EXPECT_EQ(picture.st_mode & 0777, shared);
 }
 
-TEST(AtomicWrite, StaleTemporariesOfAnyKindGoWithoutFollowingLinks) {
+TEST(AtomicWrite, OnlyOurOwnAbandonedTemporaryFilesAreRemoved) {
   TempFolder folder;
   TempFolder outside;
   const auto file = folder / "f.json";
-  const std::string prefix = TemporaryPrefixFor(file).filename().string();
   WriteText(file, "saved");
   WriteText(outside / "precious", "keep");
-  WriteText(folder / (prefix + "-aB3dE9"), "half a sa");
-  WriteText(folder / prefix, "an older kind of temporary");
-  std::filesystem::create_directory(folder / (prefix + "-dir"));
-  std::filesystem::create_directory_symlink(outside.path(), folder / (prefix + "-dir") / "link");
-  std::filesystem::create_symlink(outside / "precious", folder / (prefix + "-link"));
-  ASSERT_EQ(::mkfifo((folder / (prefix + "-fifo")).c_str(), 0600), 0);
-  WriteText(folder / "g.json.tmp-x", "another file's");
+  struct Entry {
+    std::string name;
+    enum Kind { kFile, kFolder, kLink, kFifo } kind;
+    bool removed;
+  };
+  const Entry entries[] = {
+      {"f.json.tmp-aB3dE9", Entry::kFile, true},   // what our writer makes
+      {"f.json.tmp-000000", Entry::kFile, true},
+      {"f.json.tmp", Entry::kFile, false},  // the player's, whatever it looks like
+      {"f.json.tmp-aB3dE", Entry::kFile, false},
+      {"f.json.tmp-aB3dE9x", Entry::kFile, false},
+      {"f.json.tmp-aB_dE9", Entry::kFile, false},
+      {"f.json.tmp_copy", Entry::kFile, false},
+      {"f.json.tmp-backup-2026", Entry::kFolder, false},
+      {"f.json.tmp-dIr123", Entry::kFolder, false},  // our pattern, but a folder
+      {"f.json.tmp-lInk12", Entry::kLink, false},    // our pattern, but a link
+      {"f.json.tmp-fIfo12", Entry::kFifo, false},
+      {"g.json.tmp-aB3dE9", Entry::kFile, false},  // another file's
+  };
+  for (const Entry& e : entries) {
+    switch (e.kind) {
+      case Entry::kFile:
+        WriteText(folder / e.name, "half a sa");
+        break;
+      case Entry::kFolder:
+        std::filesystem::create_directory(folder / e.name);
+        WriteText(folder / e.name / "inside", "keep");
+        break;
+      case Entry::kLink:
+        std::filesystem::create_symlink(outside / "precious", folder / e.name);
+        break;
+      case Entry::kFifo:
+        ASSERT_EQ(::mkfifo((folder / e.name).c_str(), 0600), 0);
+        break;
+    }
+  }
 
-  EXPECT_EQ(RemoveStaleTemporaries(file).size(), 5u);
-  EXPECT_THAT(FolderNames(folder.path()), ElementsAre("f.json", "g.json.tmp-x"));
-  EXPECT_THAT(FolderNames(outside.path()), ElementsAre("precious"));
+  const std::vector<std::filesystem::path> removed = RemoveStaleTemporaries(file);
+  std::vector<std::string> expected{"f.json"};
+  for (const Entry& e : entries) {
+    SCOPED_TRACE(e.name);
+    EXPECT_EQ(std::filesystem::exists(std::filesystem::symlink_status(folder / e.name)), !e.removed);
+    EXPECT_EQ(std::count(removed.begin(), removed.end(), folder / e.name), e.removed ? 1 : 0);
+    if (!e.removed) expected.push_back(e.name);
+  }
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(FolderNames(folder.path()), expected);
+  EXPECT_EQ(ReadText(folder / "f.json.tmp-backup-2026" / "inside"), "keep");
   EXPECT_EQ(ReadText(outside / "precious"), "keep");
   EXPECT_TRUE(RemoveStaleTemporaries(file).empty());
+}
+
+TEST(AtomicWrite, ATemporaryItsWriterStillHoldsIsLeftAlone) {
+  TempFolder folder;
+  const auto file = folder / "out.png";
+  std::filesystem::path live;
+  const int fd = CreateTemporaryFor(file, FileAccess::kShared, live);
+  ASSERT_GE(fd, 0);
+  ASSERT_TRUE(HoldTemporary(fd));
+  WriteText(TemporaryPrefixFor(file).string() + "-dEad12", "a killed run's");
+
+  EXPECT_THAT(RemoveStaleTemporaries(file), ElementsAre(TemporaryPrefixFor(file).string() + "-dEad12"));
+  EXPECT_TRUE(std::filesystem::exists(live));
+  ::close(fd);  // its writer is gone: now it is stale too
+  EXPECT_THAT(RemoveStaleTemporaries(file), ElementsAre(live));
+}
+
+// The system calls of saves made through the seam, in order: which file each sync was for.
+std::vector<std::string>& CallsSeen() {
+  static std::vector<std::string> calls;
+  return calls;
+}
+int RecordSync(int fd) {
+  struct stat info {};
+  ::fstat(fd, &info);
+  CallsSeen().push_back(S_ISDIR(info.st_mode) ? "sync folder" : "sync file of " + std::to_string(info.st_size));
+  return ::fsync(fd);
+}
+int RecordRename(const char* from, const char* to) {
+  CallsSeen().push_back(std::string("rename ") + std::filesystem::path(from).filename().string().substr(0, 11) +
+                        " over " + std::filesystem::path(to).filename().string());
+  return std::rename(from, to);
+}
+
+TEST(AtomicWrite, TheFileIsSyncedBeforeItsRenameAndTheFolderAfter) {
+  TempFolder folder;
+  const auto file = folder / "f.json";
+  WriteText(file, "old");
+  CallsSeen().clear();
+  AtomicFile writer(file, FileAccess::kPrivate, SaveCalls{RecordSync, RecordRename});
+  ASSERT_FALSE(writer.Write("seven b"));
+  ASSERT_FALSE(writer.Write("eight by"));
+  EXPECT_THAT(CallsSeen(), ElementsAre("sync file of 7", "rename f.json.tmp- over f.json", "sync folder",
+                                       "sync file of 8", "rename f.json.tmp- over f.json", "sync folder"));
+  EXPECT_EQ(ReadText(file), "eight by");
 }
 
 TEST(JsonNestingDepth, CountsBracketsOutsideStrings) {
@@ -144,6 +236,34 @@ TEST(JsonNestingDepth, CountsBracketsOutsideStrings) {
 TEST(JsonNestingDepth, StopsJustPastTheLimit) {
   EXPECT_EQ(JsonNestingDepth(std::string(1'000'000, '['), 32), 33u);
   EXPECT_EQ(JsonNestingDepth(std::string(32, '{'), 32), 32u);
+}
+
+TEST(NullOverflowingNumbers, ReplacesOnlyNumbersBeyondADouble) {
+  struct Case {
+    std::string text;
+    std::optional<std::string> expected;  // empty: nothing to replace
+  };
+  const Case cases[] = {
+      {R"({"a":1e999})", R"({"a":null})"},
+      {R"([-1e999,2,1E+400])", "[null,2,null]"},
+      {"[1" + std::string(400, '0') + "]", "[null]"},  // an integer of 401 digits
+      {"[0.001e312]", "[null]"},  // 1e309
+      {"[1.8e308]", "[null]"},
+      {"[1.7976931348623157e308]", std::nullopt},  // the largest double
+      {"[0.001e310, 1e307, 1e-999, 0e999, -0.0]", std::nullopt},  // in range, or underflowing to zero
+      {R"({"1e999":"1e999"})", std::nullopt},  // inside strings
+      {R"(["\"1e999", 1e999])", R"(["\"1e999", null])"},  // an escaped quote does not end the string
+      {R"(["\\", 1e999])", R"(["\\", null])"},           // an escaped backslash does not escape it
+      {"[1e999e]", std::nullopt},  // not a number: the parser's business
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::optional<OverflowFree> result = NullOverflowingNumbers(c.text);
+    ASSERT_EQ(result.has_value(), c.expected.has_value());
+    if (result) {
+      EXPECT_EQ(result->text, *c.expected);
+    }
+  }
 }
 
 TEST(ReadFileCapped, RefusesWhatIsNotASmallPlainFile) {
@@ -214,13 +334,28 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RefusedCase{"Truncated", R"({"version":)", "is not valid JSON"},
         RefusedCase{"Empty", "", "is not valid JSON"},
-        RefusedCase{"NumberBeyondDouble", "{\"a\":1e400}", "is not valid JSON"},
         RefusedCase{"InvalidUtf8", "{\"a\":\"\xff\"}", "is not valid JSON"},
         RefusedCase{"TooDeep", std::string(33, '[') + std::string(33, ']'), "nests deeper than 32"},
         RefusedCase{"TooBig", R"({"a":")" + std::string(250, 'x') + R"("})", "larger than 256 bytes ("},
         RefusedCase{"TooBigEvenToRead", std::string(4 * 256 + 1, ' '), "larger than 1024 bytes"},
         RefusedCase{"WrongShape", "[1,2]", "is not an object"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(JsonSaveFile, ANumberBeyondADoubleCostsOnlyItsOwnValue) {
+  TempFolder folder;
+  const auto file = folder / "f.json";
+  WriteText(file, R"({"a":1e400,"b":[1,-1e999,3],"c":"kept"})");
+  TraceCapture capture;
+
+  JsonSaveFile save(file, SmallFileOptions());
+  const std::optional<nlohmann::json> loaded = save.Load(MustBeObject);
+  ASSERT_TRUE(loaded.has_value());
+  EXPECT_TRUE((*loaded)["a"].is_null());
+  EXPECT_EQ((*loaded)["b"], nlohmann::json::parse("[1,null,3]"));
+  EXPECT_EQ((*loaded)["c"], "kept");
+  EXPECT_FALSE(save.KeptAside().has_value());
+  EXPECT_THAT(FolderNames(folder.path()), ElementsAre("f.json"));
+}
 
 TEST(JsonSaveFile, AcceptsFilesRightAtTheLimits) {
   TempFolder folder;

@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -230,6 +231,10 @@ INSTANTIATE_TEST_SUITE_P(
         CorruptCase{"NotJson", R"({"version":1,"leaderboards":)", "is not valid JSON"},
         CorruptCase{"UnknownVersion", R"({"version":7,"leaderboards":{},"achievements":{}})",
                     "unknown version 7"},
+        CorruptCase{"VersionZero", R"({"version":0,"leaderboards":{},"achievements":{}})",
+                    "unknown version 0"},
+        CorruptCase{"VersionNegative", R"({"version":-3,"leaderboards":{},"achievements":{}})",
+                    "unknown version -3"},
         CorruptCase{"NoLeaderboards", R"({"version":1,"achievements":{}})", R"(no "leaderboards" object)"},
         CorruptCase{"AchievementsAsList", R"({"version":1,"leaderboards":{},"achievements":[]})",
                     R"(no "achievements" object)"}),
@@ -249,7 +254,9 @@ TEST(LocalGamesClient, BadRecordCostsOnlyItsOwnId) {
                                        R"(]},
       "best_as_text": {"best":"40","top":[]},
       "no_top": {"best":40},
-      "entry_without_date": {"best":40,"top":[{"score":40}]},
+      "entry_without_date": {"best":40,"top":[{"score":40},{"score":30,"date":"2026-01-02T00:00:00Z"}]},
+      "score_beyond_double": {"best":20,"top":[{"score":1e999,"date":"2026-01-03T00:00:00Z"}]},
+      "best_beyond_double": {"best":-1e999,"top":[]},
       "": {"best":1,"top":[]}},
     "achievements":{
       "good": {"unlocked":"2026-01-01T00:00:00Z"},
@@ -266,16 +273,59 @@ TEST(LocalGamesClient, BadRecordCostsOnlyItsOwnId) {
   EXPECT_EQ(messy.back(), (ScoreEntry{3, DateAt(3)}));
   EXPECT_TRUE(client.IsUnlocked("good"));
 
-  for (const char* id : {"best_as_text", "no_top", "entry_without_date", ""}) {
+  // A bad entry of a top-ten list costs only itself.
+  EXPECT_EQ(client.BestScore("entry_without_date"), 40);
+  EXPECT_THAT(client.TopScores("entry_without_date"), ElementsAre(ScoreEntry{30, "2026-01-02T00:00:00Z"}));
+  EXPECT_EQ(client.BestScore("score_beyond_double"), 20);
+  EXPECT_THAT(client.TopScores("score_beyond_double"), ::testing::IsEmpty());
+
+  for (const char* id : {"best_as_text", "no_top", "best_beyond_double", ""}) {
     EXPECT_EQ(client.BestScore(id), std::nullopt) << id;
   }
   for (const char* id : {"no_date", "not_an_object"})
     EXPECT_FALSE(client.IsUnlocked(id)) << id;
   const auto logs = capture.Logs();
-  EXPECT_THAT(logs, SizeIs(6));
+  EXPECT_THAT(logs, SizeIs(8));
   for (const auto& log : logs)
     EXPECT_THAT(log, HasSubstr("ignoring"));
   EXPECT_THAT(FolderNames(folder.path()), ElementsAre("games.json"));
+}
+
+TEST(LocalGamesClient, AtTheFilesLimitTheOldestEntriesGiveWayAndSavingGoesOn) {
+  TempFolder folder;
+  SaveFileOptions options = TickingClock();
+  options.maxBytes = 2048;
+  // Unlocks from long ago, as many as fit just under the limit (each about 50 bytes).
+  nlohmann::json achievements = nlohmann::json::object();
+  int count = 0;
+  auto text = [&] {
+    return nlohmann::json{{"version", 1}, {"leaderboards", nlohmann::json::object()}, {"achievements", achievements}}
+        .dump();
+  };
+  while (text().size() < options.maxBytes - 60) {
+    char id[16], date[32];
+    std::snprintf(id, sizeof id, "old-%02d", count);
+    std::snprintf(date, sizeof date, "2020-01-01T00:00:%02dZ", count);
+    achievements[id] = {{"unlocked", date}};
+    ++count;
+  }
+  WriteText(folder / "games.json", text() + "\n");
+  TraceCapture capture;
+  {
+    LocalGamesClient client(folder.path(), options);
+    ASSERT_TRUE(client.IsUnlocked("old-00"));
+    Report(client, "tower", 350);  // its record takes more room than is left
+    Report(client, "tower", 400);
+  }
+  EXPECT_LE(ReadText(folder / "games.json").size(), options.maxBytes);
+  LocalGamesClient again(folder.path(), TickingClock());
+  EXPECT_EQ(again.BestScore("tower"), 400);
+  EXPECT_THAT(again.TopScores("tower"), SizeIs(2));
+  EXPECT_FALSE(again.IsUnlocked("old-00")) << "the oldest gives way";
+  EXPECT_TRUE(again.IsUnlocked("old-" + std::to_string(count - 1))) << "the newest old one stays";
+  EXPECT_THAT(FolderNames(folder.path()), ElementsAre("games.json"));
+  for (const std::string& log : capture.Logs()) EXPECT_THAT(log, HasSubstr("gave way"));
+  EXPECT_THAT(capture.Logs(), ::testing::Not(::testing::IsEmpty()));
 }
 
 TEST(LocalGamesClient, EmptyIdsAreAnsweredFalseStoreNothingAndLogOncePerKind) {

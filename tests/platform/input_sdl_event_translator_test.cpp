@@ -1,4 +1,5 @@
-// What SDL's events become for the game: the lifecycle, the back key and the primary pointer, with the
+// What SDL's events become for the game: the lifecycle, the keys (back, fullscreen, the menus' focus)
+// and the primary pointer, with the
 // copies and repeats SDL adds left out, and positions in the renderer's pixels with y up.
 #include <gtest/gtest.h>
 
@@ -24,9 +25,10 @@ SDL_Event WindowChange(Uint8 change) {
   return e;
 }
 
-SDL_Event Key(SDL_Scancode code, bool repeat = false) {
+SDL_Event Key(SDL_Scancode code, bool repeat = false, Uint16 mod = KMOD_NONE) {
   SDL_Event e = OfType(SDL_KEYDOWN);
   e.key.keysym.scancode = code;
+  e.key.keysym.mod = mod;
   e.key.repeat = repeat ? 1 : 0;
   return e;
 }
@@ -71,6 +73,14 @@ std::string Text(const WindowEvent& e) {
       return "in foreground";
     case K::Back:
       return "back";
+    case K::ToggleFullscreen:
+      return "fullscreen";
+    case K::MenuNext:
+      return "next";
+    case K::MenuPrevious:
+      return "previous";
+    case K::MenuPress:
+      return "press";
     case K::PointerDown:
       return "down " + std::to_string(int(e.position.x)) + "," + std::to_string(int(e.position.y));
     case K::PointerMove:
@@ -105,7 +115,24 @@ TEST(SdlEventTranslator, EachEventBecomesWhatTheGameHandlesOrNothing) {
       {"Escape", Key(SDL_SCANCODE_ESCAPE), "back"},
       {"Escape held", Key(SDL_SCANCODE_ESCAPE, /*repeat=*/true), ""},
       {"a phone's back button", Key(SDL_SCANCODE_AC_BACK), "back"},
-      {"another key", Key(SDL_SCANCODE_SPACE), ""},
+      {"another key", Key(SDL_SCANCODE_A), ""},
+      {"F11", Key(SDL_SCANCODE_F11), "fullscreen"},
+      {"F11 held", Key(SDL_SCANCODE_F11, /*repeat=*/true), ""},
+      {"Alt+Enter", Key(SDL_SCANCODE_RETURN, false, KMOD_LALT), "fullscreen"},
+      {"Alt+Enter on the keypad", Key(SDL_SCANCODE_KP_ENTER, false, KMOD_RALT), "fullscreen"},
+      {"Enter", Key(SDL_SCANCODE_RETURN), "press"},
+      {"Enter with Num Lock on", Key(SDL_SCANCODE_RETURN, false, KMOD_NUM), "press"},
+      {"Space", Key(SDL_SCANCODE_SPACE), "press"},
+      {"Space held", Key(SDL_SCANCODE_SPACE, /*repeat=*/true), ""},
+      {"Alt+Space, the window system's menu", Key(SDL_SCANCODE_SPACE, false, KMOD_LALT), ""},
+      {"Tab", Key(SDL_SCANCODE_TAB), "next"},
+      {"Shift+Tab", Key(SDL_SCANCODE_TAB, false, KMOD_LSHIFT), "previous"},
+      {"Alt+Tab, to another window", Key(SDL_SCANCODE_TAB, false, KMOD_LALT), ""},
+      {"arrow down", Key(SDL_SCANCODE_DOWN), "next"},
+      {"arrow right", Key(SDL_SCANCODE_RIGHT), "next"},
+      {"arrow up", Key(SDL_SCANCODE_UP), "previous"},
+      {"arrow left", Key(SDL_SCANCODE_LEFT), "previous"},
+      {"an arrow held", Key(SDL_SCANCODE_DOWN, /*repeat=*/true), ""},
       {"the left button, in points", Mouse(SDL_MOUSEBUTTONDOWN, 10, 20), "down 20,1880"},
       {"a drag", Mouse(SDL_MOUSEMOTION, 100, 480), "move 200,960"},
       {"the right button", Mouse(SDL_MOUSEBUTTONUP, 100, 480, SDL_BUTTON_RIGHT), ""},

@@ -57,6 +57,52 @@ TEST(PhysicsContacts, EnterThenStayOnEveryStepAlsoAsleepThenExit) {
   EXPECT_TRUE(journal.empty());
 }
 
+// Hears only the moments of touching and parting, as most of the game's components do.
+class EnterAndExitOnly : public Component {
+ public:
+  explicit EnterAndExitOnly(std::vector<std::string>& journal) : journal_(journal) {}
+  void OnCollisionEnter(GameObject& other) override { journal_.push_back(gameObject().name() + " enter " + other.name()); }
+  void OnCollisionExit(GameObject& other) override { journal_.push_back(gameObject().name() + " exit " + other.name()); }
+
+ private:
+  std::vector<std::string>& journal_;
+};
+
+// Stay calls are made for every touching pair on every step, so they go only where a component hears
+// them: when the last one that did is gone, so are the calls, and a new one gets them again.
+TEST(PhysicsContacts, StaysGoOnlyToObjectsWhoseComponentsHearThem) {
+  PhysicsTestWorld p;
+  Journal journal;
+  GameObject& ground = p.Ground();
+  auto* hearing = &ground.AddComponent<ContactJournal>(journal);
+  GameObject& box = p.DynamicBox("box", {0, 1.5f});
+  box.AddComponent<EnterAndExitOnly>(journal);
+  ASSERT_TRUE(ground.HearsStays());
+  EXPECT_FALSE(box.HearsStays());
+  for (int step = 0; step < 60 && Count(journal, "box enter ground") == 0; ++step)
+    p.Step();
+  ASSERT_EQ(Count(journal, "box enter ground"), 1);
+  journal.clear();
+  p.Step();
+  EXPECT_EQ(journal, (Journal{"ground stay box"}));
+
+  p.world.RemoveComponent(*hearing);
+  p.Step();  // removed at the end of this frame
+  EXPECT_FALSE(ground.HearsStays());
+  journal.clear();
+  p.Step(3);
+  EXPECT_TRUE(journal.empty());
+
+  ground.AddComponent<ContactJournal>(journal);
+  EXPECT_TRUE(ground.HearsStays());
+  p.Step(2);
+  EXPECT_GE(Count(journal, "ground stay box"), 1) << "a component added later hears stays again";
+  box.transform().localPosition.y = 5;
+  p.Step();
+  EXPECT_EQ(Count(journal, "box exit ground"), 1) << "the pair was still known while nobody heard its stays";
+  EXPECT_EQ(Count(journal, "ground exit box"), 1);
+}
+
 TEST(PhysicsContacts, AColliderOfSeveralPiecesTouchesAsOnePair) {
   PhysicsTestWorld p;
   Journal journal;

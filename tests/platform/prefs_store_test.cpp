@@ -216,6 +216,8 @@ INSTANTIATE_TEST_SUITE_P(
     BadFiles, FilePreferenceStoreCorrupt,
     ::testing::Values(CorruptCase{"NotJson", "{\"version\":1,\"entries\":{\"a\":", "is not valid JSON"},
                       CorruptCase{"UnknownVersion", R"({"version":2,"entries":{}})", "unknown version 2"},
+                      CorruptCase{"VersionZero", R"({"version":0,"entries":{}})", "unknown version 0"},
+                      CorruptCase{"VersionNegative", R"({"version":-1,"entries":{}})", "unknown version -1"},
                       CorruptCase{"VersionAsText", R"({"version":"1","entries":{}})", "no version number"},
                       CorruptCase{"EntriesAsList", R"({"version":1,"entries":[]})", R"(no "entries" object)"},
                       CorruptCase{"NotAnObject", R"([{"version":1}])", "is not a JSON object"},
@@ -227,16 +229,19 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FilePreferenceStore, BadEntryCostsOnlyItsOwnKey) {
-  const char* badKeys[] = {"unknown_type",  "int_too_big",   "int_too_small",    "int_fraction",
-                           "float_too_big", "float_as_text", "string_as_number", "not_an_object",
-                           "no_value",      "type_not_text"};
+  const char* badKeys[] = {"unknown_type",       "int_too_big",        "int_too_small",
+                           "int_fraction",       "float_too_big",      "float_as_text",
+                           "string_as_number",   "not_an_object",      "no_value",
+                           "type_not_text",      "float_beyond_double", "int_beyond_double",
+                           "int_of_400_digits"};
   TempFolder folder;
-  WriteText(folder / "prefs.json", R"({"version":1,"entries":{
+  WriteText(folder / "prefs.json", std::string(R"({"version":1,"entries":{
     "good_float": {"type":"float","value":0.25},
     "good_int_max": {"type":"int","value":2147483647},
     "good_int_min": {"type":"int","value":-2147483648},
     "good_string": {"type":"string","value":"ok"},
     "good_float_from_int": {"type":"float","value":3},
+    "good_string_of_a_number": {"type":"string","value":"1e999"},
     "unknown_type": {"type":"bool","value":true},
     "int_too_big": {"type":"int","value":2147483648},
     "int_too_small": {"type":"int","value":-2147483649},
@@ -246,7 +251,10 @@ TEST(FilePreferenceStore, BadEntryCostsOnlyItsOwnKey) {
     "string_as_number": {"type":"string","value":5},
     "not_an_object": 7,
     "no_value": {"type":"int"},
-    "type_not_text": {"type":1,"value":1}}})");
+    "type_not_text": {"type":1,"value":1},
+    "float_beyond_double": {"type":"float","value":1e999},
+    "int_beyond_double": {"type":"int","value":-1e999},
+    "int_of_400_digits": {"type":"int","value":1)" + std::string(400, '0') + R"(}}})"));
   TraceCapture capture;
   FilePreferenceStore store(folder.path());
 
@@ -255,6 +263,7 @@ TEST(FilePreferenceStore, BadEntryCostsOnlyItsOwnKey) {
   EXPECT_EQ(store.GetInt("good_int_min", 0), std::numeric_limits<std::int32_t>::min());
   EXPECT_EQ(store.GetString("good_string", ""), "ok");
   EXPECT_EQ(store.GetFloat("good_float_from_int", 0), 3.0f);
+  EXPECT_EQ(store.GetString("good_string_of_a_number", ""), "1e999");
 
   const auto logs = capture.Logs();
   ASSERT_THAT(logs, SizeIs(std::size(badKeys)));

@@ -92,6 +92,15 @@ TEST(CommandLine, RejectsWhatItCannotUse) {
       {{"--press", "play@"}, "--press needs TEXT@SECONDS"},
       {{"--press", "play@-1"}, "--press needs TEXT@SECONDS"},
       {{"--press", "play@nan"}, "--press needs TEXT@SECONDS"},
+      // Times are finite and within a day: an infinite one would be a run, or a wait, for ever.
+      {{"--press", "play@inf"}, "--press needs TEXT@SECONDS"},
+      {{"--press", "play@86400.5"}, "--press needs TEXT@SECONDS"},
+      {{"--seconds", "inf"}, "--seconds needs a number of seconds"},
+      {{"--seconds", "1e308"}, "--seconds needs a number of seconds"},
+      {{"--seconds", "86401"}, "--seconds needs a number of seconds"},
+      {{"--screenshot", "a.png", "--at", "inf"}, "--at needs a time in seconds"},
+      {{"--screenshot", "a.png", "--at", "1e308"}, "--at needs a time in seconds"},
+      {{"--screenshot", "a.png", "--at", "-inf"}, "--at needs a time in seconds"},
       {{"-x"}, "unknown option '-x'"},
       {{"play"}, "unexpected argument 'play'"},
       {{"--", "play"}, "unexpected argument 'play'"},
@@ -164,6 +173,36 @@ TEST(HeadlessRunner, PrintsValidJsonLinesAndExitsZero) {
   }
   EXPECT_GE(count, 1);
   EXPECT_LE(lastT, 5.0 + 1e-9);
+}
+
+TEST(CommandLine, ALongestRunIsADay) {
+  const auto r = ParseOptions({"--seconds", "86400", "--press", "play@86400", "--screenshot", "a.png", "--at",
+                               "86400"});
+  EXPECT_EQ(r.error, "");
+  EXPECT_EQ(r.options.seconds, 86400);
+}
+
+// What the player typed comes back escaped: one line, and nothing a terminal would obey.
+TEST(CommandLine, ControlCharactersInEchoedInputAreEscaped) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {{"--scene", "1\n\x1b[2J"}, "'1\\n\\x1b[2J'"},
+      {{"--bogus\r\t\x7f"}, "'--bogus\\r\\t\\x7f'"},
+      {{"--mode", "short\x07"}, "'short\\x07'"},
+      {{"--press", "play\x1b]0;title\x07@x"}, "'play\\x1b]0;title\\x07@x'"},
+      {{"--screenshot", "a\nb.png"}, "a\\nb.png needs --at"},
+  };
+  for (const Case& c : cases) {
+    const auto r = ParseOptions(c.args);
+    SCOPED_TRACE(r.error);
+    EXPECT_NE(r.error.find(c.shown), std::string::npos);
+    EXPECT_EQ(std::count_if(r.error.begin(), r.error.end(),
+                            [](char ch) { return static_cast<unsigned char>(ch) < 0x20 || ch == 0x7f; }),
+              0);
+  }
 }
 
 TEST(HeadlessRunner, BadCommandLinesExitTwoWithOneLine) {

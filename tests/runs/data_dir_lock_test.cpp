@@ -45,15 +45,33 @@ TEST(DataDirLock, ASecondCopyOfTheGameSavesNothingAndCleansNothing) {
   DataDirLock firstCopy(data);
   ASSERT_TRUE(firstCopy.Held());
 
-  const auto r =
-      testing::RunTottertop("--headless --autoplay --mode short --seconds 20 --data-dir " + data.string());
+  const auto r = testing::RunTottertop("--headless --autoplay --mode short --seconds 20 --trace - --data-dir " +
+                                       data.string());
   EXPECT_EQ(r.status, 0) << r.err;
+  // A player who started it from the desktop sees no console: the window says it too.
+  EXPECT_THAT(r.out, HasSubstr(R"("kind":"text")"));
+  EXPECT_THAT(r.out, HasSubstr(R"("text":"progress is kept by the other copy")"));
   const std::string line = "is in use by another copy of the game; this copy runs without saving";
   ASSERT_THAT(r.err, HasSubstr(line));
   EXPECT_EQ(r.err.find(line), r.err.rfind(line)) << "said more than once";
   EXPECT_THAT(r.err, ::testing::Not(HasSubstr("saving failed")));
   EXPECT_EQ(ReadText(data / "prefs.json"), R"({"version":1,"entries":{}})");
   EXPECT_THAT(FolderNames(data), ElementsAre("prefs.json", "prefs.json.tmp-Ab12Cd"));
+}
+
+// The notice follows the language, and a copy that keeps the progress shows none.
+TEST(DataDirLock, TheNoticeOfASecondCopyIsInTheLanguageOfTheGameAndOnlyOnASecondCopy) {
+  TempFolder folder;
+  const auto data = folder / "data";
+  std::filesystem::create_directory(data);
+  const std::string run = "--headless --mode short --seconds 2 --trace - --data-dir " + data.string();
+  EXPECT_THAT(testing::RunTottertop(run).out, ::testing::Not(HasSubstr("other copy")));
+  DataDirLock firstCopy(data);
+  ASSERT_TRUE(firstCopy.Held());
+  const auto german = testing::RunTottertop(run + " --language German");
+  EXPECT_EQ(german.status, 0) << german.err;
+  EXPECT_THAT(german.out, HasSubstr(R"("text":"der Fortschritt bleibt bei der anderen Kopie")"));
+  EXPECT_THAT(german.out, ::testing::Not(HasSubstr("progress is kept by the other copy")));
 }
 
 }  // namespace

@@ -1,8 +1,14 @@
 // Outputs the player names (screenshots, the trace) and generated files: a file is replaced whole, a
-// device or FIFO is written in place, a link is followed, and every failure is one line.
+// device, a FIFO or a link is written in place (a link opened by the kernel's rules), and every failure
+// is one line.
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
+#include <memory>
+#include <optional>
 
 #include <algorithm>
 #include <cstdlib>
@@ -49,6 +55,82 @@ TEST(OutputFile, ReplacesFilesAndFollowsLinks) {
   EXPECT_EQ(ReadText(folder / "made-by-the-write.png"), "new");
   EXPECT_THAT(FolderNames(folder.path()), ElementsAre("dangling.png", "link.png", "made-by-the-write.png",
                                                       "new.png", "old.png", "target.png"));
+}
+
+ino_t InodeOf(const std::filesystem::path& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
+}
+
+bool KernelProtectsLinks() {
+  std::ifstream setting("/proc/sys/fs/protected_symlinks");
+  int value = 0;
+  return setting >> value && value != 0;
+}
+
+// Another user's link in a sticky, world-writable folder such as /tmp, pointing at a file of ours: the
+// kernel refuses to follow it where fs.protected_symlinks is on, so the write must be left to the
+// kernel. Where the rule is off (or no other user can own the link), the write goes through the link
+// into the file itself, as the shell's ">" would, and never renames a new file over it.
+TEST(OutputFile, ALinkIsOpenedByTheKernelsRulesAndNeverResolvedByHand) {
+  TempFolder folder;
+  const auto sticky = folder / "tmp";
+  std::filesystem::create_directory(sticky);
+  ASSERT_EQ(::chmod(sticky.c_str(), 01777), 0);
+  WriteText(folder / "mine.txt", "the player's own file");
+  const auto planted = sticky / "shot.png";
+  std::filesystem::create_symlink(folder / "mine.txt", planted);
+  const bool anotherUsersLink = ::getuid() == 0 && ::lchown(planted.c_str(), 65534, 65534) == 0;
+  const ino_t before = InodeOf(folder / "mine.txt");
+
+  const std::optional<std::string> error = WriteOutputFile(planted, "a screenshot");
+  EXPECT_TRUE(std::filesystem::is_symlink(planted));
+  if (anotherUsersLink && KernelProtectsLinks()) {
+    ASSERT_TRUE(error.has_value()) << "the kernel refuses this link";
+    EXPECT_THAT(*error, HasSubstr("Permission denied"));
+    EXPECT_EQ(ReadText(folder / "mine.txt"), "the player's own file");
+  } else {
+    EXPECT_FALSE(error) << *error;
+    EXPECT_EQ(ReadText(folder / "mine.txt"), "a screenshot");
+  }
+  EXPECT_EQ(InodeOf(folder / "mine.txt"), before) << "a new file was renamed over the link's target";
+  EXPECT_THAT(FolderNames(sticky), ElementsAre("shot.png"));
+}
+
+// A run killed while writing leaves its temporary beside the output; the next write there removes it,
+// but never the temporary of a writer that is still at work.
+TEST(OutputFile, TheNextWriteRemovesWhatKilledWritersLeft) {
+  TempFolder folder;
+  const auto out = folder / "trace.jsonl";
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::string error;
+    std::unique_ptr<OutputFile> file = OutputFile::Open(out, &error);
+    if (!file || !file->Write("a trace cut sh") || !file->Flush()) ::_exit(2);
+    const char byte = 1;
+    if (::write(ready[1], &byte, 1) != 1) ::_exit(3);
+    for (;;) ::pause();  // still writing when it is killed
+  }
+  ::close(ready[1]);
+  char byte = 0;
+  ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+  ::close(ready[0]);
+
+  EXPECT_FALSE(WriteOutputFile(out, "another run's trace\n"));
+  EXPECT_EQ(FolderNames(folder.path()).size(), 2u) << "the live writer's temporary stays";
+
+  ASSERT_EQ(::kill(child, SIGKILL), 0);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the writer was not killed mid-write";
+  EXPECT_EQ(FolderNames(folder.path()).size(), 2u) << "killed, it leaves its temporary behind";
+
+  EXPECT_FALSE(WriteOutputFile(out, "the next run's trace\n"));
+  EXPECT_THAT(FolderNames(folder.path()), ElementsAre("trace.jsonl"));
+  EXPECT_EQ(ReadText(out), "the next run's trace\n");
 }
 
 TEST(OutputFile, DevicesAndFifosAreWrittenInPlace) {
@@ -166,6 +248,18 @@ TEST(OutputFile, ARecordingReplacesItsFileOnlyWhenComplete) {
   ASSERT_EQ(::stat((folder / "promo.mp4").c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, ModeFor(FileAccess::kShared));
   EXPECT_THAT(FolderNames(folder.path()), ElementsAre("data", "latest.mp4", "promo.mp4"));
+}
+
+// A run that ends before its first frame has nothing to record: it fails, and no video is left.
+TEST(OutputFile, ARecordingWithoutAFrameFailsAndLeavesNoFile) {
+  TempFolder folder;
+  TempFolder data;
+  const auto r = testing::RunTottertop("--scene 1 --seconds 0 --size 180x320 --record " +
+                                       (folder / "v.mp4").string() + " --data-dir " + data.path().string());
+  EXPECT_EQ(r.status, 1) << r.err;
+  EXPECT_THAT(r.err, HasSubstr("no frame was drawn"));
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  EXPECT_THAT(FolderNames(folder.path()), ::testing::IsEmpty());
 }
 
 }  // namespace

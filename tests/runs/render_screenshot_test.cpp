@@ -106,7 +106,9 @@ TEST_F(Screenshots, AWindowRunEndsAfterItsSecondsSavesAndWritesItsFrame) {
   const auto r = testing::RunTottertop("--scene 1 --seconds 0.4 --data-dir " + (dir / "data").string() +
                                        " --trace " + trace + " --screenshot " + shot + " --at 0.2");
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(PngSize(shot), (std::pair{540, 960}));
+  // The dummy driver's display is 1024 x 768: the first window is the largest 9:16 one within 90% of its
+  // height, not a 540 x 960 one that would not fit.
+  EXPECT_EQ(PngSize(shot), (std::pair{388, 691}));
   std::ifstream in(trace);
   std::string line;
   double lastTime = -1, lastSave = -1;

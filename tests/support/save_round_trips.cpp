@@ -88,14 +88,19 @@ std::string CheckCommandLine(std::string_view bytes) {
   const ParseResult parsed = ParseOptions(words);
   if (!parsed.error.empty()) {
     if (parsed.error.find('\n') != std::string::npos) return "an error of more than one line";
+    for (const char c : parsed.error)
+      if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return "an error that echoes a control character";
     return {};
   }
   const Options& o = parsed.options;
+  // Every time on the command line is finite and within a day.
+  auto possible = [](double t) { return std::isfinite(t) && t >= 0 && t <= 24 * 60 * 60; };
   if (o.fps && *o.fps <= 0) return "accepted a frame rate that is not positive";
-  if (o.seconds && !(std::isfinite(*o.seconds) && *o.seconds >= 0)) return "accepted an impossible --seconds";
+  if (o.seconds && !possible(*o.seconds)) return "accepted an impossible --seconds";
   for (const auto& shot : o.screenshots)
-    if (!std::isfinite(shot.at) || shot.at < 0 || shot.path.empty())
-      return "accepted an impossible screenshot";
+    if (!possible(shot.at) || shot.path.empty()) return "accepted an impossible screenshot";
+  for (const auto& press : o.presses)
+    if (!possible(press.at)) return "accepted an impossible --press time";
   return {};
 }
 

@@ -63,21 +63,23 @@ constexpr std::array<Piece, 3> kTower = {{
 }  // namespace
 
 std::optional<RgbaImage> DrawAppIcon(const EmojiFont& font, int side, std::string* error) {
-  // The layout is drawn for kAppIconSide and scaled to `side`.
-  const double k = double(side) / kAppIconSide;
-  auto at = [k](int v) { return static_cast<int>(std::lround(v * k)); };
+  // The drawing is laid out on 256 units; each size draws it afresh, so small icons stay sharp.
+  const double unit = side / 256.0;
+  auto at = [unit](double units) { return units * unit; };
   RgbaImage icon(side, side);
-  FillRoundedRect(icon, 4 * k, 4 * k, side - 4 * k, side - 4 * k, 48 * k, kCurtain);
-  FillRoundedRect(icon, 40 * k, 212 * k, side - 40 * k, 228 * k, 6 * k, kPlatform);
+  FillRoundedRect(icon, at(4), at(4), at(252), at(252), at(48), kCurtain);
+  FillRoundedRect(icon, at(40), at(212), at(216), at(228), at(6), kPlatform);
   for (const Piece& piece : kTower) {
     auto glyph = font.Draw(piece.emoji, error);
     if (!glyph) return std::nullopt;
-    auto picture = FitToSquare(*glyph, at(piece.side));
+    const int pieceSide = std::max(1, static_cast<int>(std::lround(at(piece.side))));
+    auto picture = FitToSquare(*glyph, pieceSide);
     if (!picture) {
       if (error) *error = "the icon's food draws nothing";
       return std::nullopt;
     }
-    Paste(icon, *picture, at(piece.centreX) - at(piece.side) / 2, at(piece.bottom) - at(piece.side));
+    Paste(icon, *picture, static_cast<int>(std::lround(at(piece.centreX))) - pieceSide / 2,
+          static_cast<int>(std::lround(at(piece.bottom))) - pieceSide);
   }
   return icon;
 }

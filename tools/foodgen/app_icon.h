@@ -8,11 +8,10 @@
 
 namespace tt::foodgen {
 
-inline constexpr int kAppIconSide = 256;
-// The web app's icons, which a phone's home screen asks for in these sizes.
-inline constexpr int kWebIconSides[] = {192, 512};
+// The sizes desktop menus look for; the window shows the 256 px one.
+inline constexpr int kAppIconSides[] = {48, 64, 128, 192, 256, 512};  // 192 and 512: the web app's too
+inline constexpr int kWindowIconSide = 256;
 
-// The icon `side` pixels square, the same picture at any size.
 std::optional<RgbaImage> DrawAppIcon(const EmojiFont& font, int side, std::string* error);
 
 }  // namespace tt::foodgen

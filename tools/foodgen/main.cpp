@@ -1,8 +1,10 @@
 // Build step: draws every food emoji into one atlas, traces each picture's outline and convex pieces,
 // and writes foods.json and the atlas (a PNG), and, when asked, the outlines over it for people to look at.
 //
-//   foodgen --font NotoColorEmoji.ttf --out build/assets [--debug-png build/asset-previews] [--icon
-//   tottertop.png] [--web-icons DIR: the web app's icon-192.png and icon-512.png]
+// and the game's icon: the window's, and one for each size desktop menus look for.
+//
+//   foodgen --font NotoColorEmoji.ttf --out build/assets [--debug-png build/asset-previews]
+//           [--icon tottertop.png] [--icons DIR (DIR/tottertop-48.png ... tottertop-512.png)]
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -35,7 +37,7 @@ constexpr int kColumns = 8;
 constexpr double kMinCoverage = 0.97;
 
 struct Options {
-  std::filesystem::path font, out, icon, webIcons;
+  std::filesystem::path font, out, icon, icons;
   std::filesystem::path debugPng;  // a folder for the outlines drawn over the atlas, for people to look at
 };
 
@@ -47,13 +49,12 @@ int Fail(const std::string& line) {
 bool ParseOptions(int argc, char** argv, Options* options, std::string* error) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    if ((arg == "--font" || arg == "--out" || arg == "--icon" || arg == "--web-icons") && i + 1 < argc) {
-      (arg == "--font"        ? options->font
-       : arg == "--out"       ? options->out
-       : arg == "--web-icons" ? options->webIcons
-                              : options->icon) = argv[++i];
+    if ((arg == "--font" || arg == "--out" || arg == "--icon") && i + 1 < argc) {
+      (arg == "--font" ? options->font : arg == "--out" ? options->out : options->icon) = argv[++i];
     } else if (arg == "--debug-png" && i + 1 < argc) {
       options->debugPng = argv[++i];
+    } else if (arg == "--icons" && i + 1 < argc) {
+      options->icons = argv[++i];
     } else {
       *error = "unknown option " + std::string(arg);
       return false;
@@ -188,18 +189,18 @@ int Run(const Options& options) {
       {"pictures", std::move(pictures)}};
   if (!WriteText(options.out / kFoodsJsonFile, doc.dump(1) + "\n", &error)) return Fail(error);
   if (!options.icon.empty()) {
-    auto icon = DrawAppIcon(*font, kAppIconSide, &error);
-    if (!icon || !WritePngPicture(options.icon, *icon, &error))
-      return Fail("the icon: " + error);
+    auto icon = DrawAppIcon(*font, kWindowIconSide, &error);
+    if (!icon || !WritePngPicture(options.icon, *icon, &error)) return Fail("the icon: " + error);
   }
-  for (const int side : kWebIconSides) {
-    if (options.webIcons.empty()) break;
-    const std::filesystem::path file = options.webIcons / ("icon-" + std::to_string(side) + ".png");
-    std::error_code made;
-    std::filesystem::create_directories(options.webIcons, made);
-    auto icon = DrawAppIcon(*font, side, &error);
-    if (!icon || !WritePngPicture(file, *icon, &error))
-      return Fail("the web icon " + file.string() + ": " + error);
+  if (!options.icons.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(options.icons, ec);
+    if (ec) return Fail(options.icons.string() + ": cannot create the folder");
+    for (int side : kAppIconSides) {
+      auto icon = DrawAppIcon(*font, side, &error);
+      const auto file = options.icons / ("tottertop-" + std::to_string(side) + ".png");
+      if (!icon || !WritePngPicture(file, *icon, &error)) return Fail("the icon: " + error);
+    }
   }
   return 0;
 }
@@ -212,6 +213,6 @@ int main(int argc, char** argv) {
   std::string error;
   if (!tt::foodgen::ParseOptions(argc, argv, &options, &error))
     return tt::foodgen::Fail(error +
-                             " (usage: foodgen --font FILE --out DIR [--debug-png DIR] [--icon FILE.png] [--web-icons DIR])");
+                             " (usage: foodgen --font FILE --out DIR [--debug-png DIR] [--icon FILE.png] [--icons DIR])");
   return tt::foodgen::Run(options);
 }

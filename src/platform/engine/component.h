@@ -35,6 +35,7 @@ enum ComponentHooks : std::uint8_t {
   kHookUpdate = 1,
   kHookFixedUpdate = 2,
   kHookContacts = 4,  // any of the collision and trigger calls
+  kHookStay = 8,      // OnCollisionStay, made for every touching pair on every step: worth skipping
   kHookAll = 0xFF,
 };
 
@@ -129,6 +130,7 @@ constexpr std::uint8_t HooksOf() {
   if constexpr (!std::is_same_v<decltype(&T::Update), void (C::*)()>) hooks |= kHookUpdate;
   if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (C::*)()>) hooks |= kHookFixedUpdate;
   using Contact = void (C::*)(GameObject&);
+  if constexpr (!std::is_same_v<decltype(&T::OnCollisionStay), Contact>) hooks |= kHookStay;
   if constexpr (!std::is_same_v<decltype(&T::OnCollisionEnter), Contact> ||
                 !std::is_same_v<decltype(&T::OnCollisionStay), Contact> ||
                 !std::is_same_v<decltype(&T::OnCollisionExit), Contact> ||

@@ -52,14 +52,20 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   world_->ComponentAttached(*this, c);
 }
 
+void GameObject::RecountHooks() {
+  hooks_ = 0;
+  for (const auto& c : components_)
+    hooks_ |= c->hooks_;
+}
+
 template <class Fn>
-void GameObject::ForLiveComponents(Fn&& fn) {
-  if (!(hooks_ & kHookContacts)) return;  // no component here hears contacts (a tower piece)
+void GameObject::ForLiveComponents(Fn&& fn, std::uint8_t hook) {
+  if (!(hooks_ & hook)) return;  // no component here hears this call (a tower piece)
   // Index loop: a contact call may add components to this object.
   const std::size_t n = components_.size();
   for (std::size_t i = 0; i < n && !removed_; ++i) {
     Component& c = *components_[i];
-    if (!(c.hooks_ & kHookContacts) || c.removed_ || !c.started_ || !c.enabledNow_) continue;
+    if (!(c.hooks_ & hook) || c.removed_ || !c.started_ || !c.enabledNow_) continue;
     fn(c);
   }
 }
@@ -68,7 +74,7 @@ void GameObject::SendCollisionEnter(GameObject& other) {
   ForLiveComponents([&](Component& c) { c.OnCollisionEnter(other); });
 }
 void GameObject::SendCollisionStay(GameObject& other) {
-  ForLiveComponents([&](Component& c) { c.OnCollisionStay(other); });
+  ForLiveComponents([&](Component& c) { c.OnCollisionStay(other); }, kHookStay);
 }
 void GameObject::SendCollisionExit(GameObject& other) {
   ForLiveComponents([&](Component& c) { c.OnCollisionExit(other); });

@@ -44,6 +44,9 @@ class GameObject : public PooledAllocation {
   World& world() const { return *world_; }
   LifeRef life() const { return lifetime_.Ref(); }
   bool IsRemoved() const { return removed_; }
+  // Whether any of its components hears OnCollisionStay: a touching pair where neither side does is
+  // passed over on every step.
+  bool HearsStays() const { return (hooks_ & kHookStay) != 0; }
   bool survivesLoads() const { return survivesLoads_; }
 
   template <class T, class... A>
@@ -77,7 +80,8 @@ class GameObject : public PooledAllocation {
   friend class World;
   void Attach(std::unique_ptr<Component> component);
   template <class Fn>
-  void ForLiveComponents(Fn&& fn);
+  void ForLiveComponents(Fn&& fn, std::uint8_t hook = kHookContacts);
+  void RecountHooks();  // after a component is destroyed
 
   World* world_;
   std::string name_;
@@ -86,8 +90,8 @@ class GameObject : public PooledAllocation {
   bool activeSelf_ = true;
   bool removed_ = false;
   bool survivesLoads_ = false;
-  // The hooked moments any of its components has ever had (ComponentHooks): the frame and the contact
-  // calls pass over an object that has none of the one they call.
+  // The hooked moments of its components (ComponentHooks), recounted when one is destroyed: the frame
+  // and the contact calls pass over an object that has none of the one they call.
   std::uint8_t hooks_ = 0;
   bool built_ = false;  // its components have been created (Awake); set once its builder has returned
   Transform transform_;

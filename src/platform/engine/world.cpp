@@ -284,6 +284,7 @@ void World::ProcessRemovals() {
       GameObject& o = *c->object_;
       TearDown(*c);
       std::erase_if(o.components_, [&](const auto& p) { return p.get() == c; });
+      o.RecountHooks();
     }
     comps.clear();
     std::vector<GameObject*>& objs = removingObjects_;

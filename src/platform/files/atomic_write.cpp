@@ -1,6 +1,7 @@
 #include "platform/files/atomic_write.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -104,8 +105,8 @@ int OpenTemporary(char* name, FileAccess access) {
 // The names are plain C strings so that a write that succeeds builds nothing; only a failure's message is
 // made, from them.
 std::optional<std::string> Commit(int fd, const char* temp, const char* file, const char* folder,
-                                  const SaveFault& fault) {
-  if (Injected(fault, SaveStep::kSyncFile) || ::fsync(fd) != 0) {
+                                  const SaveFault& fault, const SaveCalls& calls) {
+  if (Injected(fault, SaveStep::kSyncFile) || calls.sync(fd) != 0) {
     Abandon(fd, temp);
     return Failure("cannot sync", temp);
   }
@@ -113,20 +114,19 @@ std::optional<std::string> Commit(int fd, const char* temp, const char* file, co
     Abandon(-1, temp);
     return Failure("cannot close", temp);
   }
-  if (Injected(fault, SaveStep::kRename) || ::rename(temp, file) != 0) {
+  if (Injected(fault, SaveStep::kRename) || calls.rename(temp, file) != 0) {
     Abandon(-1, temp);
     const int error = errno;
     return Failure("cannot rename " + std::string(temp) + " over", file, error);
   }
 
-  // The rename lives in the folder; without syncing it a power cut could bring the old name back.
+  // The rename lives in the folder; syncing it keeps a power cut from bringing the old name back. The
+  // new content is in place whatever happens here, so the write has succeeded: a folder that cannot be
+  // opened for reading (mode 0300) or synced (some file systems refuse) only loses that extra care.
   const int dir = ::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir < 0) return Failure("cannot open folder", folder);
-  const bool synced = !Injected(fault, SaveStep::kSyncFolder) && ::fsync(dir) == 0;
-  const int error = errno;
+  if (dir < 0) return std::nullopt;
+  if (!Injected(fault, SaveStep::kSyncFolder)) calls.sync(dir);
   ::close(dir);
-  // Some file systems cannot sync a folder at all; the rename itself is still atomic there.
-  if (!synced && error != EINVAL) return Failure("cannot sync folder", folder, error);
   return std::nullopt;
 }
 
@@ -141,15 +141,17 @@ int CreateTemporaryFor(const std::filesystem::path& file, FileAccess access, std
 }
 
 std::optional<std::string> CommitTemporary(int fd, const std::filesystem::path& temp,
-                                           const std::filesystem::path& file, const SaveFault& fault) {
-  return Commit(fd, temp.c_str(), file.c_str(), FolderOf(file).c_str(), fault);
+                                           const std::filesystem::path& file, const SaveFault& fault,
+                                           const SaveCalls& calls) {
+  return Commit(fd, temp.c_str(), file.c_str(), FolderOf(file).c_str(), fault, calls);
 }
 
-AtomicFile::AtomicFile(std::filesystem::path file, FileAccess access)
+AtomicFile::AtomicFile(std::filesystem::path file, FileAccess access, SaveCalls calls)
     : file_(std::move(file)),
       folder_(FolderOf(file_).string()),
       temp_(TemporaryPrefixFor(file_).string() + std::string(kUniqueTail)),
-      access_(access) {}
+      access_(access),
+      calls_(calls) {}
 
 std::optional<std::string> AtomicFile::Write(std::string_view bytes, const SaveFault& fault) {
   if (Injected(fault, SaveStep::kCreateTemp)) {
@@ -165,7 +167,7 @@ std::optional<std::string> AtomicFile::Write(std::string_view bytes, const SaveF
     Abandon(fd, temp_.c_str());
     return Failure("cannot write", temp_);
   }
-  return Commit(fd, temp_.c_str(), file_.c_str(), folder_.c_str(), fault);
+  return Commit(fd, temp_.c_str(), file_.c_str(), folder_.c_str(), fault, calls_);
 }
 
 std::optional<std::string> WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes,
@@ -173,21 +175,58 @@ std::optional<std::string> WriteFileAtomically(const std::filesystem::path& file
   return AtomicFile(file, access).Write(bytes, fault);
 }
 
+bool IsTemporaryNameOf(const std::filesystem::path& file, std::string_view name) {
+  const std::string prefix = TemporaryPrefixFor(file.filename()).string() + "-";
+  const std::size_t tail = kUniqueTail.size() - 1;  // the six characters after the dash
+  if (name.size() != prefix.size() + tail || name.substr(0, prefix.size()) != prefix) return false;
+  for (const char c : name.substr(prefix.size())) {
+    const bool letterOrDigit = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    if (!letterOrDigit) return false;
+  }
+  return true;
+}
+
+bool HoldTemporary(int fd) {
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) return false;
+  // A cleaner that opened the name between mkstemp and the lock may have removed it since.
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) return false;
+  if (info.st_nlink == 0) {
+    errno = ENOENT;
+    return false;
+  }
+  return true;
+}
+
+namespace {
+
+// Whether the entry is a regular file that no writer holds. Opened without following a link and
+// without blocking (a FIFO never gets here: only regular files are opened for the lock test).
+bool IsAbandonedFile(const std::filesystem::path& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat info {};
+  const bool abandoned =
+      ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+  ::close(fd);
+  return abandoned;
+}
+
+}  // namespace
+
 std::vector<std::filesystem::path> RemoveStaleTemporaries(const std::filesystem::path& file) {
   std::vector<std::filesystem::path> removed;
-  std::filesystem::path folder = file.parent_path();
-  if (folder.empty()) folder = ".";
-  const std::string prefix = TemporaryPrefixFor(file).filename().string();
   std::error_code error;
-  std::filesystem::directory_iterator entries(folder, error);
+  std::filesystem::directory_iterator entries(FolderOf(file), error);
   if (error) return removed;
-  std::vector<std::filesystem::path> stale;
-  for (const auto& entry : entries)
-    if (entry.path().filename().string().rfind(prefix, 0) == 0) stale.push_back(entry.path());
-  for (const auto& path : stale) {
-    // remove_all never follows a link: a link is removed, not what it points at.
+  for (const auto& entry : entries) {
+    const std::filesystem::path& path = entry.path();
+    if (!IsTemporaryNameOf(file, path.filename().native())) continue;
+    // Looked at without following a link; anything but a regular file is not ours.
     std::error_code ignored;
-    if (std::filesystem::remove_all(path, ignored) > 0) removed.push_back(path);
+    if (!entry.is_symlink(ignored) && entry.is_regular_file(ignored) && IsAbandonedFile(path) &&
+        ::unlink(path.c_str()) == 0)
+      removed.push_back(path);
   }
   return removed;
 }

@@ -1,6 +1,8 @@
 #include "platform/files/data_dir.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -53,6 +55,13 @@ std::optional<std::string> EnsureDataDir(const std::filesystem::path& folder) {
     }
   }
   return std::nullopt;
+}
+
+std::optional<std::string> DataDirUnwritable(const std::filesystem::path& folder) {
+  // A save creates a file in the folder and renames it there: that needs search and write permission,
+  // not read permission (a folder of mode 0300 is fine).
+  if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0) return std::nullopt;
+  return "data folder " + folder.string() + ": cannot write in it (" + ErrorText(errno) + ")";
 }
 
 }  // namespace tt

@@ -16,4 +16,8 @@ std::filesystem::path DataDirFrom(const char* xdgDataHome, const char* home);
 // cannot be made or something else is in the way; an existing folder is left as it is.
 [[nodiscard]] std::optional<std::string> EnsureDataDir(const std::filesystem::path& folder);
 
+// Why saves cannot be made in an existing folder (one line: no permission to reach or write in it), or
+// nothing when they can.
+[[nodiscard]] std::optional<std::string> DataDirUnwritable(const std::filesystem::path& folder);
+
 }  // namespace tt

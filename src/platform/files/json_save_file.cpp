@@ -8,6 +8,7 @@
 #include "platform/engine/log.h"
 #include "platform/files/capped_read.h"
 #include "platform/files/json_depth.h"
+#include "platform/files/json_overflow.h"
 
 namespace tt {
 
@@ -32,7 +33,8 @@ std::optional<nlohmann::json> JsonSaveFile::Load(const ShapeCheck& check) {
       return std::nullopt;
     case ReadStatus::kUnreadable:
       canSave_ = false;
-      LogWarning("cannot read " + file_.string() + " (" + read.error +
+      if (!options_.folderReported)
+        LogWarning("cannot read " + file_.string() + " (" + read.error +
                  "); using defaults and leaving it untouched, nothing is saved this session");
       return std::nullopt;
     case ReadStatus::kTooBig:
@@ -56,9 +58,12 @@ std::string SaveBytes(const nlohmann::json& document) {
 ParsedSave ParseSaveBytes(const std::string& bytes, const SaveFileOptions& options, const ShapeCheck& check) {
   if (JsonNestingDepth(bytes, options.maxDepth) > options.maxDepth)
     return {std::nullopt, "nests deeper than " + std::to_string(options.maxDepth) + " levels"};
+  // A number beyond a double's range would make the parser refuse the whole file; as null it is only
+  // a value of the wrong type, which costs its own entry and is logged by the file's reader.
+  const std::optional<OverflowFree> overflowFree = NullOverflowingNumbers(bytes);
   nlohmann::json document;
   try {
-    document = nlohmann::json::parse(bytes);
+    document = nlohmann::json::parse(overflowFree ? overflowFree->text : bytes);
   } catch (const nlohmann::json::parse_error& error) {
     // The parser's own message quotes the bad bytes, which may not even be UTF-8: give the place only.
     return {std::nullopt, "is not valid JSON (error at byte " + std::to_string(error.byte) + ")"};

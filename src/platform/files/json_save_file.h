@@ -26,6 +26,9 @@ struct SaveFileOptions {
   // Another copy of the game holds the data folder: read what is there, but never write, move aside or
   // clean up anything in it.
   bool readOnly = false;
+  // The folder's own problem has already been told in one line: a file that cannot be read there is
+  // not told again.
+  bool folderReported = false;
 };
 
 // Returns an empty string when the document has the expected shape, else why not (one short phrase).
@@ -72,6 +75,7 @@ class JsonSaveFile {
   // False after Load met a file it could neither read nor move aside.
   bool CanSave() const { return canSave_; }
   const std::filesystem::path& Path() const { return file_; }
+  std::size_t MaxBytes() const { return options_.maxBytes; }
   // Saves that failed this session, for the trace.
   int FailedSaves() const { return failedSaves_; }
   // The name the file was kept under by the last Load, if it was set aside.

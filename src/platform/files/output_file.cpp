@@ -12,62 +12,68 @@ namespace tt {
 namespace {
 
 constexpr std::size_t kBufferBytes = 1 << 16;
-constexpr int kMaxLinks = 40;  // what the kernel allows before ELOOP
 
 std::string ErrorText(int error) {
   return std::error_code(error, std::generic_category()).message();
 }
 
-enum class Kind { kReplace, kInPlace, kFail };
+enum class Kind { kReplace, kThroughLink, kInPlace, kFail };
 
-struct Resolved {
+struct Decision {
   Kind kind = Kind::kFail;
-  std::filesystem::path target;
   std::string error;
 };
 
-bool IsUnderProc(const std::filesystem::path& path) {
-  const std::string text = path.lexically_normal().string();
-  return text == "/proc" || text.rfind("/proc/", 0) == 0;
+// Looks at the name itself, never at what a link points to: the kernel follows a link when the file
+// is opened, with its own rules (fs.protected_symlinks refuses another user's link in a sticky folder).
+Decision Decide(const std::filesystem::path& path) {
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0) {
+    if (errno == ENOENT) return {Kind::kReplace, {}};
+    return {Kind::kFail, ErrorText(errno)};
+  }
+  if (S_ISREG(info.st_mode)) return {Kind::kReplace, {}};
+  if (S_ISLNK(info.st_mode)) return {Kind::kThroughLink, {}};
+  if (S_ISDIR(info.st_mode)) return {Kind::kFail, "is a folder"};
+  return {Kind::kInPlace, {}};  // a device, a FIFO, a socket
 }
 
-// Follows links to what would be written, and decides how to write it.
-Resolved Resolve(const std::filesystem::path& path) {
-  std::filesystem::path at = path;
-  for (int links = 0;; ++links) {
-    // A link into /proc names an open descriptor (/dev/stdout): it can only be written in place.
-    if (IsUnderProc(at)) return {Kind::kInPlace, path, {}};
-    struct stat info {};
-    if (::lstat(at.c_str(), &info) != 0) {
-      if (errno == ENOENT) return {Kind::kReplace, at, {}};
-      return {Kind::kFail, at, ErrorText(errno)};
-    }
-    if (S_ISREG(info.st_mode)) return {Kind::kReplace, at, {}};
-    if (S_ISDIR(info.st_mode)) return {Kind::kFail, at, "is a folder"};
-    if (!S_ISLNK(info.st_mode)) return {Kind::kInPlace, path, {}};
-    if (links == kMaxLinks) return {Kind::kFail, path, ErrorText(ELOOP)};
-    std::error_code error;
-    const std::filesystem::path next = std::filesystem::read_symlink(at, error);
-    if (error) return {Kind::kFail, at, error.message()};
-    at = next.is_absolute() ? next : at.parent_path() / next;
-  }
+// Opens what is written in place: through a link as the shell's ">" would (created if it dangles), and
+// anything else only if it is still not a link.
+int OpenInPlace(const std::filesystem::path& path, Kind kind, FileAccess access) {
+  const int flags = O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY;
+  if (kind == Kind::kThroughLink) return ::open(path.c_str(), flags | O_CREAT, ModeFor(access));
+  return ::open(path.c_str(), flags | O_NOFOLLOW);
+}
+
+// A temporary next to `path`, locked for as long as it is written so that the next run's clean-up of
+// temporaries left by killed runs leaves it alone. -1 with errno set on failure.
+int CreateHeldTemporary(const std::filesystem::path& path, FileAccess access, std::filesystem::path& temp) {
+  // Our own leftovers, never the player's: nothing to tell anyone.
+  (void)RemoveStaleTemporaries(path);
+  const int fd = CreateTemporaryFor(path, access, temp);
+  if (fd < 0 || HoldTemporary(fd)) return fd;
+  const int error = errno;
+  ::close(fd);
+  ::unlink(temp.c_str());
+  errno = error;
+  return -1;
 }
 
 }  // namespace
 
 OutputPlan PlanOutput(const std::filesystem::path& path) {
-  const Resolved resolved = Resolve(path);
-  if (resolved.kind == Kind::kFail) {
-    return {false, resolved.target,
-            path.string() + ": " + (resolved.target == path ? "" : resolved.target.string() + " ") +
-                resolved.error};
-  }
-  return {resolved.kind == Kind::kInPlace, resolved.target, {}};
+  const Decision decision = Decide(path);
+  if (decision.kind == Kind::kFail) return {false, path, path.string() + ": " + decision.error};
+  return {decision.kind != Kind::kReplace, path, {}};
 }
 
-OutputFile::OutputFile(std::filesystem::path path, std::filesystem::path target, std::filesystem::path temp,
-                       int fd)
-    : path_(std::move(path)), target_(std::move(target)), temp_(std::move(temp)), fd_(fd) {
+int HoldOutputTemporary(const std::filesystem::path& path, FileAccess access, std::filesystem::path& temp) {
+  return CreateHeldTemporary(path, access, temp);
+}
+
+OutputFile::OutputFile(std::filesystem::path path, std::filesystem::path temp, int fd)
+    : path_(std::move(path)), temp_(std::move(temp)), fd_(fd) {
   buffer_.reserve(kBufferBytes);
 }
 
@@ -77,20 +83,17 @@ std::unique_ptr<OutputFile> OutputFile::Open(const std::filesystem::path& path, 
     if (error) *error = path.string() + ": " + why;
     return nullptr;
   };
-  const Resolved resolved = Resolve(path);
-  if (resolved.kind == Kind::kFail) {
-    if (resolved.target == path) return fail(resolved.error);
-    return fail(resolved.target.string() + " " + resolved.error);
-  }
-  if (resolved.kind == Kind::kInPlace) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY);
+  const Decision decision = Decide(path);
+  if (decision.kind == Kind::kFail) return fail(decision.error);
+  if (decision.kind != Kind::kReplace) {
+    const int fd = OpenInPlace(path, decision.kind, access);
     if (fd < 0) return fail(ErrorText(errno));
-    return std::unique_ptr<OutputFile>(new OutputFile(path, path, {}, fd));
+    return std::unique_ptr<OutputFile>(new OutputFile(path, {}, fd));
   }
   std::filesystem::path temp;
-  const int fd = CreateTemporaryFor(resolved.target, access, temp);
+  const int fd = CreateHeldTemporary(path, access, temp);
   if (fd < 0) return fail("cannot create " + temp.string() + ": " + ErrorText(errno));
-  return std::unique_ptr<OutputFile>(new OutputFile(path, resolved.target, temp, fd));
+  return std::unique_ptr<OutputFile>(new OutputFile(path, temp, fd));
 }
 
 OutputFile::~OutputFile() {
@@ -145,7 +148,7 @@ std::optional<std::string> OutputFile::Commit() {
     if (::close(fd) != 0 && errno != EINTR) error_ = path_.string() + ": cannot write: " + ErrorText(errno);
     return error_;
   }
-  if (auto why = CommitTemporary(fd, temp_, target_)) error_ = path_.string() + ": " + *why;
+  if (auto why = CommitTemporary(fd, temp_, path_)) error_ = path_.string() + ": " + *why;
   return error_;
 }
 

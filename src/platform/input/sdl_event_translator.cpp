@@ -18,6 +18,36 @@ bool SdlEventTranslator::MapPointer(const RawPointerInput& in, const std::functi
   return true;
 }
 
+namespace {
+WindowEvent::Kind KeyKind(const SDL_Keysym& key) {
+  using K = WindowEvent::Kind;
+  const bool alt = (key.mod & KMOD_ALT) != 0;
+  const bool shift = (key.mod & KMOD_SHIFT) != 0;
+  switch (key.scancode) {
+    case SDL_SCANCODE_ESCAPE:
+    case SDL_SCANCODE_AC_BACK:
+      return K::Back;
+    case SDL_SCANCODE_F11:
+      return K::ToggleFullscreen;
+    case SDL_SCANCODE_RETURN:
+    case SDL_SCANCODE_KP_ENTER:
+      return alt ? K::ToggleFullscreen : K::MenuPress;
+    case SDL_SCANCODE_SPACE:
+      return alt ? K::None : K::MenuPress;  // Alt+Space is the window system's menu
+    case SDL_SCANCODE_TAB:
+      return alt ? K::None : shift ? K::MenuPrevious : K::MenuNext;  // Alt+Tab changes windows
+    case SDL_SCANCODE_DOWN:
+    case SDL_SCANCODE_RIGHT:
+      return K::MenuNext;
+    case SDL_SCANCODE_UP:
+    case SDL_SCANCODE_LEFT:
+      return K::MenuPrevious;
+    default:
+      return K::None;
+  }
+}
+}  // namespace
+
 bool SdlEventTranslator::Translate(const SDL_Event& e, const std::function<PointerSpace()>& space,
                                    WindowEvent& out) {
   using K = WindowEvent::Kind;
@@ -52,12 +82,10 @@ bool SdlEventTranslator::Translate(const SDL_Event& e, const std::function<Point
       }
       return false;
     case SDL_KEYDOWN:
-      // Held keys repeat; one press is one step back.
+      // Held keys repeat: one press is one step back, one move of the focus, one button pressed.
       if (e.key.repeat) return false;
-      if (e.key.keysym.scancode != SDL_SCANCODE_ESCAPE && e.key.keysym.scancode != SDL_SCANCODE_AC_BACK)
-        return false;
-      out.kind = K::Back;
-      return true;
+      out.kind = KeyKind(e.key.keysym);
+      return out.kind != K::None;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (e.button.which == SDL_TOUCH_MOUSEID) return false;  // a copy of a touch

@@ -1,6 +1,7 @@
 #pragma once
-// What the window reports to the frame loop, as plain values: the app's lifecycle, the back key and the
-// primary pointer. Pointer positions are screen pixels with y up from the bottom-left, matching Screen.
+// What the window reports to the frame loop, as plain values: the app's lifecycle, the keys the game
+// answers (back, fullscreen, the menus' focus) and the primary pointer. Pointer positions are screen
+// pixels with y up from the bottom-left, matching Screen.
 #include "platform/engine/math.h"
 
 namespace tt {
@@ -16,7 +17,11 @@ struct WindowEvent {
     PointerDown,
     PointerMove,
     PointerUp,
-    Back,  // Escape, or a phone's back button
+    Back,              // Escape, or a phone's back button
+    ToggleFullscreen,  // F11, or Alt+Enter
+    MenuNext,          // Tab, an arrow down or right: the keyboard's focus to the next button
+    MenuPrevious,      // Shift+Tab, an arrow up or left
+    MenuPress,         // Enter or Space: press the focused button
   };
   Kind kind = Kind::None;
   Vec2 position;  // pointer events: screen pixels, y up

@@ -2,8 +2,12 @@
 
 #include <SDL.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
+#include <string>
 
 #include "platform/engine/log.h"
 #include "platform/trace/trace.h"
@@ -27,6 +31,24 @@ std::string Printable(std::string_view address) {
     out += (u < 0x20 || u == 0x7F) ? '?' : c;
   }
   return out;
+}
+
+// SDL opens a link on a Linux desktop by starting xdg-open, and says nothing when there is none: find
+// it first, so that a press on a link without it is one line instead of nothing at all.
+bool BrowserOpenerMissing() {
+#if defined(__linux__) && !defined(__ANDROID__)
+  const char* path = std::getenv("PATH");
+  std::string_view rest = path ? path : "";
+  while (true) {
+    const std::size_t colon = rest.find(':');
+    const std::string folder(rest.substr(0, colon));
+    if (!folder.empty() && ::access((folder + "/xdg-open").c_str(), X_OK) == 0) return false;
+    if (colon == std::string_view::npos) return true;
+    rest.remove_prefix(colon + 1);
+  }
+#else
+  return false;
+#endif
 }
 
 }  // namespace
@@ -55,7 +77,11 @@ bool UrlOpener::Open(const std::string& address) {
   }
   const bool browse = mode_ == UrlOpening::Browser;
   if (trace::Enabled()) trace::Line("url").Str("address", address).Bool("opened", browse);
-  if (browse && SDL_OpenURL(address.c_str()) != 0) Log("Could not open '" + address + "': " + SDL_GetError());
+  if (browse && BrowserOpenerMissing()) {
+    LogWarning("cannot open " + Printable(address) + ": xdg-open is not installed (Debian's package xdg-utils)");
+  } else if (browse && SDL_OpenURL(address.c_str()) != 0) {
+    Log("Could not open '" + address + "': " + SDL_GetError());
+  }
   return true;
 }
 

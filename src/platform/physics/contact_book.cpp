@@ -52,7 +52,7 @@ void ContactBook::Send(Kind kind, bool trigger, const ContactSide& to, const Con
 }
 
 void ContactBook::SendStay(const ContactSide& to, const ContactSide& other) {
-  if (!BothStillThere(to, other)) return;
+  if (!BothStillThere(to, other) || !to.object->HearsStays()) return;
   to.object->SendCollisionStay(*other.object);
 }
 
@@ -73,7 +73,10 @@ void ContactBook::Deliver(std::int64_t step) {
       it = pairs_.erase(it);  // its object went without Box2D noting an end; nothing left to tell
       continue;
     }
-    if (!p.trigger && p.beganAt != step) stayKeys_.push_back(it->first);
+    // Most touching pairs are two tower pieces, which nobody asks about; only pairs with a side that
+    // hears stays are called.
+    if (!p.trigger && p.beganAt != step && (p.first.object->HearsStays() || p.second.object->HearsStays()))
+      stayKeys_.push_back(it->first);
     ++it;
   }
   for (std::size_t i = 0; i < stayKeys_.size(); ++i) {

@@ -7,7 +7,8 @@
 // object first):
 //   - begins and ends in the order they happened: OnCollisionEnter/Exit, or OnTriggerEnter/Exit when
 //     either collider is a trigger;
-//   - then OnCollisionStay for every solid pair that touches and did not begin in this step.
+//   - then OnCollisionStay for every solid pair that touches and did not begin in this step, to each
+//     side that has a component hearing stays (a pair of two tower pieces costs no call).
 // A pair ends when the colliders part, when either is switched off, or when either object is
 // deactivated; the end is delivered after the next step. An object marked for removal takes no further
 // part in contact calls, on either side, and its pairs are dropped without an exit when it is destroyed

@@ -11,7 +11,9 @@ namespace tt {
 
 FilePreferenceStore::FilePreferenceStore(const std::filesystem::path& dataDir, SaveFileOptions options)
     : file_(dataDir / kPreferenceFileName, std::move(options)), path_(file_.Path()) {
-  if (auto error = EnsureDataDir(dataDir)) LogWarning(*error + "; preferences use defaults");
+  // A folder already told about (or another copy's) needs no line of its own here.
+  if (auto error = EnsureDataDir(dataDir); error && !options.folderReported && !options.readOnly)
+    LogWarning(*error + "; preferences use defaults");
   text_.reserve(kSaveTextRoom);
   std::optional<nlohmann::json> document = file_.Load(CheckPreferenceDocument);
   if (!document) return;

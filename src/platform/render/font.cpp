@@ -146,7 +146,11 @@ Font::~Font() {
 
 std::string Font::DefaultPath() {
   if (const char* env = std::getenv(kEnvironment); env && *env) return env;
+#ifdef TT_SYSTEM_TEXT_FONT
+  return TT_SYSTEM_TEXT_FONT;  // a distribution's package: the font's own package has it
+#else
   return DataFiles::Path(kDataFile);
+#endif
 }
 
 std::unique_ptr<Font> Font::Load(std::string* error) {

@@ -14,6 +14,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/key_focus.h"
 #include "platform/ui/text_label.h"
 #include "platform/ui/ui_rect.h"
 
@@ -135,6 +136,46 @@ void FrameBuilder::Build(const World& world, double alpha, DrawList& out) {
     DrawUiObject(o, c, out);
     out.Cut();
   });
+  if (const Button* focused = KeyFocus::Focused(world)) {
+    DrawFocusRing(*focused, out);
+    out.Cut();
+  }
+}
+
+// The ring of the keyboard's focus: the game's dark ink inside a white edge.
+constexpr Color kFocusRingDark = Color::FromBytes(46, 86, 80);
+constexpr Color kFocusRingLight = Color::FromBytes(255, 255, 255);
+
+// A ring around the button the keyboard's focus is on, over everything, in two colours so that it shows
+// on a light panel and on a dark one alike.
+void FrameBuilder::DrawFocusRing(const Button& button, DrawList& out) {
+  const GameObject& o = button.gameObject();
+  const UIRect* rect = o.GetComponent<UIRect>();
+  const Canvas* canvas = Canvas::Of(o);
+  if (!rect || !canvas) return;
+  Vec2 low{INFINITY, INFINITY}, high{-INFINITY, -INFINITY};
+  for (const Vec2 corner : {rect->localMin(), rect->localMax(), Vec2{rect->localMin().x, rect->localMax().y},
+                            Vec2{rect->localMax().x, rect->localMin().y}}) {
+    const Vec2 p = canvas->CanvasToScreen(o.transform().TransformPoint(Vec3(corner)).xy());
+    low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+    high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+  }
+  const float unit = std::max(1.0f, canvas->ScaleFactor());
+  struct Band {
+    float from, to;
+    Color color;
+  };
+  for (const Band& band : {Band{3, 7, kFocusRingDark}, Band{7, 9, kFocusRingLight}}) {
+    const float a = band.from * unit, b = band.to * unit;
+    const Vec2 lo{low.x - a, low.y - a}, hi{high.x + a, high.y + a};
+    const Vec2 lo2{low.x - b, low.y - b}, hi2{high.x + b, high.y + b};
+    const Vec2 sides[4][4] = {{lo2, {hi2.x, lo2.y}, {hi2.x, lo.y}, {lo2.x, lo.y}},
+                              {{lo2.x, hi.y}, {hi2.x, hi.y}, hi2, {lo2.x, hi2.y}},
+                              {{lo2.x, lo.y}, lo, {lo.x, hi.y}, {lo2.x, hi.y}},
+                              {{hi.x, lo.y}, {hi2.x, lo.y}, {hi2.x, hi.y}, hi}};
+    for (const auto& side : sides)
+      FillConvex(out, side, band.color, 0);
+  }
 }
 
 void FrameBuilder::DrawSprite(SpriteRenderer& s, const Camera& cam, std::int64_t steps, double alpha,
@@ -208,7 +249,7 @@ const TextLayoutResult& FrameBuilder::Layout(const TextLabel& label, const TextL
 
 template <class Place>
 void FrameBuilder::EmitGlyphs(const TextLabel& label, const TextLayoutResult& layout, int pixelSize,
-                              float labelUnitsPerPixel, Place&& place, DrawList& out) {
+                              float labelUnitsPerPixel, Place&& place, DrawList& out, const Color* tint) {
   for (const PlacedChar& pc : layout.chars) {
     const Glyph& g = font_->GetGlyph(pc.code, pixelSize);
     if (g.texture == kNoTexture) continue;
@@ -225,6 +266,7 @@ void FrameBuilder::EmitGlyphs(const TextLabel& label, const TextLayoutResult& la
     };
     Color color = label.color;
     if (pc.color) color = {pc.color->r, pc.color->g, pc.color->b, pc.color->a * label.color.a};
+    if (tint) color = {tint->r, tint->g, tint->b, tint->a * label.color.a};
     TexturedQuad(out, g.texture, {corner(x0, y0), corner(x1, y0), corner(x1, y1), corner(x0, y1)}, g.rect,
                  page->width, page->height, color);
   }
@@ -350,6 +392,21 @@ void FrameBuilder::DrawUiLabel(const TextLabel& label, GameObject& o, Canvas& ca
   if (std::abs(s.x) * scale * label.fontSize < kInvisiblePixels ||
       std::abs(s.y) * scale * label.fontSize < kInvisiblePixels)
     return;  // scaled down to nothing: every glyph would be a stray pixel
+  if (label.outlineWidth > 0 && label.outlineColor.a > 0) {
+    // The outline is the characters drawn in its colour around their place, eight ways, under them.
+    const float r = label.outlineWidth / unitsPerPixel;
+    for (int k = 0; k < 8; ++k) {
+      const float angle = static_cast<float>(k) * 0.7853982f;
+      const Vec2 shift{r * std::cos(angle), r * std::sin(angle)};
+      EmitGlyphs(
+          label, layout, layout.pixelSize, unitsPerPixel,
+          [&](Vec2 p) {
+            return canvas.CanvasToScreen(
+                press.Apply(t.TransformPoint(Vec3(centre + (p + shift) * unitsPerPixel))).xy());
+          },
+          out, &label.outlineColor);
+    }
+  }
   EmitGlyphs(
       label, layout, layout.pixelSize, unitsPerPixel,
       [&](Vec2 p) {

@@ -21,6 +21,7 @@ class GameObject;
 class TextLabel;
 class LineRenderer;
 class Image;
+class Button;
 
 // Where a sprite is drawn this frame: between its last two physics-step poses by `alpha` when physics
 // moved it and nothing else has since, else where it stands now.
@@ -57,12 +58,13 @@ class FrameBuilder {
   void DrawUiObject(GameObject& o, Canvas& canvas, DrawList& out);
   void DrawImage(const Image& img, GameObject& o, Canvas& canvas, DrawList& out);
   void DrawUiLabel(const TextLabel& label, GameObject& o, Canvas& canvas, DrawList& out);
+  void DrawFocusRing(const Button& button, DrawList& out);
   const TextLayoutResult& Layout(const TextLabel& label, const TextLayoutOptions& options);
   // Emits the glyphs of a laid-out label; `place` maps layout pixels (origin at the box centre) to
-  // screen pixels.
+  // screen pixels. `tint`, when given, colours every glyph (an outline).
   template <class Place>
   void EmitGlyphs(const TextLabel& label, const TextLayoutResult& layout, int pixelSize,
-                  float labelUnitsPerPixel, Place&& place, DrawList& out);
+                  float labelUnitsPerPixel, Place&& place, DrawList& out, const Color* tint = nullptr);
 
   struct Item {
     int order;

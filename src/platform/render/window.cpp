@@ -4,9 +4,14 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
+#include "platform/assets/data_files.h"
+#include "platform/assets/png_picture.h"
+#include "platform/engine/log.h"
 #include "platform/input/sdl_event_translator.h"
 #include "platform/render/sdl_backend.h"
+#include "platform/render/window_place.h"
 
 namespace tt {
 
@@ -101,6 +106,41 @@ std::string DisplayName() {
   }
   return names.empty() ? "the display" : "the display " + names;
 }
+
+// The first window fits the display it opens on (the primary one), inside its panels.
+ScreenRect WindowPlace(const WindowOptions& options) {
+  std::optional<ScreenRect> asked;
+  if (options.sizeAsked) asked = ScreenRect{0, 0, options.width, options.height};
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
+    // A window system that tells no bounds places the window itself.
+    const int centred = static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    return {centred, centred, options.width, options.height};
+  }
+  return FirstWindowPlace({usable.x, usable.y, usable.w, usable.h}, asked);
+}
+
+// The icon the window system shows for the window (the task bar, Alt+Tab): the build's own icon. A
+// window without it still plays.
+void SetIcon(SDL_Window* window) {
+  constexpr std::size_t kMaxIconBytes = std::size_t{4} << 20;
+  std::string error;
+  std::optional<RgbaImage> icon;
+  if (std::optional<std::string> bytes = DataFiles::Read(DataFiles::Path(kWindowIconFile), kMaxIconBytes, &error))
+    icon = ParsePngPicture(*bytes, kWindowIconFile, &error);
+  if (!icon) {
+    LogWarning("the window has no icon: " + error);
+    return;
+  }
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon->pixels.data(), icon->width, icon->height, 32,
+                                                            icon->width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) {
+    LogWarning(std::string("the window has no icon: ") + SDL_GetError());
+    return;
+  }
+  SDL_SetWindowIcon(window, surface);
+  SDL_FreeSurface(surface);
+}
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* error) {
@@ -122,9 +162,18 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
   // On a phone the frame loop keeps running into the background, so that it sees the background events
   // in order (and saves first) and then pauses itself, instead of being frozen before it could save.
   SDL_SetHint(SDL_HINT_ANDROID_BLOCK_ON_PAUSE, "0");
+  // Pointed at an X display and no Wayland one: SDL need not probe Wayland first (whose library
+  // complains on stderr when the session has no runtime folder), nor fall back past X.
+  if (!DriverChosenByHand() && std::getenv("DISPLAY") && *std::getenv("DISPLAY") &&
+      !(std::getenv("WAYLAND_DISPLAY") && *std::getenv("WAYLAND_DISPLAY")))
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
   const int videoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   // The other thread now (the food catalogue's read) reads no environment.
   RestoreComposeTable();
+  if (videoStarted != 0 && !DriverChosenByHand()) {
+    if (error) *error = "cannot open " + DisplayName();
+    return nullptr;
+  }
   if (videoStarted != 0) return fail("cannot start the video system");
   if (ShowsNothing(SDL_GetCurrentVideoDriver()) && !DriverChosenByHand()) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -132,10 +181,11 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
     return nullptr;
   }
   auto impl = std::make_unique<Impl>();
-  impl->window =
-      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                       options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  const ScreenRect place = WindowPlace(options);
+  impl->window = SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.width, place.height,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!impl->window) return fail("cannot open the window");
+  SetIcon(impl->window);
   const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
   impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED | vsync);
   if (!impl->renderer) {
@@ -159,6 +209,21 @@ std::unique_ptr<RenderBackend> Window::TakeBackend() {
 
 void Window::ResetPointer() {
   impl_->input.ResetPointer();
+}
+
+void Window::SetFullscreen(bool on) {
+  if (SDL_SetWindowFullscreen(impl_->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+    LogWarning(std::string("cannot change to ") + (on ? "fullscreen" : "a window") + ": " + SDL_GetError());
+}
+
+bool Window::fullscreen() const {
+  return (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+double Window::DisplayHz() const {
+  SDL_DisplayMode mode{};
+  if (SDL_GetWindowDisplayMode(impl_->window, &mode) != 0) return 0;
+  return mode.refresh_rate > 0 ? mode.refresh_rate : 0;
 }
 
 double Window::Now() {

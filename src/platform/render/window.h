@@ -12,10 +12,16 @@ namespace tt {
 
 struct WindowOptions {
   std::string title = "Tottertop";
-  int width = 540;  // points; the renderer may have more pixels
+  // Without a size asked for, the first window is the largest 9:16 one that fits the display
+  // (window_place.h); these are points, and the renderer may have more pixels.
+  bool sizeAsked = false;
+  int width = 540;
   int height = 960;
   bool vsync = true;
 };
+
+// The icon the window shows, among the game's data files.
+inline constexpr const char* kWindowIconFile = "assets/tottertop.png";
 
 class Window {
  public:
@@ -41,8 +47,15 @@ class Window {
   // Forgets a press in progress (after the app was in the background, where its release may be lost).
   void ResetPointer();
 
+  // Fullscreen on the desktop the window is on (no change of the screen's mode), or back to the window.
+  // The field fits the new shape as it does any window's.
+  void SetFullscreen(bool on);
+  bool fullscreen() const;
+
   // Seconds from a steady clock, for the frame loop's real time.
   static double Now();
+  // The refresh rate of the display the window is on, in frames a second; 0 when it is not known.
+  double DisplayHz() const;
 
  private:
   struct Impl;

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/files/json_text.h"
 
@@ -31,19 +33,24 @@ bool IsObjectField(const nlohmann::json& document, const char* name) {
   return field != nullptr && field->is_object();
 }
 
-// Empty problem text means the record decoded into `out`.
-std::string DecodeLeaderboard(const nlohmann::json& json, LeaderboardRecord& out) {
+// Empty problem text means the record decoded into `out`. A bad entry of its "top" list costs only
+// itself: it is left out, with a line in `problems`, and the rest of the record is kept.
+std::string DecodeLeaderboard(const nlohmann::json& json, const std::string& id, LeaderboardRecord& out,
+                              std::vector<std::string>& problems) {
   if (!json.is_object()) return "not an object";
   const nlohmann::json* best = Field(json, "best");
   if (best == nullptr || !ReadInt64(*best)) return "\"best\" is not a 64-bit integer";
   const nlohmann::json* top = Field(json, "top");
   if (top == nullptr || !top->is_array()) return "no \"top\" list";
   out.best = *ReadInt64(*best);
-  for (const nlohmann::json& item : *top) {
+  for (std::size_t i = 0; i < top->size(); ++i) {
+    const nlohmann::json& item = (*top)[i];
     const nlohmann::json* score = Field(item, "score");
     const nlohmann::json* date = Field(item, "date");
     if (score == nullptr || !ReadInt64(*score) || date == nullptr || !date->is_string()) {
-      return "a \"top\" entry is not {\"score\":integer,\"date\":text}";
+      problems.push_back("ignoring entry " + std::to_string(i + 1) + " of leaderboard \"" + id +
+                         "\": not {\"score\":integer,\"date\":text}");
+      continue;
     }
     out.top.push_back({*ReadInt64(*score), date->get<std::string>()});
   }
@@ -119,7 +126,7 @@ DecodedGamesProgress DecodeGamesProgress(const nlohmann::json& document) {
   DecodedGamesProgress result;
   for (const auto& [id, json] : document.at("leaderboards").items()) {
     LeaderboardRecord record;
-    std::string problem = id.empty() ? "empty id" : DecodeLeaderboard(json, record);
+    std::string problem = id.empty() ? "empty id" : DecodeLeaderboard(json, id, record, result.problems);
     if (!problem.empty()) {
       result.problems.push_back("ignoring leaderboard \"" + id + "\": " + problem);
       continue;

@@ -80,6 +80,57 @@ void GamesProgress::CopyInto(GamesProgress& to) const {
   CopyMapInto(achievements_, to.achievements_);
 }
 
+std::size_t GamesProgress::DropOldest(std::size_t bytes) {
+  // Every dated entry, with about what it takes in the file, oldest first (ISO dates sort as text).
+  struct Dated {
+    const std::string* date;
+    std::string leaderboard;  // empty: the achievement `achievement`
+    std::string achievement;
+    std::size_t bytes;
+  };
+  std::vector<Dated> dated;
+  for (const auto& [id, record] : leaderboards_)
+    for (const ScoreEntry& entry : record.top)
+      dated.push_back({&entry.date, id, {}, entry.date.size() + 44});  // {"date":"","score":<20 digits>},
+  for (const auto& [id, date] : achievements_)
+    dated.push_back({&date, {}, id, id.size() + date.size() + 20});  // "":{"unlocked":""},
+  std::stable_sort(dated.begin(), dated.end(),
+                   [](const Dated& a, const Dated& b) { return *a.date < *b.date; });
+
+  std::size_t dropped = 0, freed = 0;
+  std::map<std::string, std::vector<const std::string*>> scoreDates;  // per leaderboard, to remove
+  for (const Dated& d : dated) {
+    if (freed >= bytes) break;
+    if (d.leaderboard.empty()) {
+      achievements_.erase(d.achievement);  // no pointer into it is used after this
+    } else {
+      scoreDates[d.leaderboard].push_back(d.date);
+    }
+    freed += d.bytes;
+    ++dropped;
+  }
+  for (const auto& entry : scoreDates) {
+    const std::vector<const std::string*>& dates = entry.second;
+    std::vector<ScoreEntry>& top = leaderboards_[entry.first].top;
+    std::erase_if(top, [&dates](const ScoreEntry& e) {
+      return std::find(dates.begin(), dates.end(), &e.date) != dates.end();
+    });
+  }
+  // Records with no dated entry left give way last, whole: the lowest best first.
+  std::vector<std::pair<std::int64_t, std::string>> bare;
+  for (const auto& [id, record] : leaderboards_)
+    if (record.top.empty()) bare.emplace_back(record.best, id);
+  std::stable_sort(bare.begin(), bare.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [best, id] : bare) {
+    if (freed >= bytes) break;
+    freed += id.size() + 44;  // "":{"best":<20 digits>,"top":[]},
+    leaderboards_.erase(id);
+    ++dropped;
+  }
+  return dropped;
+}
+
 const LeaderboardRecord* GamesProgress::Leaderboard(const std::string& leaderboardId) const {
   auto it = leaderboards_.find(leaderboardId);
   return it == leaderboards_.end() ? nullptr : &it->second;

@@ -38,6 +38,11 @@ class GamesProgress {
   // Puts a loaded record in place, sorted and trimmed, with a best no lower than its top score.
   void Restore(const std::string& leaderboardId, LeaderboardRecord record);
 
+  // Makes room when the records have outgrown their file: removes the oldest dated entries (reports and
+  // unlocks alike; a leaderboard keeps its best score) until about `bytes` of the file's text are freed,
+  // and only then records that hold nothing but a best, the lowest first. Returns how many went.
+  std::size_t DropOldest(std::size_t bytes);
+
   const LeaderboardRecord* Leaderboard(const std::string& leaderboardId) const;
   const std::string* UnlockDate(const std::string& achievementId) const;
 

@@ -18,9 +18,28 @@ SaveFileOptions WithClock(SaveFileOptions options) {
 
 }  // namespace
 
+void LocalGamesClient::WriteWithinLimit(GamesProgress& progress) {
+  WriteGamesText(progress, text_);
+  // The file could not be loaded again past its limit: the oldest entries give way instead, so a file
+  // that has grown to the limit keeps being saved rather than never again.
+  std::size_t dropped = 0;
+  while (text_.size() > file_.MaxBytes()) {
+    const std::size_t step = progress.DropOldest(text_.size() - file_.MaxBytes());
+    if (step == 0) break;
+    dropped += step;
+    WriteGamesText(progress, text_);
+  }
+  if (dropped > 0)
+    LogWarning(file_.Path().string() + ": the records outgrew the file's limit of " +
+               std::to_string(file_.MaxBytes()) + " bytes; the oldest " + std::to_string(dropped) +
+               " entries gave way");
+}
+
 LocalGamesClient::LocalGamesClient(const std::filesystem::path& dataDir, SaveFileOptions options)
     : file_(dataDir / kGamesFileName, WithClock(options)), clock_(WithClock(options).clock) {
-  if (auto error = EnsureDataDir(dataDir)) LogWarning(*error + "; scores and achievements are not kept");
+  // A folder already told about (or another copy's) needs no line of its own here.
+  if (auto error = EnsureDataDir(dataDir); error && !options.folderReported && !options.readOnly)
+    LogWarning(*error + "; scores and achievements are not kept");
   text_.reserve(kSaveTextRoom);
   now_.reserve(32);
   std::optional<nlohmann::json> document = file_.Load(CheckGamesDocument);
@@ -65,7 +84,7 @@ void LocalGamesClient::WriteThrough(BackgroundWriter* writer) {
 void LocalGamesClient::WriteSnapshot() {
   {
     std::lock_guard lock(snapshotMutex_);
-    WriteGamesText(snapshot_, text_);
+    WriteWithinLimit(snapshot_);
   }
   if (file_.SaveText(text_)) return;
   writeFailed_ = true;
@@ -91,7 +110,7 @@ bool LocalGamesClient::Flush() {
           .Int("failed", backgroundFailures_);
     return true;
   }
-  WriteGamesText(progress_, text_);
+  WriteWithinLimit(progress_);
   const bool ok = file_.SaveText(text_);
   if (ok) dirty_ = false;
   if (trace::Enabled())

@@ -64,6 +64,8 @@ class LocalGamesClient final : public GamesClient, public GamesRecords {
   // The date of a report or unlock, in text kept for it.
   const std::string& Now();
   void WriteSnapshot();  // on the writer's thread
+  // The records' text into text_, within the file's limit (see GamesProgress::DropOldest).
+  void WriteWithinLimit(GamesProgress& progress);
 
   JsonSaveFile file_;
   WallClock clock_;

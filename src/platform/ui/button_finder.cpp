@@ -1,7 +1,9 @@
 #include "platform/ui/button_finder.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "platform/engine/echoed_text.h"
 #include "platform/engine/game_object.h"
 #include "platform/render/screen.h"
 #include "platform/ui/button.h"
@@ -52,7 +54,34 @@ bool OnScreen(Vec2 p) {
          p.y < static_cast<float>(Screen::height());
 }
 
+// Where a press at the button's middle would land on it, or nothing when it cannot be pressed now.
+std::optional<Vec2> Reachable(const World& world, GameObject& o, const Button& b) {
+  if (!b.IsActive() || !b.interactable) return std::nullopt;
+  const std::optional<Vec2> middle = ScreenMiddle(o);
+  if (!middle || !OnScreen(*middle) || !LargeEnough(o)) return std::nullopt;
+  if (UIInput::TopButtonAt(world, *middle) != &b) return std::nullopt;
+  return middle;
+}
+
+// Buttons whose middles are this close in height stand in one row.
+constexpr float kRowPixels = 8;
+
 }  // namespace
+
+std::vector<ButtonPress> PressableButtons(const World& world) {
+  std::vector<ButtonPress> found;
+  Canvas::ForEachInDrawOrder(world, [&](GameObject& o, Canvas&) {
+    Button* b = o.GetComponent<Button>();
+    if (!b) return;
+    if (const std::optional<Vec2> middle = Reachable(world, o, *b)) found.push_back({b, *middle, {}});
+  });
+  // Screen y grows upwards: the top row has the largest.
+  std::stable_sort(found.begin(), found.end(), [](const ButtonPress& a, const ButtonPress& b) {
+    if (std::abs(a.screen.y - b.screen.y) >= kRowPixels) return a.screen.y > b.screen.y;
+    return a.screen.x < b.screen.x;
+  });
+  return found;
+}
 
 ButtonPress FindButtonToPress(const World& world, std::string_view textOrName) {
   ButtonPress found;
@@ -63,15 +92,14 @@ ButtonPress FindButtonToPress(const World& world, std::string_view textOrName) {
     if (!b || !b->IsActive() || !b->interactable) return;
     if (o.name() != textOrName && !ShowsText(o, textOrName)) return;
     ++matches;
-    const std::optional<Vec2> middle = ScreenMiddle(o);
-    if (!middle || !OnScreen(*middle) || !LargeEnough(o)) return;
-    if (UIInput::TopButtonAt(world, *middle) != b) return;
+    const std::optional<Vec2> middle = Reachable(world, o, *b);
+    if (!middle) return;
     found.button = b;
     found.screen = *middle;
   });
   if (!found.button) {
-    found.why = matches == 0 ? "no active button shows '" + std::string(textOrName) + "' or is named so"
-                             : "the button '" + std::string(textOrName) + "' is off the screen or covered";
+    found.why = matches == 0 ? "no active button shows '" + Echoed(textOrName) + "' or is named so"
+                             : "the button '" + Echoed(textOrName) + "' is off the screen or covered";
   }
   return found;
 }

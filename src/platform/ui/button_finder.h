@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/math.h"
 
@@ -23,5 +24,8 @@ struct ButtonPress {
 // middle would reach: it is on the screen and no other button covers it there. Among several, the
 // first in drawing order that can be reached.
 ButtonPress FindButtonToPress(const World& world, std::string_view textOrName);
+
+// Every button a press could reach now, in reading order: the top row first, each row from the left.
+std::vector<ButtonPress> PressableButtons(const World& world);
 
 }  // namespace tt

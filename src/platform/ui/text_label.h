@@ -44,6 +44,10 @@ class TextLabel : public Component {
   // Without wrapping: a text wider than its rectangle is drawn smaller until it fits.
   bool shrinkToFit = false;
   bool enabled = true;   // drawn or not
+  // A ring of this colour around every character, `outlineWidth` canvas units wide (UI labels only),
+  // so that light letters read on a light ground.
+  Color outlineColor{0, 0, 0, 0};
+  float outlineWidth = 0;
   Vec2 boxSize{0, 0};    // world-space labels only; a width of 0 never wraps
   int sortingOrder = 0;  // world-space labels only, among the sprites
 

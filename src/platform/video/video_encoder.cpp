@@ -78,16 +78,17 @@ std::unique_ptr<VideoEncoder> VideoEncoder::Start(const VideoSettings& settings,
     return nullptr;
   }
   std::filesystem::path temp;
+  int held = -1;  // our own descriptor of the temporary, held until the video is put in place
   if (!plan.inPlace) {
-    const int fd = CreateTemporaryFor(plan.target, FileAccess::kShared, temp);
-    if (fd < 0) {
+    held = HoldOutputTemporary(plan.target, FileAccess::kShared, temp);
+    if (held < 0) {
       *error = "cannot record the video: cannot create " + temp.string() + ": " + std::strerror(errno);
       return nullptr;
     }
-    ::close(fd);
   }
   const std::filesystem::path output = plan.inPlace ? settings.output : temp;
   auto abandon = [&] {
+    if (held >= 0) ::close(held);
     if (!temp.empty()) ::unlink(temp.c_str());
   };
 
@@ -124,12 +125,17 @@ std::unique_ptr<VideoEncoder> VideoEncoder::Start(const VideoSettings& settings,
   }
   // A write to a pipe whose reader has gone must fail with an error, not end this process.
   std::signal(SIGPIPE, SIG_IGN);
-  return std::unique_ptr<VideoEncoder>(new VideoEncoder(pid, fds[1], settings, temp, plan.target));
+  return std::unique_ptr<VideoEncoder>(new VideoEncoder(pid, fds[1], settings, temp, held, plan.target));
 }
 
 VideoEncoder::VideoEncoder(int pid, int pipe, const VideoSettings& settings, std::filesystem::path temp,
-                           std::filesystem::path target)
-    : pid_(pid), pipe_(pipe), settings_(settings), temp_(std::move(temp)), target_(std::move(target)) {}
+                           int held, std::filesystem::path target)
+    : pid_(pid),
+      pipe_(pipe),
+      held_(held),
+      settings_(settings),
+      temp_(std::move(temp)),
+      target_(std::move(target)) {}
 
 VideoEncoder::~VideoEncoder() {
   std::string ignored;
@@ -169,7 +175,10 @@ bool VideoEncoder::Finish(std::string* error) {
   if (pipe_ >= 0) ::close(pipe_);
   pipe_ = -1;
   int status = 0;
-  auto abandon = [this] {
+  const int held = held_;
+  held_ = -1;
+  auto abandon = [&] {
+    if (held >= 0) ::close(held);
     if (!temp_.empty()) ::unlink(temp_.c_str());
   };
   while (::waitpid(pid_, &status, 0) < 0) {
@@ -179,19 +188,20 @@ bool VideoEncoder::Finish(std::string* error) {
       return false;
     }
   }
+  // A video without a single frame is no video (ffmpeg would leave an MP4 with no streams in it).
+  if (frames_ == 0) {
+    *error = "no frame was drawn, so there is no video to write to " + settings_.output.string();
+    abandon();
+    return false;
+  }
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
     *error = ExitText(status) + " while writing " + settings_.output.string();
     abandon();
     return false;
   }
   if (temp_.empty()) return true;
-  const int fd = ::open(temp_.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    *error = "cannot open " + temp_.string() + ": " + std::strerror(errno);
-    abandon();
-    return false;
-  }
-  if (std::optional<std::string> why = CommitTemporary(fd, temp_, target_)) {
+  // ffmpeg wrote the same file our descriptor holds: syncing through it syncs what ffmpeg wrote.
+  if (std::optional<std::string> why = CommitTemporary(held, temp_, target_)) {
     *error = "cannot put the video in place: " + *why;
     return false;
   }

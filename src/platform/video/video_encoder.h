@@ -31,16 +31,18 @@ class VideoEncoder {
 
   // False (and an error line) when the frame has the wrong size or ffmpeg has stopped taking frames.
   bool WriteFrame(const RgbaImage& frame, std::string* error);
-  // Ends the stream and waits for ffmpeg to write the file. False and an error line when it failed.
+  // Ends the stream and waits for ffmpeg to write the file. False and an error line when it failed, or
+  // when not one frame was written (then no file is left, as for any failure).
   bool Finish(std::string* error);
   int framesWritten() const { return frames_; }
 
  private:
-  VideoEncoder(int pid, int pipe, const VideoSettings& settings, std::filesystem::path temp,
+  VideoEncoder(int pid, int pipe, const VideoSettings& settings, std::filesystem::path temp, int held,
                std::filesystem::path target);
 
   int pid_ = -1;
   int pipe_ = -1;  // ffmpeg's standard input
+  int held_ = -1;  // the temporary, held open (and locked) until it is put in place
   VideoSettings settings_;
   // A file is encoded into a temporary beside it and put in place when ffmpeg has finished, so a failed
   // or cut-short recording never replaces a good video; a device or FIFO is written directly.

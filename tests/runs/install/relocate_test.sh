@@ -17,8 +17,9 @@ prefix=$work/moved
 for f in bin/tottertop share/tottertop/assets/foods.json share/tottertop/assets/food_atlas.png \
          share/tottertop/fonts/Comfortaa-Bold.ttf share/tottertop/licenses/Comfortaa.txt \
          share/tottertop/licenses/NotoColorEmoji.txt share/tottertop/licenses/FluidR3Mono.txt \
-         share/tottertop/assets/sounds/music.ogg share/applications/tottertop.desktop \
-         share/icons/hicolor/256x256/apps/tottertop.png share/doc/tottertop/copyright \
+         share/tottertop/assets/sounds/music.ogg share/tottertop/assets/tottertop.png \
+         share/applications/tottertop.desktop share/metainfo/tottertop.metainfo.xml \
+         share/icons/hicolor/{48x48,64x64,128x128,256x256,512x512}/apps/tottertop.png share/doc/tottertop/copyright \
          share/doc/tottertop/changelog.gz share/man/man6/tottertop.6.gz; do
   [[ -s "$prefix/$f" ]] || fail "the install lacks $f"
 done
@@ -30,8 +31,21 @@ zcat "$prefix/share/doc/tottertop/changelog.gz" 2>/dev/null | head -1 | grep -q 
   fail "the changelog does not begin with version $version"
 zcat "$prefix/share/man/man6/tottertop.6.gz" 2>/dev/null | grep -q '^\.TH TOTTERTOP 6 .*tottertop '"$version" ||
   fail "the manual page is not one of section 6 for version $version"
-for shipped in "Upstream-Name: noto-emoji" "Comfortaa" "FluidR3"; do
-  grep -q "$shipped" "$prefix/share/doc/tottertop/copyright" || fail "the copyright file leaves out $shipped"
+# The copyright file is machine-readable as a whole: the format's header, then a Files stanza for
+# each work shipped, and every licence named there written out in a License stanza.
+copyright=$prefix/share/doc/tottertop/copyright
+head -1 "$copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' ||
+  fail "the copyright file does not start with the format's header"
+for shipped in "Noto Color Emoji" "Comfortaa" "FluidR3"; do
+  grep -q "$shipped" "$copyright" || fail "the copyright file leaves out $shipped"
+done
+for licence in OFL-1.1 Expat; do
+  grep -q "^License: $licence\$" "$copyright" || fail "the copyright file names $licence without its text"
+done
+# Each icon is as large as the folder it is in says.
+for side in 48 64 128 256 512; do
+  file "$prefix/share/icons/hicolor/${side}x${side}/apps/tottertop.png" | grep -q "$side x $side" ||
+    fail "the ${side}x${side} icon is not $side pixels square"
 done
 
 # Plays a short headless game with the bot; the trace says whether food came, the screenshot needs the font.

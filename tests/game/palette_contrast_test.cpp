@@ -1,0 +1,157 @@
+// Every text the player reads stands out from what is behind it, measured on the drawn frames as a
+// player sees them: 4.5:1 for small text and 3:1 for text of 24 px and more on a 540 x 960 screen (the
+// WCAG figures). Each label is drawn once as it is and once hidden; the pixels that differ are its
+// glyphs, and the contrast of their cores against the same pixels without them is the figure.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "core/events.h"
+#include "core/game_mode_settings.h"
+#include "core/static_data.h"
+#include "localisation/menu_localiser.h"
+#include "localisation/terms.h"
+#include "platform/assets/png_picture.h"
+#include "platform/engine/game_object.h"
+#include "platform/input/pointer.h"
+#include "platform/render/render_system.h"
+#include "platform/render/screen.h"
+#include "platform/ui/button_finder.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/text_label.h"
+#include "scenes/scenes.h"
+#include "support/scene_run.h"
+#include "support/progress.h"
+#include "support/shared_state.h"
+
+namespace tt {
+namespace {
+
+double Linear(std::uint8_t channel) {
+  const double c = channel / 255.0;
+  return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+double Luminance(const std::uint8_t* p) {
+  return 0.2126 * Linear(p[0]) + 0.7152 * Linear(p[1]) + 0.0722 * Linear(p[2]);
+}
+double Contrast(const std::uint8_t* a, const std::uint8_t* b) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The contrast of a label's glyph cores: of the pixels its drawing changes, the upper tenth (the edges
+// of letters blend into the ground and are left out, as a reader's eye leaves them out).
+std::optional<double> GlyphContrast(const RgbaImage& with, const RgbaImage& without) {
+  std::vector<double> ratios;
+  for (std::size_t i = 0; i + 3 < with.pixels.size(); i += 4) {
+    const std::uint8_t* a = &with.pixels[i];
+    const std::uint8_t* b = &without.pixels[i];
+    if (std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) < 12) continue;
+    ratios.push_back(Contrast(a, b));
+  }
+  if (ratios.size() < 20) return std::nullopt;  // too little drawn to judge (a hidden or clipped label)
+  std::sort(ratios.begin(), ratios.end());
+  return ratios[ratios.size() * 9 / 10];
+}
+
+constexpr float kLargeTextPixels = 24;
+
+class PaletteContrast : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing::ResetSharedState();
+    std::string error;
+    auto backend = CreateOffscreenBackend(540, 960, &error);
+    ASSERT_TRUE(backend) << error;
+    auto font = Font::Load(&error);
+    ASSERT_TRUE(font) << error;
+    render = &run.world.AddSystem<RenderSystem>(std::move(backend), std::move(font));
+    render->drawEveryFrame = false;
+  }
+  void TearDown() override { Screen::Reset(); }
+
+  // A frame of no time, so that nothing moves between the drawings of one screen.
+  RgbaImage Draw() {
+    render->CaptureNextFrame();
+    run.world.RunFrame(0);
+    std::optional<RgbaImage> frame = render->TakeCapture();
+    EXPECT_TRUE(frame) << "no frame was captured";
+    return frame ? *frame : RgbaImage();
+  }
+
+  void Press(Terms term) {
+    const ButtonPress press = FindButtonToPress(run.world, MenuLocaliser::GetText(term));
+    ASSERT_TRUE(press.button) << press.why;
+    Pointer::Press(run.world, press.screen);
+    Pointer::Release(run.world, press.screen);
+  }
+
+  // Measures every label drawn now; `where` names the screen in the messages.
+  void CheckEveryLabel(const std::string& where) {
+    // The first frame drawn after frames that were not is drawn before the measuring starts: under
+    // ctest (a process of its own) the first one differed from the next in the parked title's place.
+    const RgbaImage settled = Draw();
+    if (const char* folder = std::getenv("TT_CONTRAST_PNG_DIR"))  // to look at it
+      WritePngPicture(std::string(folder) + "/" + where + ".png", settled, nullptr);
+    int measured = 0;
+    const std::vector<TextLabel*> labels = TextLabel::All(run.world);
+    for (TextLabel* label : labels) {
+      if (!label->enabled || label->text().empty()) continue;
+      const Canvas* canvas = Canvas::Of(label->gameObject());
+      const float pixels = label->fontSize * (canvas ? canvas->ScaleFactor() : 1.0f);
+      const RgbaImage with = Draw();
+      label->enabled = false;
+      const RgbaImage without = Draw();
+      label->enabled = true;
+      const std::optional<double> contrast = GlyphContrast(with, without);
+      if (!contrast) continue;
+      ++measured;
+      const double needed = pixels >= kLargeTextPixels ? 3.0 : 4.5;
+      EXPECT_GE(*contrast, needed) << where << ": '" << label->text() << "' (" << label->gameObject().name()
+                                   << ", " << pixels << " px)";
+    }
+    EXPECT_GT(measured, 0) << where << ": no label was measured";
+  }
+
+  testing::SceneRun run;
+  RenderSystem* render = nullptr;
+};
+
+TEST_F(PaletteContrast, EveryPanelOfTheMenu) {
+  testing::SetProgress({.tutorialShown = true});
+  StaticData::SaveData();  // the menu reads the progress again as it opens
+  run.world.LoadSceneNow(kMenuScene);
+  run.RunTo(2.5);
+  CheckEveryLabel("menu");
+  struct Panel {
+    const char* name;
+    Terms open;
+  };
+  for (const Panel& panel : {Panel{"play", Terms::PLAY_BUTTON}, Panel{"settings", Terms::SETTINGS_BUTTON},
+                             Panel{"credits", Terms::CREDITS_BUTTON}}) {
+    Press(panel.open);
+    run.RunTo(run.world.clock().time + 2);
+    CheckEveryLabel(panel.name);
+    Press(Terms::BACK_BUTTON);
+    run.RunTo(run.world.clock().time + 2);
+  }
+}
+
+TEST_F(PaletteContrast, TheGameItsFanAndItsEnd) {
+  testing::SetProgress({.tutorialShown = true});
+  testing::SetGame({.mode = GameMode::Short});
+  GameModeSettings::assets = 20;
+  run.world.LoadSceneNow(kGameScene);
+  run.RunTo(5);
+  CheckEveryLabel("game");
+  events::TurnCounter::OnZeroTurns.Raise();
+  run.RunTo(run.world.clock().time + 3);
+  CheckEveryLabel("game-over");
+}
+
+}  // namespace
+}  // namespace tt
