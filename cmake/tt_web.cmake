@@ -4,7 +4,7 @@
 set(TT_WEB_OUT "${PROJECT_BINARY_DIR}/page" CACHE PATH "Folder the browser build's page is laid out in")
 set(TT_WEB_PAGE ${PROJECT_SOURCE_DIR}/src/platform/web/page)
 # The host tools draw the home-screen icons beside the assets they make.
-set(TT_WEB_ICONS "${TT_HOST_ASSETS}/../icons" CACHE PATH "Folder with tottertop-192.png and tottertop-512.png")
+set(TT_WEB_ICONS "${TT_HOST_ASSETS}/../icons")  # tottertop-192.png and tottertop-512.png
 
 target_link_options(tottertop PRIVATE
   -fexceptions
