@@ -39,8 +39,30 @@ void InputControl::ReadSwipe() {
   if (pointer.wentDown) startSwipe = InView(world(), pointer.downPosition);
   if (pointer.wentUp) {
     endSwipe = InView(world(), pointer.position);
-    if (MoveByTouch::canMove()) Swipe();
+    if (MoveByTouch::canMove()) {
+      swipeKept_ = false;
+      Swipe();
+    } else if (MoveByTouch::settling()) {
+      swipeKept_ = true;  // a later one replaces it: the player's last word counts
+      keptAt_ = Time();
+      keptStart_ = startSwipe;
+      keptEnd_ = endSwipe;
+    }
   }
+  CarryOutKeptSwipe();
+}
+
+void InputControl::CarryOutKeptSwipe() {
+  if (!swipeKept_) return;
+  if (Time() - keptAt_ > kKeepSwipeSeconds || !MoveByTouch::settling()) {
+    swipeKept_ = false;
+    return;
+  }
+  if (!MoveByTouch::canMove()) return;
+  swipeKept_ = false;
+  startSwipe = keptStart_;
+  endSwipe = keptEnd_;
+  Swipe();
 }
 
 void InputControl::Swipe() {

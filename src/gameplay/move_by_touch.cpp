@@ -14,6 +14,12 @@ namespace tt {
 void MoveByTouch::Start() {
   if (Rigidbody2D* body = gameObject().GetComponent<Rigidbody2D>()) rb = *body;
   ReportRest(false);  // a new piece must first be seen at rest
+  piece_ = ++lastPiece_;
+  waitingPiece_ = piece_;
+}
+
+void MoveByTouch::OnDisable() {
+  if (waitingPiece_ == piece_) waitingPiece_ = 0;
 }
 
 void MoveByTouch::Update() {
@@ -26,6 +32,7 @@ void MoveByTouch::ShootAsset(Vec2 swipe) {
   // is no longer the live piece and is not thrown.
   if (IsRemoved()) return;
   SwipeTaken();
+  if (waitingPiece_ == piece_) waitingPiece_ = 0;
   if (Rigidbody2D* body = rb.get()) {
     body->AddImpulse(swipe * force);
     body->AddTorque(-(torque * swipe.x));  // a swipe to the right spins clockwise
