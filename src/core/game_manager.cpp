@@ -29,8 +29,7 @@ void GameManager::StartGameDelay() {
 
 void GameManager::ClearScreen() {
   Log("Clear Screen");
-  for (GameObject* piece : world().FindAllWithTag("StuckAsset"))
-    world().Destroy(*piece);
+  if (clearTower) clearTower(world());
   if (GameObject* spawner = assetSpawner.get()) spawner->SetActive(false);
   if (GameObject* aimLine = flickPowerDisplay.get()) aimLine->SetActive(false);
 }

@@ -15,6 +15,10 @@ TextLabel& AddGameFlow(World& world, const ThrowingObjects& throwing) {
   GameManager& manager = managerObject.AddComponent<GameManager>();
   manager.assetSpawner = throwing.assetSpawner;
   manager.flickPowerDisplay = throwing.aimLine;
+  manager.clearTower = [](World& w) {
+    for (GameObject* piece : w.FindAllWithTag("StuckAsset"))
+      w.Destroy(*piece);
+  };
 
   // On an object of its own: the starter switches its object off once it has announced the game.
   world.CreateObject("Game Starter").AddComponent<GameStarter>();
