@@ -2,7 +2,7 @@
 #   DIR/bin/tottertop                (DIR/games/tottertop in the Debian package, as Debian keeps games)
 #   DIR/share/tottertop/{assets,fonts,licenses}/   (share/games/tottertop/ in the package, without fonts/:
 #                                                   it reads the text font from fonts-comfortaa)
-#   DIR/share/applications/tottertop.desktop, DIR/share/metainfo/tottertop.metainfo.xml,
+#   DIR/share/applications/tottertop.desktop, DIR/share/metainfo/org.example.tottertop.metainfo.xml,
 #   DIR/share/icons/hicolor/{48x48,64x64,128x128,256x256,512x512}/apps/tottertop.png
 #   DIR/share/doc/tottertop/{copyright,changelog.gz}, DIR/share/man/man6/tottertop.6.gz
 # The folder moves as a whole: the binary finds its data relative to itself (bin/ and games/ are both
@@ -54,7 +54,9 @@ add_custom_target(tt_package_docs ALL DEPENDS ${TT_DOC_OUT}/changelog.gz ${TT_DO
 add_dependencies(tottertop tt_package_docs)
 install(FILES ${TT_DOC_OUT}/copyright ${TT_DOC_OUT}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES ${TT_DOC_OUT}/tottertop.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
-install(FILES ${TT_DOC_OUT}/tottertop.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# Named after its component's id, as AppStream asks.
+install(FILES ${TT_DOC_OUT}/tottertop.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo
+        RENAME org.example.tottertop.metainfo.xml)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tottertop)

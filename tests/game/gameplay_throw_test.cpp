@@ -82,7 +82,7 @@ TEST_F(Throwing, TheSwipeGivesImpulseAndASpinAgainstItsSideways) {
 TEST_F(Throwing, ASwipeWhileTheNewPieceSettlesIsCarriedOutWhenItRestsWithinASecond) {
   struct Case {
     const char* name;
-    float dropFrom;    // the piece appears this high above the ground (its centre)
+    float dropFrom;   // the piece appears this high above the ground (its centre)
     bool thrownFirst;  // the piece was thrown already, and the swipe comes while it flies
     bool thrown;       // the kept swipe threw it
   };

@@ -18,7 +18,7 @@ for f in bin/tottertop share/tottertop/assets/foods.json share/tottertop/assets/
          share/tottertop/fonts/Comfortaa-Bold.ttf share/tottertop/licenses/Comfortaa.txt \
          share/tottertop/licenses/NotoColorEmoji.txt share/tottertop/licenses/FluidR3Mono.txt \
          share/tottertop/assets/sounds/music.ogg share/tottertop/assets/tottertop.png \
-         share/applications/tottertop.desktop share/metainfo/tottertop.metainfo.xml \
+         share/applications/tottertop.desktop share/metainfo/org.example.tottertop.metainfo.xml \
          share/icons/hicolor/{48x48,64x64,128x128,256x256,512x512}/apps/tottertop.png share/doc/tottertop/copyright \
          share/doc/tottertop/changelog.gz share/man/man6/tottertop.6.gz; do
   [[ -s "$prefix/$f" ]] || fail "the install lacks $f"
