@@ -12,6 +12,7 @@
 #include "app/mode_start.h"
 #include "autoplay/autoplay_bot.h"
 #include "core/static_data.h"
+#include "gameplay/tower.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/lifetime.h"
 #include "platform/engine/log.h"
@@ -98,13 +99,13 @@ StackingResult PlayGame(const std::string& mode, std::uint64_t seed) {
   hooks.after = [&](double) { watch.Look(*world); };
   RunHeadless(*world, kFps, kAutoplayHeadlessSeconds, hooks);
 
-  const std::vector<GameObject*> tower = world->FindAllWithTag("StuckAsset");
-  result.inTower = static_cast<int>(tower.size());
-  for (const GameObject* piece : tower)
-    if (const auto* body = piece->GetComponent<Rigidbody2D>(); body && body->IsSleeping()) ++result.asleep;
-  for (const GameObject* piece : tower)
+  const Tower& tower = Tower::Of(*world);
+  result.inTower = static_cast<int>(tower.PieceCount());
+  for (const GameObject& piece : tower.pieces())
+    if (const auto* body = piece.GetComponent<Rigidbody2D>(); body && body->IsSleeping()) ++result.asleep;
+  for (const GameObject& piece : tower.pieces())
     result.finalHeight =
-        std::max(result.finalHeight, piece->transform().position().y - ConstantHeightCheck::kHeightZero);
+        std::max(result.finalHeight, piece.transform().position().y - ConstantHeightCheck::kHeightZero);
   result.bestHeight = BestHeightTracker::highestY;
   result.thrown = StaticData::totalFruitThrown - thrownBefore;
   result.ended = world->quitRequested();  // the bot quits once the game is over

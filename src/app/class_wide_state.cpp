@@ -4,9 +4,7 @@
 #include "core/static_data.h"
 #include "core/thrown_food_tracker.h"
 #include "core/turn_counter.h"
-#include "gameplay/asset_spawner.h"
 #include "gameplay/input_control.h"
-#include "gameplay/move_by_touch.h"
 #include "localisation/menu_localiser.h"
 #include "menus/in_game_settings.h"
 #include "platform/render/screen.h"
@@ -22,8 +20,6 @@ void ResetAllClassWideState() {
   ThrownFoodTracker::ResetClassWideState();
   GameModeSettings::ResetClassWideState();
   TurnCounter::ResetClassWideState();
-  AssetSpawner::ResetClassWideState();
-  MoveByTouch::ResetClassWideState();
   InputControl::ResetClassWideState();
   MenuLocaliser::ResetClassWideState();
   InGameSettings::ResetClassWideState();

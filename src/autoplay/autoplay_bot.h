@@ -6,7 +6,6 @@
 // and it ends the run a few seconds after the game is over (in a measured game, a few seconds after its
 // win, once the measuring bar has done). It lives on an object that survives scene loads.
 #include <cstdint>
-#include <vector>
 
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
@@ -51,7 +50,6 @@ class AutoplayBot : public Component {
   Vec2 start_, end_;
   int dragFrame_ = 0;
   double fanOpenSince_ = -1;
-  mutable std::vector<GameObject*> tower_;  // FindTarget's look-up, kept from throw to throw
 };
 
 }  // namespace tt

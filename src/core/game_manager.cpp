@@ -6,6 +6,7 @@
 #include "core/game_over_screen.h"
 #include "core/number_text.h"
 #include "core/turn_counter.h"
+#include "gameplay/tower.h"
 #include "localisation/menu_localiser.h"
 #include "menus/game_start_tween_in.h"
 #include "platform/engine/log.h"
@@ -33,8 +34,7 @@ void GameManager::StartGameDelay() {
 
 void GameManager::ClearScreen() {
   Log("Clear Screen");
-  for (GameObject* piece : world().FindAllWithTag("StuckAsset"))
-    world().Destroy(*piece);
+  Tower::Of(world()).Clear();
   if (GameObject* spawner = assetSpawner.get()) spawner->SetActive(false);
   if (GameObject* aimLine = flickPowerDisplay.get()) aimLine->SetActive(false);
 }

@@ -1,7 +1,7 @@
 #include "gameplay/input_control.h"
 
 #include "core/saturating_count.h"
-#include "gameplay/move_by_touch.h"
+#include "gameplay/tower.h"
 #include "menus/in_game_settings.h"
 #include "platform/input/pointer.h"
 #include "platform/render/camera.h"
@@ -38,7 +38,7 @@ void InputControl::ReadSwipe() {
   if (pointer.wentDown) startSwipe = InView(world(), pointer.downPosition);
   if (pointer.wentUp) {
     endSwipe = InView(world(), pointer.position);
-    if (MoveByTouch::canMove()) Swipe();
+    if (Tower::Of(world()).canMove()) Swipe();
   }
 }
 
@@ -48,8 +48,10 @@ void InputControl::Swipe() {
     if (swipes > 2) TutorialControl::OnSwipe.Raise();
   }
   const Vec2 swipe{endSwipe.x - startSwipe.x, endSwipe.y - startSwipe.y};
-  MoveByTouch::SwipeTaken();
+  Tower& tower = Tower::Of(world());
+  tower.SwipeTaken();
   OnShoot.Raise(swipe);
+  tower.Throw(swipe);
 }
 
 }  // namespace tt

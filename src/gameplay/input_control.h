@@ -1,6 +1,7 @@
 #pragma once
 // Reads each press-and-release of the pointer as a swipe, measured in view units (0..1 across the
-// camera's view), and throws the waiting piece with it when the piece is at rest.
+// camera's view), and throws the waiting piece with it when the piece is at rest. `OnShoot` announces
+// each accepted swipe; the throw itself goes to the live piece alone, through the tower.
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
 

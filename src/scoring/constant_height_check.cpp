@@ -5,6 +5,7 @@
 
 #include "core/number_text.h"
 #include "core/static_data.h"
+#include "gameplay/tower.h"
 #include "localisation/menu_localiser.h"
 #include "platform/engine/world.h"
 #include "scoring/best_height_tracker.h"
@@ -31,9 +32,8 @@ Sequence ConstantHeightCheck::CheckHeights() {
   for (;;) {
     co_await WaitSeconds(0.25);
     float best = 0;
-    world().FindAllWithTag("StuckAsset", tower_);
-    for (const GameObject* piece : tower_) {
-      const float h = piece->transform().position().y - kHeightZero;
+    for (const GameObject& piece : Tower::Of(world()).pieces()) {
+      const float h = piece.transform().position().y - kHeightZero;
       if (h > best) best = h;
     }
     height = RoundHeight(best);
