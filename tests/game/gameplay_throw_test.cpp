@@ -1,0 +1,123 @@
+// The throw: impulse and spin from the swipe, the move to layer 9, and the bookkeeping of every throw.
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include <string>
+#include <vector>
+
+#include "core/static_data.h"
+#include "platform/platform_context.h"
+#include "platform/prefs/memory_preference_store.h"
+#include "platform/services/recording_games_client.h"
+#include "services/gpgs_ids.h"
+#include "support/gameplay_test_world.h"
+
+namespace tt {
+namespace {
+
+class Throwing : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing::ResetGameplayState();
+    field.StaticBox("Ground", "Untagged", {0, -0.5f}, {20, 1});
+  }
+  void TearDown() override { testing::ResetGameplayState(); }
+
+  // A piece resting on the ground, seen at rest.
+  GameObject& RestingPiece(int foodIndex = 0) {
+    GameObject& piece = field.Piece({0, 0.4f}, foodIndex);
+    EXPECT_TRUE(field.StepUntil([] { return MoveByTouch::canMove(); }, 2));
+    return piece;
+  }
+  int Unlocks(const std::string& id) const {
+    int n = 0;
+    for (const auto& call : client.Calls())
+      n += call.op == "unlock" && call.id == id;
+    return n;
+  }
+
+  MemoryPreferenceStore store;
+  RecordingGamesClient client;
+  ScopedPlatformContext context{&store, &client};
+  testing::GameplayWorld field;
+};
+
+TEST_F(Throwing, TheSwipeGivesImpulseAndASpinAgainstItsSideways) {
+  struct Case {
+    const char* name;
+    Vec2 swipe;
+    int spin;  // sign of the angular velocity after the step: clockwise is negative
+  };
+  const Case cases[] = {
+      {"up and to the right: clockwise", {0.3f, 0.6f}, -1},
+      {"up and to the left: anticlockwise", {-0.3f, 0.6f}, +1},
+      {"straight up: no spin", {0, 0.6f}, 0},
+      {"a tap: nothing at all", {0, 0}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameObject& piece = RestingPiece();
+    auto& body = *piece.GetComponent<Rigidbody2D>();
+    const int thrownBefore = StaticData::totalFruitThrown;
+    InputControl::OnShoot.Raise(c.swipe);
+    // force 10, mass 1: the velocity is ten times the swipe at once.
+    EXPECT_NEAR(body.velocity().x, c.swipe.x * 10, 1e-4);
+    EXPECT_NEAR(body.velocity().y, c.swipe.y * 10, 1e-4);
+    EXPECT_EQ(piece.layer(), PhysicsSystem::kPieceLayer);
+    EXPECT_FALSE(MoveByTouch::canMove());
+    EXPECT_EQ(StaticData::totalFruitThrown, thrownBefore + 1);
+    field.Step();
+    const float w = body.angularVelocity();
+    EXPECT_EQ((w > 1) - (w < -1), c.spin) << "angular velocity " << w;
+    field.world.Destroy(piece);
+    field.Step();
+  }
+}
+
+TEST_F(Throwing, EveryThrowIsSavedAndTheThousandthAsksForItsAchievementOnce) {
+  StaticData::totalFruitThrown = 997;
+  RestingPiece();
+  for (int i = 0; i < 4; ++i) {  // the 998th to the 1001st
+    InputControl::OnShoot.Raise(Vec2{0, 0});
+    field.Step();
+  }
+  EXPECT_EQ(StaticData::totalFruitThrown, 1001);
+  EXPECT_EQ(Unlocks(GPGSIds::achievement_wasting_food), 1);
+  EXPECT_EQ(store.FlushCount(), 4);
+}
+
+// A stored count at the largest value the saved integer holds stays there: it never wraps round to a
+// negative count, and the saved file keeps the largest value.
+TEST_F(Throwing, TheThrowCountStopsAtItsLargestValue) {
+  StaticData::totalFruitThrown = std::numeric_limits<std::int32_t>::max() - 1;
+  RestingPiece();
+  for (int i = 0; i < 3; ++i) {
+    InputControl::OnShoot.Raise(Vec2{0, 0});
+    field.Step();
+  }
+  EXPECT_EQ(StaticData::totalFruitThrown, std::numeric_limits<std::int32_t>::max());
+  StaticData::LoadData();
+  EXPECT_EQ(StaticData::totalFruitThrown, std::numeric_limits<std::int32_t>::max());
+}
+
+TEST_F(Throwing, ThrowingTheLastUnthrownKindAsksForAllFoodsThenEveryThrowAsksAgain) {
+  ThrownFoodTracker::thrownFoods.fill("1");
+  ThrownFoodTracker::thrownFoods[41] = "0";
+  GameObject& other = RestingPiece(3);
+  InputControl::OnShoot.Raise(Vec2{0, 0});  // a kind thrown before: still one missing
+  EXPECT_EQ(Unlocks(GPGSIds::achievement_variety_is_the_spice_of_life), 0);
+  field.world.Destroy(other);
+  field.Step();
+
+  RestingPiece(41);
+  InputControl::OnShoot.Raise(Vec2{0, 0});
+  EXPECT_EQ(ThrownFoodTracker::thrownFoods[41], "1");
+  EXPECT_EQ(Unlocks(GPGSIds::achievement_variety_is_the_spice_of_life), 1);
+  field.Step();
+  InputControl::OnShoot.Raise(Vec2{0, 0});
+  EXPECT_EQ(Unlocks(GPGSIds::achievement_variety_is_the_spice_of_life), 2);
+}
+
+}  // namespace
+}  // namespace tt

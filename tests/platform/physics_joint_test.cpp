@@ -1,0 +1,167 @@
+// The fixed joint: off until switched on and connected, then the pair keeps its relative place and angle
+// through a fall and a tumble; it lets go when either body goes.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "platform/physics/fixed_joint_2d.h"
+#include "support/physics_test_world.h"
+
+namespace tt {
+namespace {
+
+using testing::PhysicsTestWorld;
+
+struct RelativePose {
+  Vec2 offset;  // b's position in a's frame
+  float angle;  // b's rotation minus a's, degrees
+};
+
+RelativePose PoseOf(const GameObject& a, const GameObject& b) {
+  const Vec3 d = b.transform().position() - a.transform().position();
+  const float r = -a.transform().rotation() * kDegToRad;
+  return {{d.x * std::cos(r) - d.y * std::sin(r), d.x * std::sin(r) + d.y * std::cos(r)},
+          std::remainder(b.transform().rotation() - a.transform().rotation(), 360.0f)};
+}
+
+enum class JointSetup { ConnectThenEnable, EnableThenConnect, ConnectedButOff, EnabledButUnconnected };
+
+struct Pair {
+  GameObject* a;
+  GameObject* b;
+  FixedJoint2D* joint;
+};
+
+// Two boxes side by side, a little apart and at an angle; a spins and is pushed sideways.
+Pair MakePair(PhysicsTestWorld& p, JointSetup setup) {
+  GameObject& a = p.DynamicBox("a", {0, 6});
+  GameObject& b = p.DynamicBox("b", {1.3f, 6.4f}, {0.8f, 0.6f});
+  b.transform().localRotation = 25;
+  auto& joint = a.AddComponent<FixedJoint2D>();
+  auto& other = *b.GetComponent<Rigidbody2D>();
+  switch (setup) {
+    case JointSetup::ConnectThenEnable:
+      joint.Connect(other);
+      joint.SetEnabled(true);
+      break;
+    case JointSetup::EnableThenConnect:
+      joint.SetEnabled(true);
+      joint.Connect(other);
+      break;
+    case JointSetup::ConnectedButOff:
+      joint.Connect(other);
+      break;
+    case JointSetup::EnabledButUnconnected:
+      joint.SetEnabled(true);
+      break;
+  }
+  // Both set turning as one rigid piece (b's velocity is a's plus the spin about a), so a held pair has
+  // nothing to correct at first, while a free pair comes apart at once.
+  const float spin = 360;
+  const Vec3 r = b.transform().position() - a.transform().position();
+  const Vec2 va{1, 3};
+  const float w = spin * kDegToRad;
+  a.GetComponent<Rigidbody2D>()->SetVelocity(va);
+  b.GetComponent<Rigidbody2D>()->SetVelocity({va.x - w * r.y, va.y + w * r.x});
+  a.GetComponent<Rigidbody2D>()->SetAngularVelocity(spin);
+  b.GetComponent<Rigidbody2D>()->SetAngularVelocity(spin);
+  return {&a, &b, &joint};
+}
+
+TEST(PhysicsJoint, HoldsRelativePlaceAndAngleThroughAFallAndATumbleOnlyWhenOnAndConnected) {
+  struct Case {
+    JointSetup setup;
+    bool holds;
+  };
+  const Case cases[] = {
+      {JointSetup::ConnectThenEnable, true},
+      {JointSetup::EnableThenConnect, true},
+      {JointSetup::ConnectedButOff, false},
+      {JointSetup::EnabledButUnconnected, false},
+  };
+  for (const Case& c : cases) {
+    PhysicsTestWorld p;
+    p.Ground();
+    Pair pair = MakePair(p, c.setup);
+    EXPECT_EQ(pair.joint->IsHolding(), c.holds);
+    const RelativePose start = PoseOf(*pair.a, *pair.b);
+    auto offsetError = [&] { return (PoseOf(*pair.a, *pair.b).offset - start.offset).Magnitude(); };
+    auto angleError = [&] { return std::abs(PoseOf(*pair.a, *pair.b).angle - start.angle); };
+    // Box2D's weld flexes for a few steps on a hard landing and springs back; in the air and once down it
+    // must be exact.
+    float worstOffsetInAir = 0, worstAngleInAir = 0, turned = 0;
+    for (int step = 0; step < 200; ++step) {
+      const float rotationBefore = pair.a->transform().rotation();
+      p.Step();
+      turned += std::abs(pair.a->transform().rotation() - rotationBefore);
+      if (p.physics.TouchingPairCount() == 0) {
+        worstOffsetInAir = std::max(worstOffsetInAir, offsetError());
+        worstAngleInAir = std::max(worstAngleInAir, angleError());
+      }
+    }
+    const std::string what = "setup " + std::to_string(static_cast<int>(c.setup));
+    if (c.holds) {
+      EXPECT_LT(worstOffsetInAir, 0.01f) << what;
+      EXPECT_LT(worstAngleInAir, 0.5f) << what;
+      EXPECT_LT(offsetError(), 0.01f) << what;
+      EXPECT_LT(angleError(), 0.5f) << what;
+      // The pair did tumble and land.
+      EXPECT_GT(turned, 180) << what;
+      EXPECT_LT(pair.a->transform().position().y, 2) << what;
+    } else {
+      EXPECT_GT(worstOffsetInAir, 0.5f) << what;
+    }
+  }
+}
+
+TEST(PhysicsJoint, LetsGoWhenEitherBodyGoes) {
+  struct Case {
+    const char* what;
+    bool destroyOwn;
+  };
+  for (const Case c : {Case{"own body destroyed", true}, Case{"connected body destroyed", false}}) {
+    PhysicsTestWorld p;
+    p.Ground();
+    Pair pair = MakePair(p, JointSetup::ConnectThenEnable);
+    p.Step(10);
+    ASSERT_TRUE(pair.joint->IsHolding());
+    GameObject& survivor = c.destroyOwn ? *pair.b : *pair.a;
+    p.world.Destroy(c.destroyOwn ? *pair.a : *pair.b);
+    p.Step();
+    EXPECT_EQ(p.physics.BodyCount(), 2) << c.what;  // the ground and the survivor
+    EXPECT_EQ(p.physics.JointCount(), 0) << c.what;
+    if (!c.destroyOwn) {
+      EXPECT_FALSE(pair.joint->IsHolding()) << c.what;
+      EXPECT_EQ(pair.joint->connectedBody(), nullptr) << c.what;
+    }
+    p.Step(100);  // the survivor falls and lands on its own
+    EXPECT_LT(survivor.transform().position().y, 1.5f) << c.what;
+  }
+}
+
+TEST(PhysicsJoint, SwitchingOffOrRemovingTheJointLetsGo) {
+  struct Case {
+    const char* what;
+    bool remove;
+  };
+  for (const Case c : {Case{"switched off", false}, Case{"removed", true}}) {
+    PhysicsTestWorld p;
+    p.physics.SetGravity({0, 0});
+    Pair pair = MakePair(p, JointSetup::ConnectThenEnable);
+    p.Step(5);
+    if (c.remove) {
+      p.world.RemoveComponent(*pair.joint);
+    } else {
+      pair.joint->SetEnabled(false);
+    }
+    p.Step();
+    EXPECT_EQ(p.physics.JointCount(), 0) << c.what;
+    const RelativePose before = PoseOf(*pair.a, *pair.b);
+    p.Step(30);
+    EXPECT_GT((PoseOf(*pair.a, *pair.b).offset - before.offset).Magnitude(), 0.3f) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace tt
