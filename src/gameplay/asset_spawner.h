@@ -25,7 +25,7 @@ class AssetSpawner : public Component {
   void SpawnAsset();
 
   static constexpr std::size_t kPiecesAhead = 64;  // more than a long game's 50
-  bool roomKept_ = false;  // the block pool's room for the pieces to come
+  bool roomKept_ = false;                          // the block pool's room for the pieces to come
 };
 
 }  // namespace tt

@@ -52,10 +52,11 @@ GameObject* Tower::LivePiece() const {
 }
 
 std::size_t Tower::LivePieceCount() const {
-  return static_cast<std::size_t>(std::count_if(live_.begin(), live_.end(), [](const SceneRef<MoveByTouch>& t) {
-    const MoveByTouch* m = t.get();
-    return m && Present(&m->gameObject());
-  }));
+  return static_cast<std::size_t>(
+      std::count_if(live_.begin(), live_.end(), [](const SceneRef<MoveByTouch>& t) {
+        const MoveByTouch* m = t.get();
+        return m && Present(&m->gameObject());
+      }));
 }
 
 void Tower::NewSpawnCycle() {
@@ -98,7 +99,8 @@ void Tower::Join(GameObject& piece) {
 
 void Tower::TakeIn(GameObject& piece) {
   piece.SetTag("StuckAsset");
-  std::erase_if(live_, [&](const SceneRef<MoveByTouch>& m) { return !m || &m.get()->gameObject() == &piece; });
+  std::erase_if(live_,
+                [&](const SceneRef<MoveByTouch>& m) { return !m || &m.get()->gameObject() == &piece; });
   if (Contains(piece)) return;  // laid in by hand, and now joining as well
   std::erase_if(pieces_, [](const SceneRef<GameObject>& p) { return !p; });
   pieces_.emplace_back(piece);
@@ -134,7 +136,8 @@ const GameObject* Tower::Top() const {
 
 void Tower::Forget(const GameObject& piece) {
   // Entries of pieces that are gone go too, so the lists hold no more than the pieces in the world.
-  std::erase_if(live_, [&](const SceneRef<MoveByTouch>& m) { return !m || &m.get()->gameObject() == &piece; });
+  std::erase_if(live_,
+                [&](const SceneRef<MoveByTouch>& m) { return !m || &m.get()->gameObject() == &piece; });
   std::erase_if(pieces_, [&](const SceneRef<GameObject>& p) { return !p || p.get() == &piece; });
 }
 

@@ -99,7 +99,9 @@ class Tower {
   const GameObject* Top() const;
 
  private:
-  static bool Present(const GameObject* piece) { return piece && piece->activeInHierarchy() && !piece->IsRemoved(); }
+  static bool Present(const GameObject* piece) {
+    return piece && piece->activeInHierarchy() && !piece->IsRemoved();
+  }
   static int NewGroup(World& world);
   // Every tower piece has a group; one taken in without one starts a group here.
   static int GroupOf(Rigidbody2D& towerBody, World& world);
@@ -142,7 +144,8 @@ class Tower::Pieces {
 
    private:
     void Skip() {
-      while (at_ != end_ && !Present(at_->get())) ++at_;
+      while (at_ != end_ && !Present(at_->get()))
+        ++at_;
     }
     List::const_iterator at_, end_;
   };

@@ -172,8 +172,7 @@ AnimState AimHint(World& world, GameObject& canvas) {
 AnimState HeightHint(World& world, GameObject& canvas) {
   constexpr float kLength = 1.5f, kFrom = -150, kTo = 90;
   const PlayFieldLayout& field = GamePlayField();
-  GameObject& root =
-      AddPinned(world, "Height Hint", canvas, "", "Platform", {0, field.platformSize.y / 2});
+  GameObject& root = AddPinned(world, "Height Hint", canvas, "", "Platform", {0, field.platformSize.y / 2});
   root.GetComponent<HintPin>()->followPiece = HintPin::Piece::kTowerTop;
   AnimState state{"height", kLength, {root}, {}};
   for (int k = 0; k < 3; ++k) {

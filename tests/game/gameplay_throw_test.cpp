@@ -27,7 +27,7 @@ class Throwing : public ::testing::Test {
   // A piece resting on the ground, seen at rest.
   GameObject& RestingPiece(int foodIndex = 0) {
     GameObject& piece = field.Piece({0, 0.4f}, foodIndex);
-    EXPECT_TRUE(field.StepUntil([] { return MoveByTouch::canMove(); }, 2));
+    EXPECT_TRUE(field.StepUntil([&] { return field.tower().canMove(); }, 2));
     return piece;
   }
   int Unlocks(const std::string& id) const {
@@ -60,12 +60,12 @@ TEST_F(Throwing, TheSwipeGivesImpulseAndASpinAgainstItsSideways) {
     GameObject& piece = RestingPiece();
     auto& body = *piece.GetComponent<Rigidbody2D>();
     const int thrownBefore = StaticData::totalFruitThrown;
-    InputControl::OnShoot.Raise(c.swipe);
+    field.tower().Throw(c.swipe);
     // force 10, mass 1: the velocity is ten times the swipe at once.
     EXPECT_NEAR(body.velocity().x, c.swipe.x * 10, 1e-4);
     EXPECT_NEAR(body.velocity().y, c.swipe.y * 10, 1e-4);
     EXPECT_EQ(piece.layer(), PhysicsSystem::kPieceLayer);
-    EXPECT_FALSE(MoveByTouch::canMove());
+    EXPECT_FALSE(field.tower().canMove());
     EXPECT_EQ(StaticData::totalFruitThrown, thrownBefore + 1);
     field.Step();
     const float w = body.angularVelocity();
@@ -79,7 +79,7 @@ TEST_F(Throwing, EveryThrowIsSavedAndTheThousandthAsksForItsAchievementOnce) {
   StaticData::totalFruitThrown = 997;
   RestingPiece();
   for (int i = 0; i < 4; ++i) {  // the 998th to the 1001st
-    InputControl::OnShoot.Raise(Vec2{0, 0});
+    field.tower().Throw(Vec2{0, 0});
     field.Step();
   }
   EXPECT_EQ(StaticData::totalFruitThrown, 1001);
@@ -93,7 +93,7 @@ TEST_F(Throwing, TheThrowCountStopsAtItsLargestValue) {
   StaticData::totalFruitThrown = std::numeric_limits<std::int32_t>::max() - 1;
   RestingPiece();
   for (int i = 0; i < 3; ++i) {
-    InputControl::OnShoot.Raise(Vec2{0, 0});
+    field.tower().Throw(Vec2{0, 0});
     field.Step();
   }
   EXPECT_EQ(StaticData::totalFruitThrown, std::numeric_limits<std::int32_t>::max());
@@ -105,17 +105,17 @@ TEST_F(Throwing, ThrowingTheLastUnthrownKindAsksForAllFoodsThenEveryThrowAsksAga
   ThrownFoodTracker::thrownFoods.fill("1");
   ThrownFoodTracker::thrownFoods[41] = "0";
   GameObject& other = RestingPiece(3);
-  InputControl::OnShoot.Raise(Vec2{0, 0});  // a kind thrown before: still one missing
+  field.tower().Throw(Vec2{0, 0});  // a kind thrown before: still one missing
   EXPECT_EQ(Unlocks(GPGSIds::achievement_variety_is_the_spice_of_life), 0);
   field.world.Destroy(other);
   field.Step();
 
   RestingPiece(41);
-  InputControl::OnShoot.Raise(Vec2{0, 0});
+  field.tower().Throw(Vec2{0, 0});
   EXPECT_EQ(ThrownFoodTracker::thrownFoods[41], "1");
   EXPECT_EQ(Unlocks(GPGSIds::achievement_variety_is_the_spice_of_life), 1);
   field.Step();
-  InputControl::OnShoot.Raise(Vec2{0, 0});
+  field.tower().Throw(Vec2{0, 0});
   EXPECT_EQ(Unlocks(GPGSIds::achievement_variety_is_the_spice_of_life), 2);
 }
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "gameplay/input_control.h"
-#include "gameplay/move_by_touch.h"
+#include "gameplay/tower.h"
 #include "platform/input/pointer.h"
 #include "platform/ui/text_label.h"
 #include "platform/ui/trigger_animator.h"
@@ -273,7 +273,7 @@ TEST(TutorialSwipes, TheThirdSwipeBeginsStage2BeforeItsThrowAndASecondTutorialAt
     world.AdvanceTo(world.clock().time + 3.1);
     ASSERT_EQ(TutorialControl::tutorialStage, 1);
     for (int swipe = 0; swipe < 3 && TutorialControl::tutorialStage == 1; ++swipe) {
-      MoveByTouch::ReportRest(true);
+      Tower::Of(world).ReportRest(true);
       Pointer::Press(world, {100, 100});
       world.RunFrame(0.02);
       Pointer::Release(world, {200, 300});
@@ -285,7 +285,6 @@ TEST(TutorialSwipes, TheThirdSwipeBeginsStage2BeforeItsThrowAndASecondTutorialAt
   EXPECT_EQ(InputControl::swipes, 4);
   MenuLocaliser::stringCollection = {};
   testing::ResetSharedState();
-  MoveByTouch::ReportRest(false);
 }
 
 }  // namespace
