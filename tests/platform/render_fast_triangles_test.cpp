@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <ostream>
 #include <random>
 #include <string>
@@ -210,6 +211,15 @@ std::vector<Case> Cases() {
         s.indices.push_back(k);
     });
     cases.back().textured = false;
+    // An upright rectangle SDL takes for one, then triangles that see through: SDL fills the
+    // rectangle blended, and the triangles after it in the same call blend too, in either mode.
+    add(m + "rectangle then see-through triangles", blend, [](Shape& s) {
+      AddQuad(s, 40, 40, 25, 20, 0, SDL_Color{200, 30, 40, 160});
+      AddQuad(s, 90, 60, 30, 25, 20, SDL_Color{20, 200, 90, 120});
+      AddQuad(s, 120, 90, 20, 20, 0, SDL_Color{250, 245, 230, 255});
+      AddQuad(s, 60, 100, 40, 10, -35, SDL_Color{40, 60, 50, 70});
+    });
+    cases.back().textured = false;
   }
   add("random pieces", SDL_BLENDMODE_BLEND, [](Shape& s) {
     std::mt19937 rng(7);
@@ -229,6 +239,7 @@ std::vector<Case> Cases() {
 class FastTriangles : public ::testing::TestWithParam<Case> {};
 
 TEST_P(FastTriangles, LeaveThePictureAsSdlDoes) {
+  if (!CopiesSdl(RunningSdl())) GTEST_SKIP() << "another SDL than the one copied: SDL draws everything";
   const Case& c = GetParam();
   const RgbaImage background = Noise(kWidth, kHeight, 11, false);
   const RgbaImage image = Noise(37, 29, 5, true);
@@ -297,30 +308,42 @@ INSTANTIATE_TEST_SUITE_P(Cases, FastTriangles, ::testing::ValuesIn(Cases()),
 namespace tt {
 namespace {
 
-// A hill of the backdrop, zoomed: an upright rectangle of some million pixels in two triangles that
-// SDL's rectangle test does not catch, so each is drawn as a triangle. SDL's 32-bit product of a
-// texel coordinate and the area wraps there and shifts the texture; ours stays where it belongs.
-TEST(FastTriangles, KeepAHugeTrianglesTextureInPlace) {
-  constexpr int kTexWidth = 768;
-  RgbaImage ramp(kTexWidth, 4);
+// A texture whose texel columns can be read back from a drawn pixel: red holds a third of the column,
+// green the rest.
+RgbaImage ColumnRamp(int width) {
+  RgbaImage ramp(width, 4);
   for (int y = 0; y < ramp.height; ++y)
-    for (int x = 0; x < kTexWidth; ++x) {
+    for (int x = 0; x < width; ++x) {
       std::uint8_t* p = ramp.At(x, y);
       p[0] = static_cast<std::uint8_t>(x / 3);
       p[1] = static_cast<std::uint8_t>(x % 3);
       p[2] = 0;
       p[3] = 255;
     }
+  return ramp;
+}
+
+// A hill of the backdrop, zoomed to some million pixels: its corners and triangles.
+constexpr float kHillX0 = -1319, kHillX1 = 2399, kHillY0 = -1905, kHillY1 = 883;
+const std::vector<SDL_Vertex> kHill = {
+    Corner(kHillX0, kHillY1, kWhite, 0, 1), Corner(kHillX1, kHillY1, kWhite, 1, 1),
+    Corner(kHillX1, kHillY0, kWhite, 1, 0), Corner(kHillX0, kHillY0, kWhite, 0, 0)};
+const std::vector<int> kHillIndices = {0, 1, 2, 0, 2, 3};
+
+// The hill is an upright rectangle in two triangles that SDL's rectangle test does not catch, so each
+// is drawn as a triangle. SDL's 32-bit product of a texel coordinate and the area wraps there and
+// shifts the texture; ours stays where it belongs.
+TEST(FastTriangles, KeepAHugeTrianglesTextureInPlace) {
+  if (!CopiesSdl(RunningSdl())) GTEST_SKIP() << "another SDL than the one copied: SDL draws everything";
+  constexpr int kTexWidth = 768;
+  const RgbaImage ramp = ColumnRamp(kTexWidth);
   const RgbaImage background = Noise(kWidth, kHeight, 3, false);
   Canvas canvas(background, ramp);
   SDL_SetTextureBlendMode(canvas.texture, SDL_BLENDMODE_NONE);
-  const float x0 = -1319, x1 = 2399, y0 = -1905, y1 = 883;
-  const std::vector<SDL_Vertex> corners = {Corner(x0, y1, kWhite, 0, 1), Corner(x1, y1, kWhite, 1, 1),
-                                           Corner(x1, y0, kWhite, 1, 0), Corner(x0, y0, kWhite, 0, 0)};
-  const std::vector<int> indices = {0, 1, 2, 0, 2, 3};
+  const float x0 = kHillX0, x1 = kHillX1;
   FastTriangleScratch scratch;
   DrawTrianglesLikeSdl(canvas.renderer, canvas.surface, canvas.texture, &ramp, SDL_BLENDMODE_NONE,
-                       corners.data(), 4, indices.data(), 6, scratch);
+                       kHill.data(), 4, kHillIndices.data(), 6, scratch);
   SDL_RenderFlush(canvas.renderer);
   int wrong = 0;
   for (int y = 0; y < kHeight; ++y)
@@ -332,6 +355,39 @@ TEST(FastTriangles, KeepAHugeTrianglesTextureInPlace) {
       wrong += std::abs(texel - expected) > 1.5 ? 1 : 0;
     }
   EXPECT_EQ(wrong, 0) << "of " << kWidth * kHeight << " pixels, at the wrong texel";
+}
+
+// On any other SDL the whole call is SDL's own: the zoomed hill, where the two drawings part, comes out
+// as SDL draws it, byte for byte; on the copied SDL the same call is ours and differs.
+TEST(FastTriangles, OnAnotherSdlThePictureIsSdlsOwn) {
+  if (!CopiesSdl(RunningSdl())) GTEST_SKIP() << "another SDL than the one copied: SDL draws everything";
+  const RgbaImage ramp = ColumnRamp(768);
+  const RgbaImage background = Noise(kWidth, kHeight, 3, false);
+  auto draw = [&](std::optional<SDL_version> reported) {
+    Canvas canvas(background, ramp);
+    SDL_SetTextureBlendMode(canvas.texture, SDL_BLENDMODE_NONE);
+    if (reported) {
+      FastTriangleScratch scratch(1, *reported);
+      DrawTrianglesLikeSdl(canvas.renderer, canvas.surface, canvas.texture, &ramp, SDL_BLENDMODE_NONE,
+                           kHill.data(), 4, kHillIndices.data(), 6, scratch);
+    } else {
+      SDL_RenderGeometry(canvas.renderer, canvas.texture, kHill.data(), 4, kHillIndices.data(), 6);
+    }
+    SDL_RenderFlush(canvas.renderer);
+    std::vector<std::uint8_t> bytes;
+    for (int y = 0; y < kHeight; ++y) {
+      const auto* row = static_cast<const std::uint8_t*>(canvas.surface->pixels) + y * canvas.surface->pitch;
+      bytes.insert(bytes.end(), row, row + kWidth * 4);
+    }
+    return bytes;
+  };
+  const std::vector<std::uint8_t> sdls = draw(std::nullopt);
+  EXPECT_NE(draw(kCopiedSdl), sdls) << "the case must tell the two drawings apart";
+  for (const SDL_version other : {SDL_version{2, 28, 0}, SDL_version{2, 26, 4}, SDL_version{2, 24, 2}}) {
+    SCOPED_TRACE(std::to_string(other.major) + "." + std::to_string(other.minor) + "." +
+                 std::to_string(other.patch));
+    EXPECT_EQ(draw(other), sdls);
+  }
 }
 
 }  // namespace

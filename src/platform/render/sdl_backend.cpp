@@ -4,12 +4,17 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/engine/log.h"
 #include "platform/render/sdl_fast_triangles.h"
 #include "platform/render/texture_store.h"
 
 namespace tt {
 
 namespace {
+std::string VersionText(const SDL_version& v) {
+  return std::to_string(v.major) + "." + std::to_string(v.minor) + "." + std::to_string(v.patch);
+}
+
 Uint8 Byte(float v) {
   return static_cast<Uint8>(std::lround(std::clamp(std::isfinite(v) ? v : 0.0f, 0.0f, 1.0f) * 255));
 }
@@ -33,7 +38,11 @@ SdlRendererBackend::SdlRendererBackend(SDL_Renderer* renderer, SDL_Surface* surf
   // Offscreen, triangles are written by our own loop, in bands on a few threads when there are many.
   if (surface_) {
     bandWorkers_ = std::make_unique<BandWorkers>(OffscreenBandHelpers());
-    fastScratch_ = FastTriangleScratch(bandWorkers_->Threads());
+    const SDL_version running = RunningSdl();
+    fastScratch_ = FastTriangleScratch(bandWorkers_->Threads(), running);
+    if (!fastScratch_.sdlCopied)
+      Log("drawing: SDL " + VersionText(running) + " runs here, not the " + VersionText(kCopiedSdl) +
+          " whose triangles the offscreen picture copies; SDL draws them itself");
   }
   // A GPU may lose what its render targets hold (a phone's graphics context reset): the kept pictures
   // are drawn again then.

@@ -1,12 +1,13 @@
-// The arithmetic below follows SDL 2.26's software renderer step by step: how SDL_RenderGeometry turns
-// pairs of triangles into rectangle copies, how a triangle's corners become whole pixels (in halves),
-// which pixel centres it covers, which texel each one takes and how that texel is blended. Where SDL
-// divides for every pixel, this steps the same quotients along a row with a remainder; where SDL tests
-// every pixel of the bounding box, this finds each row's covered span first. Equal results, not close
-// ones, so that screenshots do not change; with one exception. SDL multiplies a texel coordinate by
-// twice the triangle's area in 32 bits, which wraps for a triangle of some million pixels (a hill of
-// the backdrop, zoomed), and then takes its texels from a shifted place, or from outside the picture;
-// here every sum has 64 bits, so such a triangle shows its texture where it belongs.
+// The arithmetic below follows SDL 2.26.5's software renderer (kCopiedSdl; on any other SDL every call
+// is SDL's own) step by step: how SDL_RenderGeometry turns pairs of triangles into rectangle copies,
+// how a triangle's corners become whole pixels (in halves), which pixel centres it covers, which texel
+// each one takes and how that texel is blended. Where SDL divides for every pixel, this steps the same
+// quotients along a row with a remainder; where SDL tests every pixel of the bounding box, this finds
+// each row's covered span first. Equal results, not close ones, so that screenshots do not change; with
+// one exception. SDL multiplies a texel coordinate by twice the triangle's area in 32 bits, which wraps
+// for a triangle of some million pixels (a hill of the backdrop, zoomed), and then takes its texels
+// from a shifted place, or from outside the picture; here every sum has 64 bits, so such a triangle
+// shows its texture where it belongs.
 #include "platform/render/sdl_fast_triangles.h"
 
 #include <algorithm>
@@ -528,6 +529,17 @@ constexpr double kPixelsWorthBands = 150000;
 
 }  // namespace
 
+bool CopiesSdl(const SDL_version& running) {
+  return running.major == kCopiedSdl.major && running.minor == kCopiedSdl.minor &&
+         running.patch == kCopiedSdl.patch;
+}
+
+SDL_version RunningSdl() {
+  SDL_version running{};
+  SDL_GetVersion(&running);
+  return running;
+}
+
 void DrawTrianglesLikeSdl(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Texture* texture,
                           const RgbaImage* image, SDL_BlendMode blend, const SDL_Vertex* vertices,
                           int vertexCount, const int* indices, int indexCount, FastTriangleScratch& scratch,
@@ -535,8 +547,8 @@ void DrawTrianglesLikeSdl(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Text
   // Untextured triangles blend as the renderer's drawing does.
   if (!texture) SDL_GetRenderDrawBlendMode(renderer, &blend);
   // Whatever SDL itself would refuse or draw through other state, it draws (or refuses) as a whole.
-  bool ours = surface && surface->format->format == SDL_PIXELFORMAT_RGBA32 && indexCount % 3 == 0 &&
-              (blend == SDL_BLENDMODE_NONE || blend == SDL_BLENDMODE_BLEND) &&
+  bool ours = scratch.sdlCopied && surface && surface->format->format == SDL_PIXELFORMAT_RGBA32 &&
+              indexCount % 3 == 0 && (blend == SDL_BLENDMODE_NONE || blend == SDL_BLENDMODE_BLEND) &&
               (!texture || (image && image->width > 0 && image->height > 0)) &&
               SDL_RenderIsClipEnabled(renderer) == SDL_FALSE;
   if (ours) {
@@ -613,6 +625,13 @@ void DrawTrianglesLikeSdl(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Text
       continue;
     }
     if (IsUprightPair(vertices, prev, cur)) {
+      // SDL fills an untextured rectangle blended whatever the drawing's blend mode, and leaves the
+      // drawing blended for the rest of the call: in a written batch the triangles after it blend too.
+      // From the rectangle on, such a batch is SDL's.
+      if (!texture && blend == SDL_BLENDMODE_NONE) {
+        bySdl(prev, static_cast<int>(indices + indexCount - prev));
+        return;
+      }
       const int pair[6] = {prev[0], prev[1], prev[2], cur[0], cur[1], cur[2]};
       bySdl(pair, 6);
       prev = nullptr;

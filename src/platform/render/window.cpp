@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "platform/render/pointer_mapping.h"
+#include "platform/input/sdl_event_translator.h"
 #include "platform/render/sdl_backend.h"
 
 namespace tt {
@@ -14,7 +14,7 @@ struct Window::Impl {
   SDL_Renderer* renderer = nullptr;  // handed to the back-end by TakeBackend
   bool rendererTaken = false;
   std::string description;
-  PointerMapping pointer;
+  SdlEventTranslator input;
 
   ~Impl() {
     if (renderer && !rendererTaken) SDL_DestroyRenderer(renderer);
@@ -22,19 +22,17 @@ struct Window::Impl {
     SDL_Quit();
   }
 
-  bool MapPointer(RawPointerInput in, WindowEvent& out) {
-    PixelSize px, pt;
-    SDL_GetRendererOutputSize(renderer, &px.width, &px.height);
-    SDL_GetWindowSize(window, &pt.width, &pt.height);
-    pointer.SetSizes(px, pt);
-    const std::optional<PointerEvent> e = pointer.Map(in);
-    if (!e) return false;
-    using K = WindowEvent::Kind;
-    out.kind = e->kind == PointerEvent::Kind::Down ? K::PointerDown
-               : e->kind == PointerEvent::Kind::Up ? K::PointerUp
-                                                   : K::PointerMove;
-    out.position = e->position;
-    return true;
+  // The pointer's space as it is now: the renderer's pixels and the window's points.
+  PointerSpace Space() const {
+    PointerSpace space;
+    SDL_GetRendererOutputSize(renderer, &space.pixels.width, &space.pixels.height);
+    SDL_GetWindowSize(window, &space.points.width, &space.points.height);
+    return space;
+  }
+
+  bool Translate(const SDL_Event& e, WindowEvent& out) {
+    return input.Translate(
+        e, [this] { return Space(); }, out);
   }
 };
 
@@ -128,7 +126,7 @@ std::unique_ptr<RenderBackend> Window::TakeBackend() {
 }
 
 void Window::ResetPointer() {
-  impl_->pointer.Reset();
+  impl_->input.ResetPointer();
 }
 
 double Window::Now() {
@@ -136,84 +134,17 @@ double Window::Now() {
          static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-bool Window::Translate(const void* raw, WindowEvent& out) {
-  const SDL_Event& e = *static_cast<const SDL_Event*>(raw);
-  using K = WindowEvent::Kind;
-  out = {};
-  switch (e.type) {
-    case SDL_QUIT:
-    case SDL_APP_TERMINATING:
-      out.kind = K::Quit;
-      return true;
-    case SDL_APP_WILLENTERBACKGROUND:
-      out.kind = K::EnteringBackground;
-      return true;
-    case SDL_APP_DIDENTERBACKGROUND:
-      out.kind = K::InBackground;
-      return true;
-    case SDL_APP_WILLENTERFOREGROUND:
-      out.kind = K::EnteringForeground;
-      return true;
-    case SDL_APP_DIDENTERFOREGROUND:
-      out.kind = K::InForeground;
-      return true;
-    case SDL_WINDOWEVENT:
-      // A minimised (or hidden) window is out of sight as an app in the background is: it pauses until
-      // it is shown again.
-      if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN) {
-        out.kind = K::InBackground;
-        return true;
-      }
-      if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN) {
-        out.kind = K::InForeground;
-        return true;
-      }
-      return false;
-    case SDL_KEYDOWN:
-      // Held keys repeat; one press is one step back.
-      if (e.key.repeat) return false;
-      if (e.key.keysym.scancode != SDL_SCANCODE_ESCAPE && e.key.keysym.scancode != SDL_SCANCODE_AC_BACK)
-        return false;
-      out.kind = K::Back;
-      return true;
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-      if (e.button.which == SDL_TOUCH_MOUSEID) return false;  // a copy of a touch
-      return impl_->MapPointer(
-          {RawPointerInput::Source::Mouse,
-           e.type == SDL_MOUSEBUTTONDOWN ? RawPointerInput::Action::Down : RawPointerInput::Action::Up,
-           e.button.button, 0, static_cast<float>(e.button.x), static_cast<float>(e.button.y)},
-          out);
-    case SDL_MOUSEMOTION:
-      if (e.motion.which == SDL_TOUCH_MOUSEID) return false;
-      return impl_->MapPointer({RawPointerInput::Source::Mouse, RawPointerInput::Action::Move, 0, 0,
-                                static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)},
-                               out);
-    case SDL_FINGERDOWN:
-    case SDL_FINGERMOTION:
-    case SDL_FINGERUP:
-      return impl_->MapPointer({RawPointerInput::Source::Touch,
-                                e.type == SDL_FINGERDOWN ? RawPointerInput::Action::Down
-                                : e.type == SDL_FINGERUP ? RawPointerInput::Action::Up
-                                                         : RawPointerInput::Action::Move,
-                                0, static_cast<std::int64_t>(e.tfinger.fingerId), e.tfinger.x, e.tfinger.y},
-                               out);
-    default:
-      return false;
-  }
-}
-
 bool Window::Poll(WindowEvent& out) {
   SDL_Event e;
   while (SDL_PollEvent(&e))
-    if (Translate(&e, out)) return true;
+    if (impl_->Translate(e, out)) return true;
   return false;
 }
 
 bool Window::Wait(WindowEvent& out, int timeoutMs) {
   SDL_Event e;
   if (!SDL_WaitEventTimeout(&e, timeoutMs)) return false;
-  if (Translate(&e, out)) return true;
+  if (impl_->Translate(e, out)) return true;
   return Poll(out);
 }
 

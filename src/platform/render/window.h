@@ -1,33 +1,14 @@
 #pragma once
 // The game's window on a desktop or a phone: an SDL window (portrait 540 x 960 points by default,
-// resizable, high-DPI) with a hardware-accelerated, vsynced renderer, and its events turned into plain
-// values so that nothing outside this folder sees SDL. Pointer positions are screen pixels with y up
-// from the bottom-left, matching Screen; the primary pointer is the mouse's left button or the first
-// finger on the screen (further fingers are ignored until it lifts).
+// resizable, high-DPI) with a hardware-accelerated, vsynced renderer. Its events reach the frame loop as
+// WindowEvents, translated by platform/input, so that nothing outside the platform sees SDL.
 #include <memory>
 #include <string>
 
-#include "platform/engine/math.h"
+#include "platform/input/window_event.h"
 #include "platform/render/backend.h"
 
 namespace tt {
-
-struct WindowEvent {
-  enum class Kind {
-    None,
-    Quit,                // the window was closed (or the system asks the app to end)
-    EnteringBackground,  // the app is about to stop being shown (a phone's home button)
-    InBackground,        // the app is no longer shown (or its window was minimised)
-    EnteringForeground,
-    InForeground,  // shown again (or the window restored)
-    PointerDown,
-    PointerMove,
-    PointerUp,
-    Back,  // Escape, or a phone's back button
-  };
-  Kind kind = Kind::None;
-  Vec2 position;  // pointer events: screen pixels, y up
-};
 
 struct WindowOptions {
   std::string title = "Tottertop";
@@ -66,7 +47,6 @@ class Window {
  private:
   struct Impl;
   explicit Window(std::unique_ptr<Impl> impl);
-  bool Translate(const void* sdlEvent, WindowEvent& out);
   std::unique_ptr<Impl> impl_;
 };
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/pointer_mapping.h"
+#include "platform/input/pointer_mapping.h"
 
 namespace tt {
 namespace {

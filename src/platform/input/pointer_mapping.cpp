@@ -1,4 +1,4 @@
-#include "platform/render/pointer_mapping.h"
+#include "platform/input/pointer_mapping.h"
 
 namespace tt {
 
