@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "alloc_counter.h"
-#include "audio/audio_control.h"
+#include "core/events.h"
 #include "platform/audio/clip_files.h"
 #include "platform/audio/mixer_audio_output.h"
 #include "platform/engine/world.h"
@@ -34,16 +34,16 @@ void SoundFrames(benchmark::State& state) {
   world.Build([](World& w) { AddAudioControl(w); });
   world.RunFrame(1.0 / 60);  // the controller starts: the music plays, every clip is loaded
   for (int i = 0; i < 10; ++i) {
-    AudioControl::OnPlaySound.Raise(Sounds::foodHit);
+    events::AudioControl::OnPlaySound.Raise(Sounds::foodHit);
     world.RunFrame(1.0 / 60);
   }
 
   std::uint64_t allocations = 0, frames = 0;
   for (auto _ : state) {
     AllocationWindow window;
-    AudioControl::OnPlaySound.Raise(Sounds::foodHit);
-    AudioControl::OnPlaySound.Raise(Sounds::spawnNew);
-    AudioControl::OnPlaySound.Raise(Sounds::gameOver);
+    events::AudioControl::OnPlaySound.Raise(Sounds::foodHit);
+    events::AudioControl::OnPlaySound.Raise(Sounds::spawnNew);
+    events::AudioControl::OnPlaySound.Raise(Sounds::gameOver);
     world.RunFrame(1.0 / 60);
     allocations += window.count();
     ++frames;

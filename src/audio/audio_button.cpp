@@ -1,6 +1,6 @@
 #include "audio/audio_button.h"
 
-#include "audio/audio_control.h"
+#include "core/events.h"
 #include "core/static_data.h"
 #include "platform/engine/log.h"
 #include "platform/ui/image.h"
@@ -16,7 +16,7 @@ void AudioButton::ToggleButton() {
   Log(std::string("Musc is : ") + (StaticData::audioOn ? "Unmuted" : "Muted"));
   ShowSetting();
   StaticData::SaveData();
-  AudioControl::OnAudioButton.Raise();
+  events::AudioControl::OnAudioButton.Raise();
 }
 
 void AudioButton::ShowSetting() {

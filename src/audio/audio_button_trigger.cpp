@@ -1,11 +1,11 @@
 #include "audio/audio_button_trigger.h"
 
-#include "audio/audio_control.h"
+#include "core/events.h"
 
 namespace tt {
 
 void AudioButtonTrigger::PlaySound() {
-  AudioControl::OnPlaySound.Raise(sound);
+  events::AudioControl::OnPlaySound.Raise(sound);
 }
 
 }  // namespace tt

@@ -1,6 +1,6 @@
 #pragma once
 // A button that plays the sound chosen in the scene.
-#include "audio/sounds.h"
+#include "core/sounds.h"
 #include "platform/engine/component.h"
 
 namespace tt {

@@ -1,5 +1,6 @@
 #include "audio/audio_control.h"
 
+#include "core/events.h"
 #include "core/static_data.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
@@ -7,8 +8,8 @@
 namespace tt {
 
 AudioControl::AudioControl() {
-  ListenWhileActive<&AudioControl::UpdateAudio>(OnAudioButton);
-  ListenWhileActive<&AudioControl::PlaySound>(OnPlaySound);
+  ListenWhileActive<&AudioControl::UpdateAudio>(events::AudioControl::OnAudioButton);
+  ListenWhileActive<&AudioControl::PlaySound>(events::AudioControl::OnPlaySound);
 }
 
 void AudioControl::Awake() {

@@ -1,11 +1,12 @@
 #pragma once
 // Plays the music and every sound effect, and applies the sound switch. A sound is played only by
-// raising AudioControl::OnPlaySound with its value. One instance lives for the whole run, across scene
+// raising AudioControl.OnPlaySound with its value. One instance lives for the whole run, across scene
 // loads: the first one created keeps itself in audioControlInstance, and a copy that arrives with a
 // later load of its scene removes itself at creation, before it plays or mutes anything.
 #include <vector>
 
-#include "audio/sounds.h"
+#include "core/events.h"
+#include "core/sounds.h"
 #include "platform/audio/audio_source.h"
 #include "platform/engine/component.h"
 #include "platform/engine/scene_ref.h"
@@ -14,9 +15,6 @@ namespace tt {
 
 class AudioControl : public Component {
  public:
-  static inline Event<Sounds> OnPlaySound{"AudioControl.OnPlaySound"};
-  static inline Event<> OnAudioButton{"AudioControl.OnAudioButton"};
-
   // The instance of the run; empty until the first one is created.
   static inline SceneRef<AudioControl> audioControlInstance;
 

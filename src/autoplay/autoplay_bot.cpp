@@ -5,7 +5,7 @@
 #include <iterator>
 
 #include "autoplay/swipe_planner.h"
-#include "core/turn_counter.h"
+#include "core/events.h"
 #include "gameplay/move_by_touch.h"
 #include "gameplay/tower.h"
 #include "menus/in_game_settings.h"
@@ -18,7 +18,6 @@
 #include "platform/render/screen.h"
 #include "platform/ui/button_finder.h"
 #include "scoring/check_height.h"
-#include "scoring/win_state.h"
 
 namespace tt {
 
@@ -36,8 +35,8 @@ constexpr std::uint64_t kBotStream = 0x6a09e667f3bcc908ull;
 }  // namespace
 
 AutoplayBot::AutoplayBot(std::uint64_t seed) : random_(seed ^ kBotStream) {
-  ListenWhileActive<&AutoplayBot::GameOver>(TurnCounter::OnZeroTurns);
-  ListenWhileActive<&AutoplayBot::Won>(WinState::OnWin);
+  ListenWhileActive<&AutoplayBot::GameOver>(events::TurnCounter::OnZeroTurns);
+  ListenWhileActive<&AutoplayBot::Won>(events::WinState::OnWin);
 }
 
 void AutoplayBot::GameOver() {

@@ -2,28 +2,23 @@
 
 #include <string>
 
+#include "core/events.h"
 #include "core/game_mode_settings.h"
-#include "core/game_over_screen.h"
 #include "core/number_text.h"
-#include "core/turn_counter.h"
-#include "gameplay/tower.h"
-#include "localisation/menu_localiser.h"
-#include "menus/game_start_tween_in.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
-#include "scoring/constant_height_check.h"
 
 namespace tt {
 
 GameManager::GameManager() {
-  ListenWhileActive<&GameManager::StartGame>(OnGameStart);
-  ListenWhileActive<&GameManager::HandleEndOfGame>(TurnCounter::OnZeroTurns);
+  ListenWhileActive<&GameManager::StartGame>(events::GameManager::OnGameStart);
+  ListenWhileActive<&GameManager::HandleEndOfGame>(events::TurnCounter::OnZeroTurns);
 }
 
 void GameManager::StartGame() {
   Invoke(
       "StartGameDelay", [this] { StartGameDelay(); }, 3.0);
-  MenuLocaliser::OnSetLanguage.Raise();
+  events::MenuLocaliser::OnSetLanguage.Raise();
 }
 
 void GameManager::StartGameDelay() {
@@ -34,7 +29,7 @@ void GameManager::StartGameDelay() {
 
 void GameManager::ClearScreen() {
   Log("Clear Screen");
-  Tower::Of(world()).Clear();
+  if (clearTower) clearTower(world());
   if (GameObject* spawner = assetSpawner.get()) spawner->SetActive(false);
   if (GameObject* aimLine = flickPowerDisplay.get()) aimLine->SetActive(false);
 }
@@ -47,19 +42,19 @@ void GameManager::InstantiateManagers() {
 
 void GameManager::ResetTurns() {
   Log("Reseting Turn Counter to: " + NumberText(GameModeSettings::assets));
-  TurnCounter::OnTurnNumberAlter.Raise(GameModeSettings::assets);
+  events::TurnCounter::OnTurnNumberAlter.Raise(GameModeSettings::assets);
 }
 
 void GameManager::HandleEndOfGame() {
   // The best height must be stored before the game-over screen posts it.
-  ConstantHeightCheck::OnSaveHeight.Raise();
-  GameOverScreen::OnGameOver.Raise();
+  events::ConstantHeightCheck::OnSaveHeight.Raise();
+  events::GameOverScreen::OnGameOver.Raise();
   Invoke(
       "TweenOutDelay", [this] { TweenOutDelay(); }, 1.0);
 }
 
 void GameManager::TweenOutDelay() {
-  GameStartTweenIn::OnExitTween.Raise();
+  events::GameStartTweenIn::OnExitTween.Raise();
 }
 
 }  // namespace tt

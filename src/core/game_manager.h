@@ -5,17 +5,17 @@
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_ref.h"
-#include "platform/events/event.h"
 
 namespace tt {
 
 class GameManager : public Component {
  public:
-  static inline Event<> OnGameStart{"GameManager.OnGameStart"};
-
   // Set by the scene: the object of the food spawner and the object of the aim line.
   SceneRef<GameObject> assetSpawner;
   SceneRef<GameObject> flickPowerDisplay;
+  // Set by the scene: removes the tower pieces left from before. The tower is the gameplay's, which the
+  // game flow, at the base of the game, does not include.
+  void (*clearTower)(World&) = nullptr;
 
   GameManager();
 

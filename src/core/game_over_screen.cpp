@@ -1,20 +1,19 @@
 #include "core/game_over_screen.h"
 
-#include "audio/audio_control.h"
+#include "core/events.h"
 #include "core/saturating_count.h"
 #include "core/static_data.h"
 #include "localisation/menu_localiser.h"
 #include "platform/engine/game_object.h"
 #include "platform/tween/tweener.h"
 #include "services/achievement_manager.h"
-#include "services/highscore_poster.h"
 
 namespace tt {
 
 void GameOverScreen::StartTween() {
   StartSequence("ShowSequence", ShowSequence());  // its sound comes first, inside this call
-  HighscorePoster::OnPostHighscore.Raise(StaticData::currentRoundBestHeight,
-                                         StaticData::currentGameType.value_or(""));
+  events::HighscorePoster::OnPostHighscore.Raise(StaticData::currentRoundBestHeight,
+                                                 StaticData::currentGameType.value_or(""));
   const Terms message = StaticData::currentGameType == "endless" ? Terms::ENDLESS_MODE_GAME_OVER_MESSAGE
                                                                  : Terms::GAME_OVER_MESSAGE;
   if (TextLabel* text = gameOverText.get()) text->SetText(MenuLocaliser::GetText(message));
@@ -25,7 +24,7 @@ void GameOverScreen::ExitTween() {
 }
 
 Sequence GameOverScreen::ShowSequence() {
-  AudioControl::OnPlaySound.Raise(Sounds::gameOver);
+  events::AudioControl::OnPlaySound.Raise(Sounds::gameOver);
   co_await WaitSeconds(kPause);
   if (GameObject* screen = bg.get()) {
     Transform& t = screen->transform();

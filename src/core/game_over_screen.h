@@ -2,9 +2,9 @@
 // The screen that closes a game: plays its sound, posts the result, shows the message by game type,
 // grows into view and counts the game. When the player leaves (replay or main menu), it saves the
 // progress and fades a full-screen curtain in, so the scene change happens behind it.
+#include "core/events.h"
 #include "platform/engine/component.h"
 #include "platform/engine/scene_ref.h"
-#include "platform/events/event.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text_label.h"
 
@@ -12,19 +12,14 @@ namespace tt {
 
 class GameOverScreen : public Component {
  public:
-  // Raised by the game manager right after the best height of the game has been stored.
-  static inline Event<> OnGameOver{"GameOverScreen.OnGameOver"};
-  // Raised by the replay and main-menu buttons, two seconds before they load the next scene.
-  static inline Event<> OnTweenOut{"GameOverScreen.OnTweenOut"};
-
   static constexpr Color kCurtainColor = Color::FromBytes(150, 206, 180, 255);
   static constexpr double kPause = 0.1;         // before the growing and before the curtain
   static constexpr float kTweenSeconds = 0.5f;  // the growing and the curtain
   static constexpr int kDedicatedGames = 50;    // the games count that unlocks "50games"
 
   GameOverScreen() {
-    ListenWhileActive<&GameOverScreen::StartTween>(OnGameOver);
-    ListenWhileActive<&GameOverScreen::ExitTween>(OnTweenOut);
+    ListenWhileActive<&GameOverScreen::StartTween>(events::GameOverScreen::OnGameOver);
+    ListenWhileActive<&GameOverScreen::ExitTween>(events::GameOverScreen::OnTweenOut);
   }
 
   void StartTween();

@@ -1,12 +1,12 @@
 #include "core/game_starter.h"
 
-#include "core/game_manager.h"
+#include "core/events.h"
 #include "platform/engine/game_object.h"
 
 namespace tt {
 
 void GameStarter::Start() {
-  GameManager::OnGameStart.Raise();
+  events::GameManager::OnGameStart.Raise();
   gameObject().SetActive(false);
 }
 

@@ -1,5 +1,6 @@
 #include "core/turn_counter.h"
 
+#include "core/events.h"
 #include "core/number_text.h"
 #include "core/static_data.h"
 #include "tutorial/tutorial_control.h"
@@ -7,8 +8,8 @@
 namespace tt {
 
 TurnCounter::TurnCounter() {
-  ListenWhileActive<&TurnCounter::DecreaseTurns>(OnDecreaseTurns);
-  ListenWhileActive<&TurnCounter::ChangeTurns>(OnTurnNumberAlter);
+  ListenWhileActive<&TurnCounter::DecreaseTurns>(events::TurnCounter::OnDecreaseTurns);
+  ListenWhileActive<&TurnCounter::ChangeTurns>(events::TurnCounter::OnTurnNumberAlter);
 }
 
 void TurnCounter::Start() {
@@ -51,7 +52,7 @@ void TurnCounter::IncreaseTurns() {
 }
 
 void TurnCounter::EndGameDelay() {
-  OnZeroTurns.Raise();
+  events::TurnCounter::OnZeroTurns.Raise();
 }
 
 void TurnCounter::Show(float value) {
@@ -62,16 +63,16 @@ void TurnCounter::RaiseTutorialThreshold() {
   // Tested in every finite game, tutorial or not: a stage left over from an earlier tutorial still fires.
   switch (TutorialControl::tutorialStage) {
     case 2:
-      if (turns <= 15) TutorialControl::OnAim.Raise();
+      if (turns <= 15) events::TutorialControl::OnAim.Raise();
       break;
     case 3:
-      if (turns <= 9) TutorialControl::OnHeight.Raise();
+      if (turns <= 9) events::TutorialControl::OnHeight.Raise();
       break;
     case 5:
-      if (turns <= 5) TutorialControl::OnGameEnder.Raise();
+      if (turns <= 5) events::TutorialControl::OnGameEnder.Raise();
       break;
     case 6:
-      if (turns <= 0) TutorialControl::OnAssetNum.Raise();
+      if (turns <= 0) events::TutorialControl::OnAssetNum.Raise();
       break;
     default:
       break;

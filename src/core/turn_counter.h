@@ -4,7 +4,6 @@
 // finite game two seconds later. On the way it tells the tutorial when its stage limits are reached.
 #include "platform/engine/component.h"
 #include "platform/engine/scene_ref.h"
-#include "platform/events/event.h"
 #include "platform/ui/text_label.h"
 
 namespace tt {
@@ -15,10 +14,6 @@ class TurnCounter : public Component {
   static inline float turns = 0;
   // Back to the values at process start (tests, and anything that starts a run afresh).
   static void ResetClassWideState() { turns = 0; }
-
-  static inline Event<> OnDecreaseTurns{"TurnCounter.OnDecreaseTurns"};
-  static inline Event<> OnZeroTurns{"TurnCounter.OnZeroTurns"};
-  static inline Event<float> OnTurnNumberAlter{"TurnCounter.OnTurnNumberAlter"};
 
   // Shows the counter; set by the scene.
   SceneRef<TextLabel> turnsText;

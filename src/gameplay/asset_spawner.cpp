@@ -1,6 +1,6 @@
 #include "gameplay/asset_spawner.h"
 
-#include "audio/audio_control.h"
+#include "core/events.h"
 #include "core/turn_counter.h"
 #include "gameplay/tower.h"
 #include "platform/engine/block_pool.h"
@@ -26,7 +26,7 @@ void AssetSpawner::Update() {
     return;
   }
   SpawnAssetDelay();
-  OnSpawnAsset.Raise();
+  events::AssetSpawner::OnSpawnAsset.Raise();
 }
 
 void AssetSpawner::SpawnAssetDelay() {
@@ -39,9 +39,9 @@ void AssetSpawner::SpawnAssetDelay() {
 
 void AssetSpawner::SpawnAsset() {
   Tower::Of(world()).SpawnDue();
-  TurnCounter::OnDecreaseTurns.Raise();
+  events::TurnCounter::OnDecreaseTurns.Raise();
   if (TurnCounter::turns < 0) return;  // past the last food: nothing more, the game is ending
-  AudioControl::OnPlaySound.Raise(Sounds::spawnNew);
+  events::AudioControl::OnPlaySound.Raise(Sounds::spawnNew);
   if (asset.empty()) return;
   const Template& kind = asset[static_cast<std::size_t>(Random::Range(0, static_cast<int>(asset.size())))];
   const float turn = static_cast<float>(Random::Range(0, 360));

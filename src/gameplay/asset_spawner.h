@@ -11,7 +11,6 @@ namespace tt {
 
 class AssetSpawner : public Component {
  public:
-  static inline Event<> OnSpawnAsset{"AssetSpawner.OnSpawnAsset"};
   static constexpr double kSpawnDelay = 0.75;
 
   void OnEnable() override;

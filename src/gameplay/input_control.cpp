@@ -1,5 +1,6 @@
 #include "gameplay/input_control.h"
 
+#include "core/events.h"
 #include "core/saturating_count.h"
 #include "gameplay/tower.h"
 #include "menus/in_game_settings.h"
@@ -45,12 +46,12 @@ void InputControl::ReadSwipe() {
 void InputControl::Swipe() {
   if (TutorialControl::tutorialIsOn) {
     CountOne(swipes);
-    if (swipes > 2) TutorialControl::OnSwipe.Raise();
+    if (swipes > 2) events::TutorialControl::OnSwipe.Raise();
   }
   const Vec2 swipe{endSwipe.x - startSwipe.x, endSwipe.y - startSwipe.y};
   Tower& tower = Tower::Of(world());
   tower.SwipeTaken();
-  OnShoot.Raise(swipe);
+  events::InputControl::OnShoot.Raise(swipe);
   tower.Throw(swipe);
 }
 

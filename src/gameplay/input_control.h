@@ -9,7 +9,6 @@ namespace tt {
 
 class InputControl : public Component {
  public:
-  static inline Event<Vec2> OnShoot{"InputControl.OnShoot"};
   // Swipes made while the tutorial is on, over the whole run; never reset.
   static inline int swipes = 0;
   // Back to the values at process start (tests, and anything that starts a run afresh).

@@ -1,6 +1,6 @@
 #include "gameplay/stick_to_assets.h"
 
-#include "audio/audio_control.h"
+#include "core/events.h"
 #include "gameplay/move_by_touch.h"
 #include "gameplay/platform_check.h"
 #include "gameplay/tower.h"
@@ -12,7 +12,7 @@ namespace tt {
 void StickToAssets::OnCollisionEnter(GameObject& other) {
   if (IsRemoved()) return;
   if (!playedSFX && !other.CompareTag("Untagged")) {
-    AudioControl::OnPlaySound.Raise(Sounds::foodHit);
+    events::AudioControl::OnPlaySound.Raise(Sounds::foodHit);
     playedSFX = true;
   }
   Tower& tower = Tower::Of(world());

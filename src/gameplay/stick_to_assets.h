@@ -2,15 +2,16 @@
 // Turns a live piece into a tower piece: fastened on the spot to the tower piece it touches, or taken in
 // where it rests on the platform. Plays the landing sound once, on the first contact with anything tagged.
 // The joint and the weld group are the tower's (Tower::Fasten, Tower::Join).
+#include "core/events.h"
 #include "platform/engine/component.h"
 
 namespace tt {
 
 class StickToAssets : public Component {
  public:
-  static inline Event<> OnStickToAsset{"StickToAssets.OnStickToAsset"};
-
-  StickToAssets() { ListenWhileActive<&StickToAssets::RemoveComponents>(OnStickToAsset); }
+  StickToAssets() {
+    ListenWhileActive<&StickToAssets::RemoveComponents>(events::StickToAssets::OnStickToAsset);
+  }
 
   void OnCollisionEnter(GameObject& other) override;
   void RemoveComponents();

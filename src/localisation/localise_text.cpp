@@ -1,5 +1,6 @@
 #include "localisation/localise_text.h"
 
+#include "localisation/menu_localiser.h"
 #include "platform/engine/game_object.h"
 
 namespace tt {

@@ -1,7 +1,7 @@
 #pragma once
 // Shows one term of the current language on the label of its own object, refreshed on every change of
 // language that reaches it while it is active.
-#include "localisation/menu_localiser.h"
+#include "core/events.h"
 #include "localisation/terms.h"
 #include "platform/engine/component.h"
 #include "platform/engine/scene_ref.h"
@@ -12,7 +12,7 @@ namespace tt {
 class LocaliseText : public Component {
  public:
   explicit LocaliseText(Terms term = Terms::GAME_TITLE) : term(term) {
-    ListenWhileActive<&LocaliseText::UpdateText>(MenuLocaliser::OnLanguageChange);
+    ListenWhileActive<&LocaliseText::UpdateText>(events::MenuLocaliser::OnLanguageChange);
   }
 
   void UpdateText();

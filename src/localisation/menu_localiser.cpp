@@ -1,5 +1,6 @@
 #include "localisation/menu_localiser.h"
 
+#include "core/events.h"
 #include "core/static_data.h"
 #include "localisation/menu_english.h"
 #include "localisation/menu_german.h"
@@ -30,20 +31,20 @@ void MenuLocaliser::LanguageButton(std::string lang) {
   StaticData::language = std::move(lang);
   StaticData::SaveData();
   SetLanguage();
-  OnLanguageChange.Raise();
+  events::MenuLocaliser::OnLanguageChange.Raise();
 }
 
 void MenuLocaliser::OnEnable() {
-  OnSetLanguage.AddStatic<&MenuLocaliser::SetLanguage>();
+  events::MenuLocaliser::OnSetLanguage.AddStatic<&MenuLocaliser::SetLanguage>();
 }
 void MenuLocaliser::OnDisable() {
-  OnSetLanguage.RemoveStatic<&MenuLocaliser::SetLanguage>();
+  events::MenuLocaliser::OnSetLanguage.RemoveStatic<&MenuLocaliser::SetLanguage>();
 }
 
 void MenuLocaliser::Start() {
   if (!StaticData::language) StaticData::language = SystemLanguageName();
   SetLanguage();
-  OnLanguageChange.Raise();
+  events::MenuLocaliser::OnLanguageChange.Raise();
 }
 
 }  // namespace tt

@@ -16,9 +16,6 @@ class MenuLocaliser : public Component {
   // Back to the values at process start (tests, and anything that starts a run afresh).
   static void ResetClassWideState() { stringCollection.fill({}); }
 
-  static inline Event<> OnLanguageChange{"MenuLocaliser.OnLanguageChange"};
-  static inline Event<> OnSetLanguage{"MenuLocaliser.OnSetLanguage"};
-
   static const std::string& GetText(Terms term) { return stringCollection[static_cast<std::size_t>(term)]; }
   // Fills the table with the language named by StaticData::language.
   static void SetLanguage();

@@ -1,12 +1,11 @@
 #include "menus/game_loader.h"
 
+#include "core/events.h"
 #include "core/game_modes.h"
 #include "core/static_data.h"
-#include "menus/scene_curtain.h"
 #include "platform/engine/world.h"
 #include "platform/input/back_key.h"
 #include "platform/tween/tweener.h"
-#include "presentation/bg_flair_control.h"
 #include "services/achievement_manager.h"
 
 namespace tt {
@@ -21,7 +20,7 @@ void GameLoader::OnEnable() {
 }
 
 void GameLoader::Start() {
-  SceneCurtain::OnCloseCurtain.Raise();
+  events::SceneCurtain::OnCloseCurtain.Raise();
 }
 
 void GameLoader::Update() {
@@ -42,7 +41,7 @@ void GameLoader::Slide(const SceneRef<GameObject>& panel, Vec3 target) {
 void GameLoader::ShowMainMenu() {
   state_ = MenuState::Main;
   Slide(mainMenu, kInView);
-  BGFlairControl::OnChangeFlairColor.Raise("main");
+  events::BGFlairControl::OnChangeFlairColor.Raise("main");
 }
 
 void GameLoader::HideMainMenu() {
@@ -59,7 +58,7 @@ void GameLoader::ShowPlayMenu() {
   }
   state_ = MenuState::Play;
   Slide(playMenu, kInView);
-  BGFlairControl::OnChangeFlairColor.Raise("play");
+  events::BGFlairControl::OnChangeFlairColor.Raise("play");
 }
 
 void GameLoader::HidePlayButton() {
@@ -71,7 +70,7 @@ void GameLoader::ShowCredits() {
   HideMainMenu();
   state_ = MenuState::Credits;
   Slide(credits, kInView);
-  BGFlairControl::OnChangeFlairColor.Raise("credits");
+  events::BGFlairControl::OnChangeFlairColor.Raise("credits");
 }
 
 void GameLoader::HideCreditsButton() {
@@ -84,7 +83,7 @@ void GameLoader::ShowSettings() {
   HideMainMenu();
   state_ = MenuState::Settings;
   Slide(settingsMenu, kInView);
-  BGFlairControl::OnChangeFlairColor.Raise("settings");
+  events::BGFlairControl::OnChangeFlairColor.Raise("settings");
 }
 
 void GameLoader::HideSettingsButton() {
@@ -99,7 +98,7 @@ void GameLoader::PlayTutorialFromSettings() {
 
 void GameLoader::ShowLoadingBar() {
   Slide(playMenu, kPlayParked);
-  BGFlairControl::OnChangeFlairColor.Raise("fadeOut");
+  events::BGFlairControl::OnChangeFlairColor.Raise("fadeOut");
 }
 
 void GameLoader::LoadLevel(int gameMode) {

@@ -2,21 +2,20 @@
 // Slides a game element into view when the game scene opens and out of it after the game has ended:
 // it starts 5000 units to the right of its place, slides in over 2 s, and on the exit event slides back
 // out to the right, where it stays.
+#include "core/events.h"
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
-#include "platform/events/event.h"
 
 namespace tt {
 
 class GameStartTweenIn : public Component {
  public:
-  // Every game element slides out; raised one second after the end of a game.
-  static inline Event<> OnExitTween{"GameStartTweenIn.OnExitTween"};
-
   static constexpr float kOffset = 5000;
   static constexpr float kSlideSeconds = 2;
 
-  GameStartTweenIn() { ListenWhileActive<&GameStartTweenIn::TweenOut>(OnExitTween); }
+  GameStartTweenIn() {
+    ListenWhileActive<&GameStartTweenIn::TweenOut>(events::GameStartTweenIn::OnExitTween);
+  }
 
   void Start() override;
   void TweenIn();

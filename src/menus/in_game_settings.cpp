@@ -1,8 +1,7 @@
 #include "menus/in_game_settings.h"
 
-#include "core/game_over_screen.h"
+#include "core/events.h"
 #include "core/static_data.h"
-#include "core/turn_counter.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
 #include "platform/input/back_key.h"
@@ -11,7 +10,7 @@
 namespace tt {
 
 InGameSettings::InGameSettings() {
-  ListenWhileActive<&InGameSettings::GameOver>(GameOverScreen::OnGameOver);
+  ListenWhileActive<&InGameSettings::GameOver>(events::GameOverScreen::OnGameOver);
 }
 
 void InGameSettings::Start() {
@@ -56,7 +55,7 @@ void InGameSettings::ToMain() {
   leaving_ = true;
   // Leaving a game for the menu counts as having seen the tutorial; the exit's save stores it.
   if (!StaticData::tutorialShown) StaticData::tutorialShown = true;
-  GameOverScreen::OnTweenOut.Raise();
+  events::GameOverScreen::OnTweenOut.Raise();
   stage = 0;
   Invoke(
       "LoadMainDelay", [this] { LoadMainDelay(); }, kLoadDelay);
@@ -64,7 +63,7 @@ void InGameSettings::ToMain() {
 
 void InGameSettings::ReplayGame() {
   leaving_ = true;
-  GameOverScreen::OnTweenOut.Raise();
+  events::GameOverScreen::OnTweenOut.Raise();
   // A replayed tutorial is a short game with the tutorial's 20 foods.
   if (StaticData::currentGameType == "tutorial") StaticData::currentGameType = "short";
   stage = 1;
@@ -73,7 +72,7 @@ void InGameSettings::ReplayGame() {
 }
 
 void InGameSettings::EndEndlessMode() {
-  TurnCounter::OnZeroTurns.Raise();
+  events::TurnCounter::OnZeroTurns.Raise();
 }
 
 void InGameSettings::LoadMainDelay() {

@@ -3,7 +3,7 @@
 // or the other one. Refreshed when it starts and on every change of language.
 #include <string>
 
-#include "localisation/menu_localiser.h"
+#include "core/events.h"
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
 #include "platform/engine/scene_ref.h"
@@ -13,7 +13,9 @@ namespace tt {
 
 class LanguageChoiceMark : public Component {
  public:
-  LanguageChoiceMark() { ListenWhileActive<&LanguageChoiceMark::Refresh>(MenuLocaliser::OnLanguageChange); }
+  LanguageChoiceMark() {
+    ListenWhileActive<&LanguageChoiceMark::Refresh>(events::MenuLocaliser::OnLanguageChange);
+  }
 
   // Set by the scene.
   std::string language;  // "English" or "German", as the button passes it

@@ -1,5 +1,7 @@
 #include "menus/panel_manager.h"
 
+#include "core/events.h"
+
 namespace tt {
 
 void PanelManager::WinScreenSwitch(bool on) {
@@ -7,13 +9,13 @@ void PanelManager::WinScreenSwitch(bool on) {
 }
 
 void PanelManager::PlayAgainButton() {
-  OnWinScreenSwitch.Raise(false);
-  OnPlayButton.Raise();
+  events::PanelManager::OnWinScreenSwitch.Raise(false);
+  events::PanelManager::OnPlayButton.Raise();
 }
 
 void PanelManager::PlayButton() {
-  OnMainMenuSwitch.Raise(false);
-  OnPlayButton.Raise();
+  events::PanelManager::OnMainMenuSwitch.Raise(false);
+  events::PanelManager::OnPlayButton.Raise();
 }
 
 }  // namespace tt

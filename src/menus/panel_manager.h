@@ -1,19 +1,17 @@
 #pragma once
 // Switches the win screen on and off through events, and gives its buttons their actions.
+#include "core/events.h"
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_ref.h"
-#include "platform/events/event.h"
 
 namespace tt {
 
 class PanelManager : public Component {
  public:
-  static inline Event<bool> OnWinScreenSwitch{"PanelManager.OnWinScreenSwitch"};
-  static inline Event<bool> OnMainMenuSwitch{"PanelManager.OnMainMenuSwitch"};
-  static inline Event<> OnPlayButton{"PanelManager.OnPlayButton"};
-
-  PanelManager() { ListenWhileActive<&PanelManager::WinScreenSwitch>(OnWinScreenSwitch); }
+  PanelManager() {
+    ListenWhileActive<&PanelManager::WinScreenSwitch>(events::PanelManager::OnWinScreenSwitch);
+  }
 
   // Set by the scene: the win screen's panel. The scene builds it; see the goal zone's builder.
   SceneRef<GameObject> winScreen;

@@ -4,22 +4,21 @@
 #include <string>
 #include <vector>
 
+#include "core/events.h"
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
 #include "platform/engine/scene_ref.h"
-#include "platform/events/event.h"
 #include "platform/ui/image.h"
 
 namespace tt {
 
 class BGFlairControl : public Component {
  public:
-  // "main", "settings", "credits", "play" or "fadeOut"; raised by the menu's loader.
-  static inline Event<std::string> OnChangeFlairColor{"BGFlairControl.OnChangeFlairColor"};
-
   static constexpr float kFadeSeconds = 0.75f;
 
-  BGFlairControl() { ListenWhileActive<&BGFlairControl::ChangeFlairColor>(OnChangeFlairColor); }
+  BGFlairControl() {
+    ListenWhileActive<&BGFlairControl::ChangeFlairColor>(events::BGFlairControl::OnChangeFlairColor);
+  }
 
   // Set by the scene: one colour per panel and the images to recolour.
   Color main;

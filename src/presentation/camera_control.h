@@ -1,7 +1,7 @@
 #pragma once
 // The game camera: slides into its working place when the scene starts, and each time a new piece is
 // scheduled zooms so that the view is 10 world units plus the measured tower height tall.
-#include "gameplay/asset_spawner.h"
+#include "core/events.h"
 #include "platform/engine/component.h"
 
 namespace tt {
@@ -12,7 +12,7 @@ class CameraControl : public Component {
   static constexpr float kSlideSeconds = 5;
   static constexpr float kZoomSeconds = 0.5f;
 
-  CameraControl() { ListenWhileActive<&CameraControl::ChangeCameraZoom>(AssetSpawner::OnSpawnAsset); }
+  CameraControl() { ListenWhileActive<&CameraControl::ChangeCameraZoom>(events::AssetSpawner::OnSpawnAsset); }
 
   void Start() override { CameraTweenIn(); }
   void CameraTweenIn();

@@ -4,7 +4,7 @@
 // what a button does is bound by the builder that makes it.
 #include <string>
 
-#include "audio/sounds.h"
+#include "core/sounds.h"
 #include "localisation/terms.h"
 #include "platform/engine/math.h"
 #include "scenes/ui_parts.h"

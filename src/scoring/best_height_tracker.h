@@ -1,5 +1,6 @@
 #pragma once
 // The best height of the current game: a marker that rises to it and two labels that show it.
+#include "core/events.h"
 #include "platform/engine/component.h"
 #include "platform/engine/scene_ref.h"
 #include "platform/ui/text_label.h"
@@ -8,12 +9,14 @@ namespace tt {
 
 class BestHeightTracker : public Component {
  public:
-  static inline Event<> OnUpdateHeightTracker{"BestHeightTracker.OnUpdateHeightTracker"};
   static inline float highestY = 0;
   // Back to the values at process start (tests, and anything that starts a run afresh).
   static void ResetClassWideState() { highestY = 0; }
 
-  BestHeightTracker() { ListenWhileActive<&BestHeightTracker::UpdateHeightTracker>(OnUpdateHeightTracker); }
+  BestHeightTracker() {
+    ListenWhileActive<&BestHeightTracker::UpdateHeightTracker>(
+        events::BestHeightTracker::OnUpdateHeightTracker);
+  }
 
   void Start() override { highestY = 0; }
   void UpdateHeightTracker();

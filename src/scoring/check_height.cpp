@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "core/events.h"
 #include "core/number_text.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
 #include "platform/physics/box_collider_2d.h"
-#include "scoring/win_state.h"
 
 namespace tt {
 
@@ -27,7 +27,7 @@ void CheckHeight::SenseOnceDue() {
 
 void CheckHeight::DisplayWinScreen() {
   measuring = false;
-  WinState::OnWin.Raise();
+  events::WinState::OnWin.Raise();
 }
 
 void CheckHeight::Update() {

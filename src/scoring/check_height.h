@@ -7,7 +7,7 @@
 // removed never counts out again and never stops.
 #include <vector>
 
-#include "core/turn_counter.h"
+#include "core/events.h"
 #include "platform/engine/component.h"
 #include "platform/engine/scene_ref.h"
 #include "platform/ui/text_label.h"
@@ -29,7 +29,7 @@ class CheckHeight : public Component {
   static constexpr float kStartCount = -180;
   static constexpr double kWinDelay = 2.0;
 
-  CheckHeight() { ListenWhileActive<&CheckHeight::RunHeightCheck>(TurnCounter::OnZeroTurns); }
+  CheckHeight() { ListenWhileActive<&CheckHeight::RunHeightCheck>(events::TurnCounter::OnZeroTurns); }
 
   void RunHeightCheck();
   void DisplayWinScreen();

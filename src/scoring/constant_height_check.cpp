@@ -3,6 +3,7 @@
 #include <cfenv>
 #include <cmath>
 
+#include "core/events.h"
 #include "core/number_text.h"
 #include "core/static_data.h"
 #include "gameplay/tower.h"
@@ -42,7 +43,7 @@ Sequence ConstantHeightCheck::CheckHeights() {
       t->SetText(MenuLocaliser::GetText(Terms::HEIGHT) + " " + NumberText(height));
     if (height > BestHeightTracker::highestY) {
       BestHeightTracker::highestY = height;
-      BestHeightTracker::OnUpdateHeightTracker.Raise();
+      events::BestHeightTracker::OnUpdateHeightTracker.Raise();
     }
   }
 }

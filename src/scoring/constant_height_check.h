@@ -1,6 +1,7 @@
 #pragma once
 // Measures the tower four times a second: the greatest (world y + 3.5) over all tower pieces, rounded to
 // two places, shown on a label, kept for the camera, and fed to the best-height tracker.
+#include "core/events.h"
 #include "platform/engine/component.h"
 #include "platform/engine/scene_ref.h"
 #include "platform/ui/text_label.h"
@@ -9,7 +10,6 @@ namespace tt {
 
 class ConstantHeightCheck : public Component {
  public:
-  static inline Event<> OnSaveHeight{"ConstantHeightCheck.OnSaveHeight"};
   // The last measured height, for the camera zoom.
   static inline float viewHeight = 0;
   // Back to the values at process start (tests, and anything that starts a run afresh).
@@ -18,7 +18,9 @@ class ConstantHeightCheck : public Component {
   // World y of the zero of the height scale.
   static constexpr float kHeightZero = -3.5f;
 
-  ConstantHeightCheck() { ListenWhileActive<&ConstantHeightCheck::SaveHeight>(OnSaveHeight); }
+  ConstantHeightCheck() {
+    ListenWhileActive<&ConstantHeightCheck::SaveHeight>(events::ConstantHeightCheck::OnSaveHeight);
+  }
 
   void Start() override;
   // End of the game: the best height becomes the game's result and the measuring stops.

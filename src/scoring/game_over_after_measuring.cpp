@@ -1,18 +1,17 @@
 #include "scoring/game_over_after_measuring.h"
 
-#include "core/game_over_screen.h"
+#include "core/events.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
 #include "platform/render/camera.h"
 #include "platform/tween/tweener.h"
 #include "scoring/check_height.h"
-#include "scoring/win_state.h"
 
 namespace tt {
 
 GameOverAfterMeasuring::GameOverAfterMeasuring() {
-  ListenWhileActive<&GameOverAfterMeasuring::GameOver>(GameOverScreen::OnGameOver);
-  ListenWhileActive<&GameOverAfterMeasuring::Won>(WinState::OnWin);
+  ListenWhileActive<&GameOverAfterMeasuring::GameOver>(events::GameOverScreen::OnGameOver);
+  ListenWhileActive<&GameOverAfterMeasuring::Won>(events::WinState::OnWin);
 }
 
 void GameOverAfterMeasuring::GameOver() {

@@ -4,18 +4,17 @@
 #include <optional>
 #include <string>
 
-#include "localisation/menu_localiser.h"
+#include "core/events.h"
 #include "platform/engine/component.h"
-#include "services/highscore_poster.h"
 
 namespace tt {
 
 class LoadBestHeight : public Component {
  public:
   LoadBestHeight() {
-    ListenWhileActive<&LoadBestHeight::UpdateHeightText>(HighscorePoster::OnHighscoreUpdated);
+    ListenWhileActive<&LoadBestHeight::UpdateHeightText>(events::HighscorePoster::OnHighscoreUpdated);
     // Its words ("best: ") follow the language too, like every other label of the menus.
-    ListenWhileActive<&LoadBestHeight::UpdateHeightText>(MenuLocaliser::OnLanguageChange);
+    ListenWhileActive<&LoadBestHeight::UpdateHeightText>(events::MenuLocaliser::OnLanguageChange);
   }
 
   void Start() override { UpdateHeightText(); }

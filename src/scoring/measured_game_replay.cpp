@@ -1,18 +1,17 @@
 #include "scoring/measured_game_replay.h"
 
-#include "core/game_over_screen.h"
-#include "menus/panel_manager.h"
+#include "core/events.h"
 #include "platform/engine/world.h"
 
 namespace tt {
 
 MeasuredGameReplay::MeasuredGameReplay() {
-  ListenWhileActive<&MeasuredGameReplay::PlayAgain>(PanelManager::OnPlayButton);
+  ListenWhileActive<&MeasuredGameReplay::PlayAgain>(events::PanelManager::OnPlayButton);
 }
 
 void MeasuredGameReplay::PlayAgain() {
   if (IsInvoking("ReplayDelay")) return;  // a second press while the curtain closes loads nothing more
-  GameOverScreen::OnTweenOut.Raise();
+  events::GameOverScreen::OnTweenOut.Raise();
   Invoke(
       "ReplayDelay", [this] { ReplayDelay(); }, kLoadDelay);
 }

@@ -1,7 +1,7 @@
 #include "scoring/win_state.h"
 
+#include "core/events.h"
 #include "core/number_text.h"
-#include "menus/panel_manager.h"
 #include "platform/engine/world.h"
 #include "scoring/check_height.h"
 
@@ -12,7 +12,7 @@ std::string WinState::WinText(float count) {
 }
 
 void WinState::Win() {
-  PanelManager::OnWinScreenSwitch.Raise(true);
+  events::PanelManager::OnWinScreenSwitch.Raise(true);
   if (TextLabel* label = gameEndText.get()) label->SetText(WinText(CheckHeight::heightReached));
   // No further piece is spawned.
   if (GameObject* spawner = world().FindWithTag("AssetSpawner")) spawner->SetActive(false);

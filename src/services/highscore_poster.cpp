@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/events.h"
 #include "core/static_data.h"
 #include "platform/platform_context.h"
 #include "platform/services/games_client.h"
@@ -57,7 +58,7 @@ void HighscorePoster::PostHighscore(float score, std::string leaderboard) {
     if (StaticData::currentRoundBestHeight > b.best) b.best = StaticData::currentRoundBestHeight;
     break;
   }
-  OnHighscoreUpdated.Raise();
+  events::HighscorePoster::OnHighscoreUpdated.Raise();
   PlatformContext::Games().ReportScore(LeaderboardScore(score), *id, [](bool) {});
 }
 

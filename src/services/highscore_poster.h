@@ -3,16 +3,16 @@
 // height and mode achievements, and reports the score to the mode's leaderboard.
 #include <string>
 
+#include "core/events.h"
 #include "platform/engine/component.h"
 
 namespace tt {
 
 class HighscorePoster : public Component {
  public:
-  static inline Event<float, std::string> OnPostHighscore{"HighscorePoster.OnPostHighscore"};
-  static inline Event<> OnHighscoreUpdated{"HighscorePoster.OnHighscoreUpdated"};
-
-  HighscorePoster() { ListenWhileActive<&HighscorePoster::PostHighscore>(OnPostHighscore); }
+  HighscorePoster() {
+    ListenWhileActive<&HighscorePoster::PostHighscore>(events::HighscorePoster::OnPostHighscore);
+  }
 
   void PostHighscore(float score, std::string leaderboard);
   static void CheckAchievements(float score);

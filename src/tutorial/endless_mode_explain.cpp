@@ -1,7 +1,7 @@
 #include "tutorial/endless_mode_explain.h"
 
+#include "core/events.h"
 #include "core/static_data.h"
-#include "localisation/menu_localiser.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
@@ -51,7 +51,7 @@ void EndlessModeExplain::PreventEndlessMode() {
 }
 
 Sequence EndlessModeExplain::StartExplaination() {
-  MenuLocaliser::OnSetLanguage.Raise();
+  events::MenuLocaliser::OnSetLanguage.Raise();
   // text1 keeps its own colour until everything fades out.
   SetColor(text2, alphaOff);
   SetColor(arrowIcon, alphaOff);

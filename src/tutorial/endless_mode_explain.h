@@ -6,10 +6,10 @@
 // five seconds.
 #include <string_view>
 
+#include "core/events.h"
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
 #include "platform/engine/scene_ref.h"
-#include "platform/events/event.h"
 
 namespace tt {
 
@@ -18,9 +18,6 @@ class TextLabel;
 
 class EndlessModeExplain : public Component {
  public:
-  // Raised by the tutorial when it points out the button that ends a game.
-  static inline Event<> OnDisplayEndGameExplain{"EndlessModeExplain.OnDisplayEndGameExplain"};
-
   static constexpr double kPointerSeconds = 5;
 
   SceneRef<TextLabel> text1, text2, text3;  // text3 and the arrow point at the end-game button
@@ -28,7 +25,10 @@ class EndlessModeExplain : public Component {
   Color alphaOff = Color::FromBytes(255, 111, 105, 0);
   Color alphaOn = Color::FromBytes(255, 111, 105, 255);
 
-  EndlessModeExplain() { ListenWhileActive<&EndlessModeExplain::EndGameExplain>(OnDisplayEndGameExplain); }
+  EndlessModeExplain() {
+    ListenWhileActive<&EndlessModeExplain::EndGameExplain>(
+        events::EndlessModeExplain::OnDisplayEndGameExplain);
+  }
 
   void Start() override;
 

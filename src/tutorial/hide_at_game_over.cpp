@@ -1,6 +1,6 @@
 #include "tutorial/hide_at_game_over.h"
 
-#include "core/game_over_screen.h"
+#include "core/events.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text_label.h"
@@ -8,7 +8,7 @@
 namespace tt {
 
 HideAtGameOver::HideAtGameOver() {
-  ListenWhileActive<&HideAtGameOver::Hide>(GameOverScreen::OnGameOver);
+  ListenWhileActive<&HideAtGameOver::Hide>(events::GameOverScreen::OnGameOver);
 }
 
 void HideAtGameOver::Hide() {

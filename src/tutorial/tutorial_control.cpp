@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/events.h"
 #include "core/static_data.h"
 #include "localisation/menu_localiser.h"
 #include "platform/engine/game_object.h"
@@ -9,7 +10,6 @@
 #include "platform/ui/text_label.h"
 #include "platform/ui/trigger_animator.h"
 #include "services/achievement_manager.h"
-#include "tutorial/endless_mode_explain.h"
 
 namespace tt {
 
@@ -45,17 +45,17 @@ void TutorialControl::Start() {
 
 void TutorialControl::OnDestroy() {
   // Dead listeners are skipped anyway; removing them keeps the events' lists short.
-  OnSwipe.Remove<&TutorialControl::SwipeDone>(this);
-  OnAim.Remove<&TutorialControl::AimDone>(this);
-  OnHeight.Remove<&TutorialControl::ScrollDone>(this);
-  OnGameEnder.Remove<&TutorialControl::ExplainEndGameEarly>(this);
-  OnAssetNum.Remove<&TutorialControl::AssetNumberExplainationDone>(this);
+  events::TutorialControl::OnSwipe.Remove<&TutorialControl::SwipeDone>(this);
+  events::TutorialControl::OnAim.Remove<&TutorialControl::AimDone>(this);
+  events::TutorialControl::OnHeight.Remove<&TutorialControl::ScrollDone>(this);
+  events::TutorialControl::OnGameEnder.Remove<&TutorialControl::ExplainEndGameEarly>(this);
+  events::TutorialControl::OnAssetNum.Remove<&TutorialControl::AssetNumberExplainationDone>(this);
 }
 
 void TutorialControl::StartTutorial() {
   const std::string text = MenuLocaliser::GetText(Terms::TUTORIAL_02);
   BeginStage(1, "swipe", text);
-  OnSwipe.Add<&TutorialControl::SwipeDone>(this);
+  events::TutorialControl::OnSwipe.Add<&TutorialControl::SwipeDone>(this);
   UpdateText(text);
   tutorialIsOn = true;
 }
@@ -63,8 +63,8 @@ void TutorialControl::StartTutorial() {
 void TutorialControl::SwipeDone() {
   const std::string text = MenuLocaliser::GetText(Terms::TUTORIAL_03);
   BeginStage(2, "aim", text);
-  OnSwipe.Remove<&TutorialControl::SwipeDone>(this);
-  OnAim.Add<&TutorialControl::AimDone>(this);
+  events::TutorialControl::OnSwipe.Remove<&TutorialControl::SwipeDone>(this);
+  events::TutorialControl::OnAim.Add<&TutorialControl::AimDone>(this);
   UpdateText(text);
   tutorialIsOn = false;
 }
@@ -72,29 +72,30 @@ void TutorialControl::SwipeDone() {
 void TutorialControl::AimDone() {
   const std::string text = MenuLocaliser::GetText(Terms::TUTORIAL_04);
   BeginStage(3, "height", text);
-  OnAim.Remove<&TutorialControl::AimDone>(this);
-  OnHeight.Add<&TutorialControl::ScrollDone>(this);
+  events::TutorialControl::OnAim.Remove<&TutorialControl::AimDone>(this);
+  events::TutorialControl::OnHeight.Add<&TutorialControl::ScrollDone>(this);
   UpdateText(text);
 }
 
 void TutorialControl::ScrollDone() {
   const std::string text = MenuLocaliser::GetText(Terms::TUTORIAL_05);
   BeginStage(5, "assetNum", text);
-  OnHeight.Remove<&TutorialControl::ScrollDone>(this);
-  OnGameEnder.Add<&TutorialControl::ExplainEndGameEarly>(this);
+  events::TutorialControl::OnHeight.Remove<&TutorialControl::ScrollDone>(this);
+  events::TutorialControl::OnGameEnder.Add<&TutorialControl::ExplainEndGameEarly>(this);
   UpdateText(text);
 }
 
 void TutorialControl::ExplainEndGameEarly() {
   BeginStage(6, "noAnim", "");
   ClearText();
-  EndlessModeExplain::OnDisplayEndGameExplain.Raise();
-  // OnGameEnder stays heard: with the stage at 6 the counter does not raise it again.
-  OnAssetNum.Add<&TutorialControl::AssetNumberExplainationDone>(this);
+  events::EndlessModeExplain::OnDisplayEndGameExplain.Raise();
+  // events::TutorialControl::OnGameEnder stays heard: with the stage at 6 the counter does not raise it
+  // again.
+  events::TutorialControl::OnAssetNum.Add<&TutorialControl::AssetNumberExplainationDone>(this);
 }
 
 void TutorialControl::AssetNumberExplainationDone() {
-  OnAssetNum.Remove<&TutorialControl::AssetNumberExplainationDone>(this);
+  events::TutorialControl::OnAssetNum.Remove<&TutorialControl::AssetNumberExplainationDone>(this);
   ClearText();
   if (trace::Enabled()) trace::Line("tutorial").Str("step", "ending");
   Invoke(

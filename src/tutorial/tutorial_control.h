@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
+#include "core/events.h"
 #include "platform/engine/component.h"
 #include "platform/engine/scene_ref.h"
-#include "platform/events/event.h"
 
 namespace tt {
 
@@ -29,15 +29,6 @@ class TutorialControl : public Component {
     tutorialStage = 0;
     tutorialIsOn = false;
   }
-
-  // Raised by the swipe reader from the third swipe made while the tutorial is on.
-  static inline Event<> OnSwipe{"TutorialControl.OnSwipe"};
-
-  // Raised by the food counter when the foods left fall to a stage's limit (15, 9, 5, 0).
-  static inline Event<> OnAim{"TutorialControl.OnAim"};
-  static inline Event<> OnHeight{"TutorialControl.OnHeight"};
-  static inline Event<> OnGameEnder{"TutorialControl.OnGameEnder"};
-  static inline Event<> OnAssetNum{"TutorialControl.OnAssetNum"};
 
   static constexpr double kStartDelay = 3;
   static constexpr double kEndDelay = 2;

@@ -10,6 +10,7 @@
 #include "audio/audio_button_trigger.h"
 #include "audio/audio_caller.h"
 #include "audio/audio_control.h"
+#include "core/events.h"
 #include "core/static_data.h"
 #include "platform/engine/world.h"
 #include "platform/platform_context.h"
@@ -147,9 +148,9 @@ TEST_F(Audio, ARepeatedHitPlaysItsOwnSourceAgainAndEveryPlayIsTraced) {
   world.RunFrame(1.0 / 60);
   output.calls.clear();
   trace.Clear();
-  AudioControl::OnPlaySound.Raise(Sounds::foodHit);
-  AudioControl::OnPlaySound.Raise(Sounds::foodHit);
-  AudioControl::OnPlaySound.Raise(Sounds::spawnNew);
+  events::AudioControl::OnPlaySound.Raise(Sounds::foodHit);
+  events::AudioControl::OnPlaySound.Raise(Sounds::foodHit);
+  events::AudioControl::OnPlaySound.Raise(Sounds::spawnNew);
   EXPECT_EQ(output.calls, (std::vector<std::string>{"play 3", "play 3", "play 5"}));
   std::vector<int> traced;
   for (const auto& l : trace.Lines("sound")) {
@@ -206,7 +207,7 @@ TEST_F(Audio, AReturnToTheMenuKeepsTheFirstControllerAndItsMusicAndTheMenusCopyR
   EXPECT_EQ(output.Only("prepare").size(), 8u);
   // One controller answers a raise.
   output.calls.clear();
-  AudioControl::OnPlaySound.Raise(Sounds::menuBack);
+  events::AudioControl::OnPlaySound.Raise(Sounds::menuBack);
   EXPECT_EQ(output.calls, std::vector<std::string>{"play 7"});
 }
 

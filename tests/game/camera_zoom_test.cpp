@@ -1,8 +1,8 @@
 // The game camera slides into place and zooms with the tower, except while the tutorial runs.
 #include <gtest/gtest.h>
 
+#include "core/events.h"
 #include "core/static_data.h"
-#include "gameplay/asset_spawner.h"
 #include "platform/engine/world.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
@@ -43,7 +43,7 @@ TEST_F(CameraZoom, SlidesInAndZoomsToTheMeasuredHeight) {
   RunFor(5.1);
   EXPECT_EQ(cam->gameObject().transform().localPosition, Vec3(0, 0, -10));
   ConstantHeightCheck::viewHeight = 8;
-  AssetSpawner::OnSpawnAsset.Raise();
+  events::AssetSpawner::OnSpawnAsset.Raise();
   RunFor(0.6);
   EXPECT_FLOAT_EQ(cam->orthographicSize, 9);  // a tower of 8 shows 18 units
   EXPECT_EQ(trace.Logs().back(), "9");
@@ -52,11 +52,11 @@ TEST_F(CameraZoom, SlidesInAndZoomsToTheMeasuredHeight) {
 TEST_F(CameraZoom, KeepsItsSizeWhileTheTutorialRuns) {
   StaticData::tutorialShown = false;
   ConstantHeightCheck::viewHeight = 4;
-  AssetSpawner::OnSpawnAsset.Raise();
+  events::AssetSpawner::OnSpawnAsset.Raise();
   RunFor(0.6);
   EXPECT_FLOAT_EQ(cam->orthographicSize, 5);
   StaticData::tutorialShown = true;  // the tutorial has ended in this game: the next spawn zooms
-  AssetSpawner::OnSpawnAsset.Raise();
+  events::AssetSpawner::OnSpawnAsset.Raise();
   RunFor(0.6);
   EXPECT_FLOAT_EQ(cam->orthographicSize, 7);
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/events.h"
 #include "localisation/menu_english.h"
 #include "localisation/menu_localiser.h"
 #include "platform/engine/world.h"
@@ -58,7 +59,7 @@ TEST(BackgroundFlair, EachPanelHasItsColourFadeOutClearsItAndAnUnknownNameKeepsT
       {"settings", settings}, {"credits", credits},      {"", credits}};
   for (const Step& s : steps) {
     SCOPED_TRACE(s.name);
-    BGFlairControl::OnChangeFlairColor.Raise(s.name);
+    events::BGFlairControl::OnChangeFlairColor.Raise(s.name);
     RunFor(world, 0.76);
     EXPECT_EQ(a->color, s.expected);
     EXPECT_EQ(b->color, s.expected);

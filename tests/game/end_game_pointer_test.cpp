@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/mode_start.h"
+#include "core/events.h"
 #include "core/static_data.h"
 #include "gameplay/tower.h"
 #include "menus/in_game_settings.h"
@@ -29,7 +30,6 @@
 #include "support/shared_state.h"
 #include "support/trace_capture.h"
 #include "support/window_shapes.h"
-#include "tutorial/endless_mode_explain.h"
 
 namespace tt {
 namespace {
@@ -75,7 +75,7 @@ TEST_P(EndGamePointer, WhileItShowsSwipesThrowAndTheButtonItPointsAtIsThereToPre
     World& world = game.world;
     if (c.askAt >= 0) {
       game.RunTo(c.askAt);
-      EndlessModeExplain::OnDisplayEndGameExplain.Raise();
+      events::EndlessModeExplain::OnDisplayEndGameExplain.Raise();
     }
     game.RunTo(c.showAt);
     ASSERT_TRUE(Tower::Of(world).canMove()) << "a piece waits on the pad";
@@ -128,7 +128,7 @@ TEST_P(EndGamePointer, PressingTheButtonItPointsAtEndsTheGame) {
   Game game;
   game.world.LoadSceneNow(kGameScene);
   game.RunTo(4);
-  EndlessModeExplain::OnDisplayEndGameExplain.Raise();
+  events::EndlessModeExplain::OnDisplayEndGameExplain.Raise();
   game.RunTo(5);
   const ButtonPress press = FindButtonToPress(game.world, "End Game Button");
   ASSERT_NE(press.button, nullptr) << press.why;
@@ -147,7 +147,7 @@ TEST_P(EndGamePointer, TheFanOpenedAndFoldedMeanwhileLeavesTheButtonWhereThePoin
   GameObject& endGame = *game.world.FindByName("End Game Button");
   Button& toggle = *game.world.FindByName("Settings Toggle")->GetComponent<Button>();
   game.RunTo(4);
-  EndlessModeExplain::OnDisplayEndGameExplain.Raise();
+  events::EndlessModeExplain::OnDisplayEndGameExplain.Raise();
   game.RunTo(5);
   toggle.Click();
   game.RunTo(5.7);

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/events.h"
+#include "core/turn_counter.h"
 #include "menus/in_game_settings.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/button.h"
@@ -139,20 +141,20 @@ TEST_F(EndlessExplain, ThePointerShowsForFiveSecondsAfterEachRequestEvenWhenRequ
     return std::vector<double>{a[2], a[3]};
   };
   scene.RunTo(4);
-  EndlessModeExplain::OnDisplayEndGameExplain.Raise();  // at 4 s
+  events::EndlessModeExplain::OnDisplayEndGameExplain.Raise();  // at 4 s
   scene.RunTo(4.25);
   EXPECT_GT(pointer()[0], 0);
   EXPECT_LT(pointer()[0], 1);
   scene.RunTo(4.5);
   EXPECT_EQ(pointer(), (std::vector<double>{1, 1}));
   scene.RunTo(7);
-  EndlessModeExplain::OnDisplayEndGameExplain.Raise();  // at 7 s, while it shows
+  events::EndlessModeExplain::OnDisplayEndGameExplain.Raise();  // at 7 s, while it shows
   scene.RunTo(8.99);
   EXPECT_EQ(pointer(), (std::vector<double>{1, 1}));
   scene.RunTo(9.5);  // the first request's close, 5 s after it
   EXPECT_EQ(pointer(), (std::vector<double>{0, 0}));
   scene.RunTo(10);
-  EndlessModeExplain::OnDisplayEndGameExplain.Raise();  // at 10 s
+  events::EndlessModeExplain::OnDisplayEndGameExplain.Raise();  // at 10 s
   scene.RunTo(11.99);
   EXPECT_EQ(pointer(), (std::vector<double>{1, 1}));
   scene.RunTo(12.5);  // the second request's close, 5 s after 7 s, cuts the third one short
@@ -165,7 +167,7 @@ TEST_F(EndlessExplain, ThePointerShowsForFiveSecondsAfterEachRequestEvenWhenRequ
 TEST_F(EndlessExplain, TheTutorialAsksForThePointerWhenFiveFoodsAreLeft) {
   scene.Load("tutorial");
   scene.RunTo(3.5);
-  TutorialControl::OnSwipe.Raise();
+  events::TutorialControl::OnSwipe.Raise();
   while (TurnCounter::turns > 6)
     scene.SpawnAttempt();
   scene.RunTo(5);
@@ -220,7 +222,7 @@ TEST_F(EndlessExplain, AGameEndingWhileTheLayersShowHidesThemAndKeepsTheirTimeli
     };
     if (c.pointerAsked) {
       run.RunTo(3.5);
-      TutorialControl::OnSwipe.Raise();
+      events::TutorialControl::OnSwipe.Raise();
       while (TurnCounter::turns > 5)
         run.SpawnAttempt();
     }
@@ -230,7 +232,7 @@ TEST_F(EndlessExplain, AGameEndingWhileTheLayersShowHidesThemAndKeepsTheirTimeli
     if (std::string(c.gameType) == "endless")
       run.world.FindByName("End Game Button")->GetComponent<Button>()->Click();  // as the player ends it
     else
-      TurnCounter::OnZeroTurns.Raise();
+      events::TurnCounter::OnZeroTurns.Raise();
     EXPECT_EQ(run.trace.RaiseTimes("GameOverScreen.OnGameOver").size(), 1u);
     run.RunTo(6.02);
     EXPECT_EQ(drawn(), 0);

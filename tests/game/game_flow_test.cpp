@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/events.h"
 #include "core/game_mode_settings.h"
 #include "core/static_data.h"
 #include "core/turn_counter.h"
@@ -30,7 +31,7 @@ class FakeSpawner : public Component {
   Sequence Attempts() {
     for (;;) {
       co_await WaitSeconds(1.0);
-      TurnCounter::OnDecreaseTurns.Raise();
+      events::TurnCounter::OnDecreaseTurns.Raise();
       if (TurnCounter::turns < 0) co_return;
     }
   }
@@ -54,10 +55,10 @@ class ActivityProbe : public Component {
 class StageAdvancer : public Component {
  public:
   StageAdvancer() {
-    ListenWhileActive<&StageAdvancer::To3>(TutorialControl::OnAim);
-    ListenWhileActive<&StageAdvancer::To5>(TutorialControl::OnHeight);
-    ListenWhileActive<&StageAdvancer::To6>(TutorialControl::OnGameEnder);
-    ListenWhileActive<&StageAdvancer::Finished>(TutorialControl::OnAssetNum);
+    ListenWhileActive<&StageAdvancer::To3>(events::TutorialControl::OnAim);
+    ListenWhileActive<&StageAdvancer::To5>(events::TutorialControl::OnHeight);
+    ListenWhileActive<&StageAdvancer::To6>(events::TutorialControl::OnGameEnder);
+    ListenWhileActive<&StageAdvancer::Finished>(events::TutorialControl::OnAssetNum);
   }
   void To3() { TutorialControl::tutorialStage = 3; }
   void To5() { TutorialControl::tutorialStage = 5; }
@@ -165,9 +166,9 @@ TEST_F(GameFlow, TheEndOfAGameHandsOverInOrderAndLaterAttemptsNeverEndItAgain) {
   run.Start("short", 20);
   run.RunTo(24);  // the 21st attempt, at 24 s, takes the counter to -1
   // Pieces falling out of the world cause more attempts: one while the end is pending, one after it.
-  TurnCounter::OnDecreaseTurns.Raise();
+  events::TurnCounter::OnDecreaseTurns.Raise();
   run.RunTo(26.5);
-  TurnCounter::OnDecreaseTurns.Raise();
+  events::TurnCounter::OnDecreaseTurns.Raise();
   run.RunTo(40);
   EXPECT_EQ(TurnCounter::turns, -3);
   EXPECT_EQ(run.CounterTexts().back(), "0");

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/events.h"
 #include "core/game_over_screen.h"
 #include "core/static_data.h"
 #include "localisation/menu_english.h"
@@ -86,7 +87,7 @@ TEST_F(GameOverLook, ThePanelGrowsIntoViewAndTheCurtainCoversTheScreenAfterLeavi
   EXPECT_EQ(At(before, kCardLeftEdgeX, kPanelMiddleY), background) << "the hidden panel shows nothing";
   EXPECT_EQ(At(before, 270, 480), background) << "the hidden panel shows nothing, even at its centre";
 
-  GameOverScreen::OnGameOver.Raise();
+  events::GameOverScreen::OnGameOver.Raise();
   const RgbaImage shown = DrawAfter(1.0, "TT_GAME_OVER_SHOWN_PNG");
   EXPECT_TRUE(testing::ColorNear(At(shown, kCardLeftEdgeX, kPanelMiddleY), look::kPaper, 4));
   EXPECT_TRUE(testing::ColorNear(At(shown, kHeaderX, kHeaderY), look::kCoral, 4));
@@ -94,7 +95,7 @@ TEST_F(GameOverLook, ThePanelGrowsIntoViewAndTheCurtainCoversTheScreenAfterLeavi
   EXPECT_FALSE(testing::ColorNear(At(shown, 10, 10), GameOverScreen::kCurtainColor, 4))
       << "no curtain before leaving";
 
-  GameOverScreen::OnTweenOut.Raise();
+  events::GameOverScreen::OnTweenOut.Raise();
   const RgbaImage left = DrawAfter(1.0, "TT_GAME_OVER_LEFT_PNG");
   struct Probe {
     const char* where;

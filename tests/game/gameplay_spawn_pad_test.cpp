@@ -3,6 +3,7 @@
 // pad, waiting again.
 #include <gtest/gtest.h>
 
+#include "core/events.h"
 #include "core/static_data.h"
 #include "gameplay/collision_rules.h"
 #include "gameplay/food_templates.h"

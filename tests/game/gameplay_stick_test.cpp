@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "audio/audio_control.h"
+#include "core/events.h"
 #include "core/static_data.h"
 #include "support/gameplay_test_world.h"
 
@@ -13,7 +13,7 @@ namespace {
 
 class SoundRecorder : public Component {
  public:
-  SoundRecorder() { ListenWhileActive<&SoundRecorder::Played>(AudioControl::OnPlaySound); }
+  SoundRecorder() { ListenWhileActive<&SoundRecorder::Played>(events::AudioControl::OnPlaySound); }
   void Played(Sounds s) { played.push_back(s); }
   std::vector<Sounds> played;
 };
@@ -110,7 +110,7 @@ TEST_F(Sticking, APieceThatJoinedThisFrameIsNeitherThrownNorJoinedAgain) {
   spawner.Update();  // later in the frame: no piece waits any more, so the next is scheduled
   ASSERT_TRUE(field.tower().spawnPending());
   field.tower().Throw(Vec2{0.3f, 0.6f});
-  StickToAssets::OnStickToAsset.Raise();
+  events::StickToAssets::OnStickToAsset.Raise();
   EXPECT_EQ(StaticData::totalFruitThrown, thrown);
   EXPECT_EQ(piece.GetComponent<Rigidbody2D>()->velocity().SqrMagnitude(), 0);
   EXPECT_EQ(piece.layer(), PhysicsSystem::kPieceLayer);  // from the join, not from a throw

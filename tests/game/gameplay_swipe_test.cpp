@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/events.h"
 #include "gameplay/flick_power_display.h"
 #include "platform/render/camera.h"
 #include "platform/render/line_renderer.h"
@@ -19,8 +20,8 @@ namespace {
 class ShotRecorder : public Component {
  public:
   ShotRecorder() {
-    ListenWhileActive<&ShotRecorder::Shot>(InputControl::OnShoot);
-    ListenWhileActive<&ShotRecorder::TutorialSwipe>(TutorialControl::OnSwipe);
+    ListenWhileActive<&ShotRecorder::Shot>(events::InputControl::OnShoot);
+    ListenWhileActive<&ShotRecorder::TutorialSwipe>(events::TutorialControl::OnSwipe);
   }
   void Shot(Vec2 swipe) { shots.push_back(swipe); }
   void TutorialSwipe() { ++tutorialSwipes; }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/events.h"
 #include "core/static_data.h"
 #include "platform/platform_context.h"
 #include "platform/prefs/memory_preference_store.h"

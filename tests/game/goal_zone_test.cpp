@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/turn_counter.h"
+#include "core/events.h"
 #include "localisation/menu_english.h"
 #include "localisation/menu_german.h"
 #include "localisation/menu_localiser.h"
@@ -72,7 +72,7 @@ class MeasuringBar : public ::testing::Test {
 TEST_F(MeasuringBar, StartsAtTheEndOfTheGameAndCountsOneAFrameWhateverItsLength) {
   EXPECT_FALSE(collider->enabled());
   EXPECT_EQ(CheckHeight::heightReached, 0);
-  TurnCounter::OnZeroTurns.Raise();
+  events::TurnCounter::OnZeroTurns.Raise();
   EXPECT_EQ(trace.Logs().back(), "Run Height Check");
   EXPECT_TRUE(collider->enabled());
   EXPECT_TRUE(bar->checkHeight);
@@ -94,14 +94,14 @@ TEST_F(MeasuringBar, StartsAtTheEndOfTheGameAndCountsOneAFrameWhateverItsLength)
 
 TEST_F(MeasuringBar, RisesAlongItsOwnUpAxis) {
   bar->transform().localRotation = 90;  // its up points to -x
-  TurnCounter::OnZeroTurns.Raise();
+  events::TurnCounter::OnZeroTurns.Raise();
   RunFor(1);
   EXPECT_NEAR(bar->transform().position().x, -3, 1e-3);
   EXPECT_NEAR(bar->transform().position().y, -6, 1e-3);
 }
 
 TEST_F(MeasuringBar, ABarThatNeverTouchesAnythingNeverStopsNorWins) {
-  TurnCounter::OnZeroTurns.Raise();
+  events::TurnCounter::OnZeroTurns.Raise();
   RunFor(10);
   EXPECT_TRUE(bar->checkHeight);
   EXPECT_EQ(CheckHeight::heightReached, -180 + 600);
@@ -112,7 +112,7 @@ TEST_F(MeasuringBar, PassesThroughATowerAtRestAndWinsTwoSecondsAfterLeavingItsTo
   Piece(-2);
   Piece(-1.2f);  // overlaps the one below: the bar is always inside one of them
   RunFor(1);     // both fall asleep
-  TurnCounter::OnZeroTurns.Raise();
+  events::TurnCounter::OnZeroTurns.Raise();
   double stoppedAt = -1;
   for (int i = 0; i < 180 && stoppedAt < 0; ++i) {
     world.RunFrame(kFrame);
@@ -154,7 +154,7 @@ TEST_F(MeasuringBar, SensesOnlyOnceItHasRisenAsFarAsItsSceneAsks) {
     GameObject& high = Piece(-2);
     RunFor(1);
     bar->senseAfterRising = c.senseAfterRising;
-    TurnCounter::OnZeroTurns.Raise();
+    events::TurnCounter::OnZeroTurns.Raise();
     EXPECT_EQ(collider->enabled(), c.onAtStart);
     for (int i = 0; i < 240 && bar->checkHeight; ++i)
       world.RunFrame(kFrame);
@@ -171,7 +171,7 @@ TEST_F(MeasuringBar, SensesOnlyOnceItHasRisenAsFarAsItsSceneAsks) {
 TEST_F(MeasuringBar, CountsObjectsOutByNumberNotByName) {
   GameObject& a = world.CreateObject("a");
   GameObject& b = world.CreateObject("b");
-  TurnCounter::OnZeroTurns.Raise();
+  events::TurnCounter::OnZeroTurns.Raise();
   bar->OnTriggerEnter(a);
   bar->OnTriggerEnter(b);
   bar->OnTriggerExit(a);  // takes the last entry off, which is b's
@@ -185,7 +185,7 @@ TEST_F(MeasuringBar, CountsObjectsOutByNumberNotByName) {
 TEST_F(MeasuringBar, OnceItsFirstObjectIsGoneItNeverCountsOutAgain) {
   GameObject& first = world.CreateObject("first");
   GameObject& second = world.CreateObject("second");
-  TurnCounter::OnZeroTurns.Raise();
+  events::TurnCounter::OnZeroTurns.Raise();
   bar->OnTriggerEnter(first);
   bar->OnTriggerEnter(second);
   world.Destroy(first);
@@ -199,15 +199,15 @@ TEST_F(MeasuringBar, OnceItsFirstObjectIsGoneItNeverCountsOutAgain) {
 
 TEST_F(MeasuringBar, ASecondEndOfGameStartsTheCountAgainWhetherRisingOrStopped) {
   GameObject& piece = world.CreateObject("piece");
-  TurnCounter::OnZeroTurns.Raise();
+  events::TurnCounter::OnZeroTurns.Raise();
   RunFor(0.5);
-  TurnCounter::OnZeroTurns.Raise();  // while rising
+  events::TurnCounter::OnZeroTurns.Raise();  // while rising
   EXPECT_EQ(CheckHeight::heightReached, -180);
   bar->OnTriggerEnter(piece);
   bar->OnTriggerExit(piece);
   ASSERT_FALSE(bar->checkHeight);
   const float stoppedAt = bar->transform().position().y;
-  TurnCounter::OnZeroTurns.Raise();  // after stopping
+  events::TurnCounter::OnZeroTurns.Raise();  // after stopping
   EXPECT_TRUE(bar->checkHeight);
   EXPECT_TRUE(collider->enabled());
   RunFor(0.5);
@@ -254,7 +254,7 @@ TEST_F(WinScreen, ShowsTheCountInTheSameWordsInEveryLanguageAndStopsTheSpawner) 
       spawner->SetActive(true);
       panel->SetActive(false);
       CheckHeight::heightReached = c.count;
-      WinState::OnWin.Raise();
+      events::WinState::OnWin.Raise();
       EXPECT_EQ(text->text(), c.shown);
       EXPECT_TRUE(panel->activeSelf());
       EXPECT_FALSE(spawner->activeSelf());
@@ -264,7 +264,7 @@ TEST_F(WinScreen, ShowsTheCountInTheSameWordsInEveryLanguageAndStopsTheSpawner) 
 
 TEST_F(WinScreen, PlayAgainHidesItAndAsksToPlay) {
   testing::TraceCapture trace;
-  WinState::OnWin.Raise();
+  events::WinState::OnWin.Raise();
   ASSERT_TRUE(panel->activeSelf());
   world.FindByName("panels")->GetComponent<PanelManager>()->PlayAgainButton();
   EXPECT_FALSE(panel->activeSelf());

@@ -2,6 +2,7 @@
 // game's best height even when the tower falls apart.
 #include <gtest/gtest.h>
 
+#include "core/events.h"
 #include "core/number_text.h"
 #include "core/static_data.h"
 #include "gameplay/tower.h"
@@ -79,7 +80,7 @@ TEST_F(TowerHeight, ATowerThatFallsApartKeepsItsBestHeight) {
   RunFor(0.25);
   EXPECT_EQ(label->text(), "height:  2.5");
   EXPECT_EQ(BestHeightTracker::highestY, 8);
-  ConstantHeightCheck::OnSaveHeight.Raise();
+  events::ConstantHeightCheck::OnSaveHeight.Raise();
   EXPECT_EQ(StaticData::currentRoundBestHeight, 8);
   top.transform().localPosition.y = 10;
   RunFor(1);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/events.h"
 #include "core/game_mode_settings.h"
 #include "core/game_over_screen.h"
 #include "core/static_data.h"
@@ -219,7 +220,7 @@ TEST_F(Fan, TheBackKeyOpensFoldsAndAfterTheGameLeavesForTheMenu) {
   EXPECT_FALSE(InGameSettings::settingsOpen);
   ExpectXs(Xs(), {0, 0, 0});
 
-  GameOverScreen::OnGameOver.Raise();
+  events::GameOverScreen::OnGameOver.Raise();
   trace.Clear();
   BackKey::Press();
   RunFor(0.1);

@@ -4,6 +4,7 @@
 #include <set>
 #include <string_view>
 
+#include "core/events.h"
 #include "core/static_data.h"
 #include "localisation/localise_text.h"
 #include "localisation/localiser.h"
@@ -133,13 +134,13 @@ TEST_F(Localisation, SetLanguageListensOnlyWhileALocaliserIsActive) {
   StaticData::language = "";
   LoadScene();
   StaticData::language = "German";
-  MenuLocaliser::OnSetLanguage.Raise();
+  events::MenuLocaliser::OnSetLanguage.Raise();
   EXPECT_EQ(MenuLocaliser::GetText(Terms::PLAY_BUTTON), "spielen");
   world.FindByName("localiser")->SetActive(false);
   StaticData::language = "English";
-  MenuLocaliser::OnSetLanguage.Raise();
+  events::MenuLocaliser::OnSetLanguage.Raise();
   EXPECT_EQ(MenuLocaliser::GetText(Terms::PLAY_BUTTON), "spielen");
-  EXPECT_EQ(MenuLocaliser::OnSetLanguage.ListenerCount(), 0u);
+  EXPECT_EQ(events::MenuLocaliser::OnSetLanguage.ListenerCount(), 0u);
 }
 
 TEST(SystemLanguage, CodesAreNamedInEnglish) {

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "app/mode_start.h"
+#include "core/events.h"
 #include "core/static_data.h"
-#include "core/turn_counter.h"
 #include "gameplay/asset_spawner.h"
 #include "localisation/menu_english.h"
 #include "localisation/menu_german.h"
@@ -93,7 +93,7 @@ TEST_P(MeasuredGameLook, TheCardWaitsWhileTheBarMeasuresThenTheWinScreenShowsInT
     testing::ResetSharedState();
     MeasuredGame game(c.language);
     game.TowerPiece(2);
-    TurnCounter::OnZeroTurns.Raise();  // the food has run out
+    events::TurnCounter::OnZeroTurns.Raise();  // the food has run out
     ASSERT_EQ(game.trace.RaiseTimes("GameOverScreen.OnGameOver").size(), 1u);
     int countShown = 0;
     for (int frame = 0; frame < 60 * 10 && game.trace.RaiseTimes("WinState.OnWin").empty(); ++frame) {
@@ -125,7 +125,7 @@ TEST_P(MeasuredGameLook, TheCardWaitsWhileTheBarMeasuresThenTheWinScreenShowsInT
 
 TEST_P(MeasuredGameLook, ABarThatRisesOutOfViewWithoutAWinLetsTheCardCome) {
   MeasuredGame game("English");
-  TurnCounter::OnZeroTurns.Raise();  // nothing stands on the platform
+  events::TurnCounter::OnZeroTurns.Raise();  // nothing stands on the platform
   double cameAt = -1;
   const double end = game.world.clock().time;
   while (game.world.clock().time < end + 30 && cameAt < 0) {

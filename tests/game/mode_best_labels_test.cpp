@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "core/events.h"
 #include "core/static_data.h"
-#include "core/turn_counter.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
 #include "platform/ui/text_label.h"
@@ -59,7 +59,7 @@ TEST(ModeBestLabels, ShowTheModesBestOnlyInGamesThatKeepOne) {
       EXPECT_EQ(hudBest.text(), c.best);
     }
 
-    TurnCounter::OnZeroTurns.Raise();
+    events::TurnCounter::OnZeroTurns.Raise();
     scene.RunTo(3);
     const TextLabel& reached = Label(scene.world, "Height Reached");
     const TextLabel& cardBest = Label(scene.world, "Mode Best On Screen");

@@ -1,13 +1,13 @@
 // The best-height and game-type labels: which value and text each shows, and when it refreshes.
 #include <gtest/gtest.h>
 
+#include "core/events.h"
 #include "core/static_data.h"
 #include "localisation/menu_english.h"
 #include "localisation/menu_localiser.h"
 #include "platform/engine/world.h"
 #include "scoring/game_type_text.h"
 #include "scoring/load_best_height.h"
-#include "services/highscore_poster.h"
 #include "support/shared_state.h"
 
 namespace tt {
@@ -67,7 +67,7 @@ TEST_F(ModeLabels, BestHeightLabelRefreshesWhenAResultIsPosted) {
   TextLabel& label = BestLabel("", true);
   StaticData::bestHeight_SHORT = 4.75f;
   EXPECT_EQ(label.text(), "best:  3.5");
-  HighscorePoster::OnHighscoreUpdated.Raise();
+  events::HighscorePoster::OnHighscoreUpdated.Raise();
   EXPECT_EQ(label.text(), "best:  4.75");
 }
 

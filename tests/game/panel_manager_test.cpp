@@ -1,6 +1,7 @@
 // The win screen's switch and its two buttons' events, and the mark on the language buttons.
 #include <gtest/gtest.h>
 
+#include "core/events.h"
 #include "core/static_data.h"
 #include "menus/language_choice_mark.h"
 #include "menus/panel_manager.h"
@@ -18,7 +19,7 @@ TEST(PanelManager, SwitchesTheWinScreenAndRaisesItsButtonsEventsInOrder) {
   win.SetActive(false);
   PanelManager& panels = world.CreateObject("Panels").AddComponent<PanelManager>();
   panels.winScreen = win;
-  PanelManager::OnWinScreenSwitch.Raise(true);
+  events::PanelManager::OnWinScreenSwitch.Raise(true);
   EXPECT_TRUE(win.activeSelf());
   trace.Clear();
   panels.PlayAgainButton();
@@ -32,7 +33,7 @@ TEST(PanelManager, SwitchesTheWinScreenAndRaisesItsButtonsEventsInOrder) {
                         "PanelManager.OnMainMenuSwitch[false]", "PanelManager.OnPlayButton[]"}));
   world.Destroy(win);
   world.RunFrame(0.02);
-  PanelManager::OnWinScreenSwitch.Raise(true);  // the screen is gone: nothing to switch
+  events::PanelManager::OnWinScreenSwitch.Raise(true);  // the screen is gone: nothing to switch
 }
 
 TEST(LanguageChoiceMark, MarksTheLanguageInUseWhichIsEnglishForAnyOtherName) {

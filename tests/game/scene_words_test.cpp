@@ -5,11 +5,11 @@
 #include <string>
 
 #include "app/mode_start.h"
+#include "core/events.h"
 #include "core/static_data.h"
 #include "localisation/menu_english.h"
 #include "localisation/menu_german.h"
 #include "localisation/menu_localiser.h"
-#include "menus/panel_manager.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
 #include "platform/physics/physics_system.h"
@@ -79,7 +79,7 @@ TEST_F(SceneWords, TheBadgeAndTheDownloadCaptionAreInTheChosenLanguageAndFollowA
 TEST_F(SceneWords, TheWinScreenShowsItsButtonsInTheChosenLanguageWhenItComes) {
   Scene scene(kMeasuredGameScene, "German");
   EXPECT_FALSE(scene.world.FindByName("Win Screen")->activeSelf()) << "hidden until the win";
-  PanelManager::OnWinScreenSwitch.Raise(true);
+  events::PanelManager::OnWinScreenSwitch.Raise(true);
   EXPECT_EQ(scene.Shown("Play Again Button Text"), Menu_GERMAN::PLAY_AGAIN_BUTTON);
   EXPECT_EQ(scene.Shown("Win Menu Button Text"), Menu_GERMAN::MENU_BUTTON);
 }

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "core/events.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_input.h"
@@ -17,7 +18,7 @@ namespace {
 
 class Shots : public Component {
  public:
-  Shots() { ListenWhileActive<&Shots::Shot>(InputControl::OnShoot); }
+  Shots() { ListenWhileActive<&Shots::Shot>(events::InputControl::OnShoot); }
   void Shot(Vec2 swipe) { taken.push_back(swipe); }
   std::vector<Vec2> taken;
 };

@@ -1,6 +1,7 @@
 // The curtain over the opening menu and the slides of the game's elements, with their timings.
 #include <gtest/gtest.h>
 
+#include "core/events.h"
 #include "menus/game_start_tween_in.h"
 #include "menus/scene_curtain.h"
 #include "platform/engine/world.h"
@@ -33,7 +34,7 @@ TEST_F(Transitions, TheCurtainStartsOpaqueFadesForTwoSecondsAndStopsDrawing) {
   RunFor(0.5);
   EXPECT_EQ(image->color, SceneCurtain::kOpaque) << "nothing fades before the loader asks";
 
-  SceneCurtain::OnCloseCurtain.Raise();
+  events::SceneCurtain::OnCloseCurtain.Raise();
   RunFor(1.0);
   EXPECT_GT(image->color.a, 0.05f);
   EXPECT_LT(image->color.a, 0.95f);
@@ -45,7 +46,7 @@ TEST_F(Transitions, TheCurtainStartsOpaqueFadesForTwoSecondsAndStopsDrawing) {
   EXPECT_NEAR(image->color.a, 0, 1e-6);
 
   // A second raise fades what is already clear and switches it off again: nothing shows.
-  SceneCurtain::OnCloseCurtain.Raise();
+  events::SceneCurtain::OnCloseCurtain.Raise();
   RunFor(0.5);
   EXPECT_NEAR(image->color.a, 0, 1e-6);
   RunFor(2);
@@ -63,14 +64,14 @@ TEST_F(Transitions, TheCurtainOutlivesItsImageRemovedWhileItFades) {
     curtain = &o.AddComponent<SceneCurtain>();
   });
   world.RunFrame(0.01);
-  SceneCurtain::OnCloseCurtain.Raise();
+  events::SceneCurtain::OnCloseCurtain.Raise();
   RunFor(0.5);
   ASSERT_TRUE(curtain->img);
   world.RemoveComponent(*image);
   RunFor(2);  // the fade and the end of the sequence pass without their image
   EXPECT_FALSE(curtain->img);
   EXPECT_EQ(curtain->gameObject().GetComponent<Image>(), nullptr);
-  SceneCurtain::OnCloseCurtain.Raise();  // and a second close finds nothing to fade
+  events::SceneCurtain::OnCloseCurtain.Raise();  // and a second close finds nothing to fade
   RunFor(2.5);
   EXPECT_FALSE(curtain->img);
 }
@@ -80,7 +81,7 @@ TEST_F(Transitions, TheCurtainFadesFromOpaqueWhenTheLoaderRaisesBeforeItsOwnStar
   world.Build([&](World& w) {
     // The raiser first in creation order, so its start comes before the curtain's.
     struct Raiser : Component {
-      void Start() override { SceneCurtain::OnCloseCurtain.Raise(); }
+      void Start() override { events::SceneCurtain::OnCloseCurtain.Raise(); }
     };
     w.CreateObject("Loader").AddComponent<Raiser>();
     GameObject& o = w.CreateObject("Curtain");
@@ -128,7 +129,7 @@ TEST_F(Transitions, AnElementJumpsOutToTheRightSlidesInOverTwoSecondsAndOutOnThe
   RunFor(0.5);
   EXPECT_NEAR(card.at().x, 30, 1e-3);
 
-  GameStartTweenIn::OnExitTween.Raise();
+  events::GameStartTweenIn::OnExitTween.Raise();
   RunFor(1.99);
   EXPECT_LT(card.at().x, 5030);
   RunFor(0.03);
@@ -139,7 +140,7 @@ TEST_F(Transitions, AnElementJumpsOutToTheRightSlidesInOverTwoSecondsAndOutOnThe
 TEST_F(Transitions, TheExitWhileStillSlidingInEndsOutside) {
   Slider card = AddSlider(world, {0, 0, 0});
   RunFor(0.5);
-  GameStartTweenIn::OnExitTween.Raise();
+  events::GameStartTweenIn::OnExitTween.Raise();
   RunFor(2.5);
   EXPECT_NEAR(card.at().x, 5000, 1e-3);
 }

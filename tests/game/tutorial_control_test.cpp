@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/events.h"
+#include "core/turn_counter.h"
 #include "gameplay/input_control.h"
 #include "gameplay/tower.h"
 #include "platform/input/pointer.h"
@@ -36,9 +38,10 @@ class Tutorial : public ::testing::Test {
   }
   // How many listeners each stage event has: the tutorial listens to one at a time.
   std::vector<std::size_t> Listening() const {
-    return {TutorialControl::OnSwipe.ListenerCount(), TutorialControl::OnAim.ListenerCount(),
-            TutorialControl::OnHeight.ListenerCount(), TutorialControl::OnGameEnder.ListenerCount(),
-            TutorialControl::OnAssetNum.ListenerCount()};
+    return {events::TutorialControl::OnSwipe.ListenerCount(), events::TutorialControl::OnAim.ListenerCount(),
+            events::TutorialControl::OnHeight.ListenerCount(),
+            events::TutorialControl::OnGameEnder.ListenerCount(),
+            events::TutorialControl::OnAssetNum.ListenerCount()};
   }
   // The attempts that bring the counter from where it stands down to `foods` left.
   void CountDownTo(float foods) {
@@ -63,7 +66,7 @@ TEST_F(Tutorial, EachStageBeginsOnItsEventWithItsTextAndHintAndListensToOneEvent
   EXPECT_EQ(Shown(), "swipe");
   EXPECT_EQ(Listening(), (std::vector<std::size_t>{1, 0, 0, 0, 0}));
 
-  TutorialControl::OnSwipe.Raise();  // the third swipe
+  events::TutorialControl::OnSwipe.Raise();  // the third swipe
   EXPECT_EQ(TutorialControl::tutorialStage, 2);
   EXPECT_FALSE(TutorialControl::tutorialIsOn);
   EXPECT_EQ(Listening(), (std::vector<std::size_t>{0, 1, 0, 0, 0}));
@@ -106,7 +109,7 @@ TEST_F(Tutorial, EachStageBeginsOnItsEventWithItsTextAndHintAndListensToOneEvent
 TEST_F(Tutorial, TwoSecondsAfterTheLastFoodItIsRecordedAsDoneBeforeTheGameEnds) {
   scene.Load("tutorial");
   scene.RunTo(3.5);
-  TutorialControl::OnSwipe.Raise();
+  events::TutorialControl::OnSwipe.Raise();
   CountDownTo(0);
   const double zeroAt = scene.SinceLoad();
   scene.RunTo(zeroAt + 1.9);
@@ -138,8 +141,8 @@ TEST_F(Tutorial, ACounterAlreadyPastALimitBeginsTheStageAtTheNextAttemptNotAtOnc
     testing::TutorialScene run;
     run.Load("tutorial");
     run.RunTo(3.5);
-    TurnCounter::OnTurnNumberAlter.Raise(c.foodsWhenStage2Begins);
-    TutorialControl::OnSwipe.Raise();
+    events::TurnCounter::OnTurnNumberAlter.Raise(c.foodsWhenStage2Begins);
+    events::TutorialControl::OnSwipe.Raise();
     EXPECT_EQ(TutorialControl::tutorialStage, 2);
     while (TutorialControl::tutorialStage == 2 && TurnCounter::turns > -5)
       run.SpawnAttempt();
@@ -189,7 +192,7 @@ TEST_F(Tutorial, LeftInTheMiddleTheFlagsStayAsTheyWereAndNoAchievementIsAsked) {
     run.Load("tutorial");
     run.RunTo(3.5);
     for (int i = 0; i < c.swipesRaised; ++i)
-      TutorialControl::OnSwipe.Raise();
+      events::TutorialControl::OnSwipe.Raise();
     while (TurnCounter::turns > c.foods)
       run.SpawnAttempt();
     run.RunTo(run.SinceLoad() + 1);
@@ -199,8 +202,10 @@ TEST_F(Tutorial, LeftInTheMiddleTheFlagsStayAsTheyWereAndNoAchievementIsAsked) {
     EXPECT_EQ(TutorialControl::tutorialIsOn, c.tutorialIsOn);
     EXPECT_FALSE(StaticData::tutorialShown);
     EXPECT_TRUE(run.Unlocks().empty());
-    EXPECT_EQ(TutorialControl::OnAssetNum.ListenerCount() + TutorialControl::OnGameEnder.ListenerCount() +
-                  TutorialControl::OnHeight.ListenerCount() + TutorialControl::OnSwipe.ListenerCount(),
+    EXPECT_EQ(events::TutorialControl::OnAssetNum.ListenerCount() +
+                  events::TutorialControl::OnGameEnder.ListenerCount() +
+                  events::TutorialControl::OnHeight.ListenerCount() +
+                  events::TutorialControl::OnSwipe.ListenerCount(),
               0u);
   }
 }
@@ -253,7 +258,7 @@ TEST_F(Typewriter, LettersBeyondAsciiAreTypedWholeAndANewTextStopsTheOneStillTyp
 // since the swipe count lasts for the run, a second tutorial moves on at its first swipe.
 class ShotStage : public Component {
  public:
-  ShotStage() { ListenWhileActive<&ShotStage::Shot>(InputControl::OnShoot); }
+  ShotStage() { ListenWhileActive<&ShotStage::Shot>(events::InputControl::OnShoot); }
   void Shot(Vec2) { stages.push_back(TutorialControl::tutorialStage); }
   std::vector<int> stages;
 };

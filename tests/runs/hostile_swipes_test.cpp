@@ -10,8 +10,8 @@
 #include <gtest/gtest.h>
 
 #include "autoplay/autoplay_bot.h"
+#include "core/events.h"
 #include "core/game_mode_settings.h"
-#include "core/game_over_screen.h"
 #include "core/static_data.h"
 #include "menus/in_game_settings.h"
 #include "platform/engine/log.h"
@@ -109,7 +109,7 @@ TEST(HostileSwipes, EveryBodyStaysFiniteAndTheGameStillEnds) {
   MemoryPreferenceStore store;
   RecordingGamesClient games;
   ScopedPlatformContext context{&store, &games};
-  GameOverScreen::OnGameOver.AddStatic<&CountGameOver>();
+  events::GameOverScreen::OnGameOver.AddStatic<&CountGameOver>();
   gamesOver = 0;
 
   World world;
@@ -175,7 +175,7 @@ TEST(HostileSwipes, EveryBodyStaysFiniteAndTheGameStillEnds) {
   EXPECT_GT(gamesOver, overDuringTheStorm) << "no game ended after the storm, " << frame / 60 << " s in";
   RecordProperty("games_over_during_the_storm", overDuringTheStorm);
   RecordProperty("seconds_played", static_cast<int>(frame / 60));
-  GameOverScreen::OnGameOver.RemoveStatic<&CountGameOver>();
+  events::GameOverScreen::OnGameOver.RemoveStatic<&CountGameOver>();
   SetLogToStderr(true);
 }
 

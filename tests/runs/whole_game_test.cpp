@@ -9,6 +9,7 @@
 #include "app/headless_loop.h"
 #include "app/mode_start.h"
 #include "autoplay/autoplay_bot.h"
+#include "core/events.h"
 #include "core/static_data.h"
 #include "core/turn_counter.h"
 #include "gameplay/asset_spawner.h"
@@ -56,7 +57,7 @@ Watched Play(const GameCase& c) {
   PrepareGameMode(c.mode);
   const int thrownBefore = StaticData::totalFruitThrown;
   counterSteps = 0;
-  TurnCounter::OnDecreaseTurns.AddStatic<&CountCounterStep>();
+  events::TurnCounter::OnDecreaseTurns.AddStatic<&CountCounterStep>();
 
   Watched w;
   {
@@ -99,7 +100,7 @@ Watched Play(const GameCase& c) {
     RunHeadless(world, 60, c.seconds, hooks);
     w.throws = StaticData::totalFruitThrown - thrownBefore;
   }
-  TurnCounter::OnDecreaseTurns.RemoveStatic<&CountCounterStep>();
+  events::TurnCounter::OnDecreaseTurns.RemoveStatic<&CountCounterStep>();
   w.counterSteps = counterSteps;
   SetLogToStderr(true);
   testing::ResetGameplayState();

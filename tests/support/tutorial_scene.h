@@ -1,14 +1,14 @@
 #pragma once
 // The real game scene for the tutorial and explanation tests, with the spawner taken out so that a test
-// moves the food counter itself (TurnCounter::OnDecreaseTurns, as each spawn attempt does), an empty
+// moves the food counter itself (events::TurnCounter::OnDecreaseTurns, as each spawn attempt does), an empty
 // menu scene to leave to, the English texts, a recording games client, an in-memory store and the trace.
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "core/events.h"
 #include "core/game_mode_settings.h"
 #include "core/static_data.h"
-#include "core/turn_counter.h"
 #include "gameplay/asset_spawner.h"
 #include "localisation/menu_english.h"
 #include "localisation/menu_localiser.h"
@@ -60,7 +60,7 @@ class TutorialScene {
   double loadedAt() const { return loadedAt_; }
 
   // One spawn attempt: the counter drops by one and tests the tutorial's limits.
-  void SpawnAttempt() { TurnCounter::OnDecreaseTurns.Raise(); }
+  void SpawnAttempt() { events::TurnCounter::OnDecreaseTurns.Raise(); }
 
   std::vector<std::string> Unlocks() const {
     std::vector<std::string> ids;

@@ -71,7 +71,7 @@ class Component : public PooledAllocation {
 
  protected:
   // The activation rule in one line per listener, usually in the constructor:
-  //   ListenWhileActive<&GameManager::StartGame>(GameManager::OnGameStart);
+  //   ListenWhileActive<&GameManager::StartGame>(events::GameManager::OnGameStart);
   // The listener is added each time the component becomes active and removed each time it becomes
   // inactive, before OnEnable and after OnDisable respectively.
   template <auto Op, class... Args>

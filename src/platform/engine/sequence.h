@@ -2,7 +2,7 @@
 // Timed sequences: an operation of a component spread over frames, written as a C++20 coroutine.
 //
 //   Sequence GameOverScreen::ShowSequence() {
-//     AudioControl::OnPlaySound.Raise(Sounds::gameOver);
+//     events::AudioControl::OnPlaySound.Raise(Sounds::gameOver);
 //     co_await WaitSeconds(0.1f);
 //     ...
 //   }

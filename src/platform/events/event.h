@@ -1,10 +1,10 @@
 #pragma once
-// Process-wide events. Each event belongs to an owner class and is declared there as a static member:
+// Process-wide events. Each is one object for the whole run, named by the class that owns it; the game
+// declares all of its events in one catalogue:
 //
-//   class GameManager : public Component {
-//    public:
-//     static inline Event<> OnGameStart{"GameManager.OnGameStart"};
-//   };
+//   namespace events::GameManager {
+//   inline Event<> OnGameStart{"GameManager.OnGameStart"};
+//   }
 //
 // A listener is a (component, operation) pair, compared by value: adding an equal pair twice makes it run
 // twice, removing it removes every equal entry. A raise calls the listeners in the order they were added,
