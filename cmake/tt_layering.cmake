@@ -53,3 +53,31 @@ function(tt_layering_tests)
                          PASS_REGULAR_EXPRESSION "only src/platform/ may include" RUN_SERIAL TRUE)
   endforeach()
 endfunction()
+
+# The game's folders include only downward, by the picture and table of folder layers in
+# docs/architecture.md. The check reads both from the page itself, so the page and the rule cannot drift
+# apart; three more cases run it on a small tree that breaks the rule, on a table with a cycle and on a
+# picture upside down, and pass only when it refuses them.
+function(tt_folder_layer_tests)
+  set(fixture ${CMAKE_SOURCE_DIR}/cmake/layering/folder_layers)
+  add_test(NAME Layering.GameFoldersIncludeOnlyDownward
+           COMMAND ${CMAKE_COMMAND} -DTABLE=${CMAKE_SOURCE_DIR}/docs/architecture.md
+                   -DSOURCES=${CMAKE_SOURCE_DIR}/src -P ${CMAKE_SOURCE_DIR}/cmake/check_folder_layers.cmake)
+  add_test(NAME Layering.FolderCheckCatchesAnUpwardInclude
+           COMMAND ${CMAKE_COMMAND} -DTABLE=${fixture}/layers.md -DSOURCES=${fixture}/src
+                   -P ${CMAKE_SOURCE_DIR}/cmake/check_folder_layers.cmake)
+  # The downward include of the same tree is no fault; only the upward one is named.
+  set_tests_properties(Layering.FolderCheckCatchesAnUpwardInclude PROPERTIES
+                       PASS_REGULAR_EXPRESSION "src/low/upward.cpp includes \"high/high.h\": low/ may not include high/"
+                       FAIL_REGULAR_EXPRESSION "src/high/")
+  add_test(NAME Layering.FolderCheckCatchesACycleInItsTable
+           COMMAND ${CMAKE_COMMAND} -DTABLE=${fixture}/cycle.md -DSOURCES=${fixture}/src
+                   -P ${CMAKE_SOURCE_DIR}/cmake/check_folder_layers.cmake)
+  set_tests_properties(Layering.FolderCheckCatchesACycleInItsTable PROPERTIES
+                       PASS_REGULAR_EXPRESSION "the table allows a cycle among high/ low/")
+  add_test(NAME Layering.FolderCheckCatchesATableThatDisagreesWithItsPicture
+           COMMAND ${CMAKE_COMMAND} -DTABLE=${fixture}/upside_down.md -DSOURCES=${fixture}/src
+                   -P ${CMAKE_SOURCE_DIR}/cmake/check_folder_layers.cmake)
+  set_tests_properties(Layering.FolderCheckCatchesATableThatDisagreesWithItsPicture PROPERTIES
+                       PASS_REGULAR_EXPRESSION "the row of high/ lets it include low/, which the picture does not show below it")
+endfunction()

@@ -4,6 +4,7 @@
 #include "core/static_data.h"
 #include "core/thrown_food_tracker.h"
 #include "core/turn_counter.h"
+#include "core/tutorial_progress.h"
 #include "gameplay/input_control.h"
 #include "localisation/menu_localiser.h"
 #include "menus/in_game_settings.h"
@@ -11,7 +12,6 @@
 #include "scoring/best_height_tracker.h"
 #include "scoring/check_height.h"
 #include "scoring/constant_height_check.h"
-#include "tutorial/tutorial_control.h"
 
 namespace tt {
 
@@ -23,7 +23,7 @@ void ResetAllClassWideState() {
   InputControl::ResetClassWideState();
   MenuLocaliser::ResetClassWideState();
   InGameSettings::ResetClassWideState();
-  TutorialControl::ResetClassWideState();
+  TutorialProgress::ResetClassWideState();
   ConstantHeightCheck::ResetClassWideState();
   CheckHeight::ResetClassWideState();
   BestHeightTracker::ResetClassWideState();

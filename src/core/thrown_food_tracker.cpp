@@ -3,22 +3,19 @@
 #include <algorithm>
 
 #include "platform/engine/log.h"
-#include "services/achievement_manager.h"
 
 namespace tt {
 
-void ThrownFoodTracker::CheckAndAddFood(int foodIndexNumber) {
+bool ThrownFoodTracker::CheckAndAddFood(int foodIndexNumber) {
   if (foodIndexNumber < 0 || foodIndexNumber >= kKinds) {
     LogWarning("ThrownFoodTracker: there is no food kind " + std::to_string(foodIndexNumber) +
                "; throw not recorded");
-    return;
+    return false;
   }
   std::string& entry = thrownFoods[static_cast<std::size_t>(foodIndexNumber)];
   if (entry == "0") entry = "1";
   // Examined on every throw, so once every kind is in, each further throw asks again.
-  const bool allThrown =
-      std::none_of(thrownFoods.begin(), thrownFoods.end(), [](const std::string& e) { return e == "0"; });
-  if (allThrown) AchievementManager::UpdateAchievement("allFoodsThrown");
+  return std::none_of(thrownFoods.begin(), thrownFoods.end(), [](const std::string& e) { return e == "0"; });
 }
 
 std::string ThrownFoodTracker::ConvertArrayToString(std::span<const std::string> array) {

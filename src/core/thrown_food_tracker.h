@@ -19,8 +19,9 @@ class ThrownFoodTracker {
   // Back to the values at process start (tests, and anything that starts a run afresh).
   static void ResetClassWideState() { thrownFoods.fill("0"); }
 
-  // Marks a kind as thrown, then requests "allFoodsThrown" when no kind is left unthrown.
-  static void CheckAndAddFood(int foodIndexNumber);
+  // Marks a kind as thrown; true when no kind is left unthrown, on this throw and every later one (the
+  // thrower then asks for "allFoodsThrown").
+  static bool CheckAndAddFood(int foodIndexNumber);
 
   // The entries joined in order, with no separator.
   static std::string ConvertArrayToString(std::span<const std::string> array);

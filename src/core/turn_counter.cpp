@@ -3,7 +3,6 @@
 #include "core/events.h"
 #include "core/number_text.h"
 #include "core/static_data.h"
-#include "tutorial/tutorial_control.h"
 
 namespace tt {
 
@@ -43,7 +42,6 @@ void TurnCounter::DecreaseTurns() {
       Invoke(
           "EndGameDelay", [this] { EndGameDelay(); }, 2.0);
   }
-  RaiseTutorialThreshold();
 }
 
 void TurnCounter::IncreaseTurns() {
@@ -57,26 +55,6 @@ void TurnCounter::EndGameDelay() {
 
 void TurnCounter::Show(float value) {
   if (TextLabel* label = turnsText.get()) label->SetText(NumberText(value));
-}
-
-void TurnCounter::RaiseTutorialThreshold() {
-  // Tested in every finite game, tutorial or not: a stage left over from an earlier tutorial still fires.
-  switch (TutorialControl::tutorialStage) {
-    case 2:
-      if (turns <= 15) events::TutorialControl::OnAim.Raise();
-      break;
-    case 3:
-      if (turns <= 9) events::TutorialControl::OnHeight.Raise();
-      break;
-    case 5:
-      if (turns <= 5) events::TutorialControl::OnGameEnder.Raise();
-      break;
-    case 6:
-      if (turns <= 0) events::TutorialControl::OnAssetNum.Raise();
-      break;
-    default:
-      break;
-  }
 }
 
 }  // namespace tt

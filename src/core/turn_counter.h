@@ -1,7 +1,8 @@
 #pragma once
 // The food counter: the foods left in a short, long or tutorial game, the foods used in an endless one.
 // Every spawn attempt counts it down (up in an endless game); the attempt after the last food ends a
-// finite game two seconds later. On the way it tells the tutorial when its stage limits are reached.
+// finite game two seconds later. The tutorial's stage limits hear the same count, right after it
+// (TutorialStageLimits).
 #include "platform/engine/component.h"
 #include "platform/engine/scene_ref.h"
 #include "platform/ui/text_label.h"
@@ -30,7 +31,6 @@ class TurnCounter : public Component {
 
  private:
   void Show(float value);
-  void RaiseTutorialThreshold();
 };
 
 }  // namespace tt

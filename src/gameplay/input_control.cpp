@@ -2,12 +2,12 @@
 
 #include "core/events.h"
 #include "core/saturating_count.h"
+#include "core/tutorial_progress.h"
 #include "gameplay/tower.h"
 #include "menus/in_game_settings.h"
 #include "platform/input/pointer.h"
 #include "platform/render/camera.h"
 #include "platform/ui/ui_input.h"
-#include "tutorial/tutorial_control.h"
 
 namespace tt {
 
@@ -20,7 +20,7 @@ Vec3 InView(const World& world, Vec2 p) {
 
 void InputControl::Update() {
   if (InGameSettings::settingsOpen) return;
-  if (TutorialControl::tutorialIsOn) {
+  if (TutorialProgress::tutorialIsOn) {
     Tutorial();
     return;
   }
@@ -28,7 +28,7 @@ void InputControl::Update() {
 }
 
 void InputControl::Tutorial() {
-  if (TutorialControl::tutorialStage != 1) return;
+  if (TutorialProgress::tutorialStage != 1) return;
   ReadSwipe();
 }
 
@@ -44,7 +44,7 @@ void InputControl::ReadSwipe() {
 }
 
 void InputControl::Swipe() {
-  if (TutorialControl::tutorialIsOn) {
+  if (TutorialProgress::tutorialIsOn) {
     CountOne(swipes);
     if (swipes > 2) events::TutorialControl::OnSwipe.Raise();
   }

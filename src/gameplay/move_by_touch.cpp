@@ -33,8 +33,10 @@ void MoveByTouch::ShootAsset(Vec2 swipe) {
     body->AddTorque(-(torque * swipe.x));  // a swipe to the right spins clockwise
   }
   gameObject().SetLayer(CollisionLayers::kPiece);
-  if (const auto* kind = gameObject().GetComponent<FoodTypeIndex>())
-    ThrownFoodTracker::CheckAndAddFood(kind->foodIndex);
+  if (const auto* kind = gameObject().GetComponent<FoodTypeIndex>()) {
+    if (ThrownFoodTracker::CheckAndAddFood(kind->foodIndex))
+      AchievementManager::UpdateAchievement("allFoodsThrown");
+  }
   CountOne(StaticData::totalFruitThrown);
   if (StaticData::totalFruitThrown == 1000) AchievementManager::UpdateAchievement("1000food");
   StaticData::SaveData();

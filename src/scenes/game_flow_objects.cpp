@@ -7,6 +7,7 @@
 #include "platform/engine/world.h"
 #include "platform/ui/text_label.h"
 #include "scenes/game_throwing_objects.h"
+#include "tutorial/tutorial_stage_limits.h"
 
 namespace tt {
 
@@ -23,6 +24,8 @@ TextLabel& AddGameFlow(World& world, const ThrowingObjects& throwing) {
   GameObject& counterObject = world.CreateObject("Food Counter");
   TextLabel& label = counterObject.AddComponent<TextLabel>();
   counterObject.AddComponent<TurnCounter>().turnsText = label;
+  // After the counter, so it hears each count once the counter has made it; in every game, tutorial or not.
+  counterObject.AddComponent<TutorialStageLimits>();
   return label;
 }
 

@@ -1,7 +1,7 @@
 #include "scenes/game_over_objects.h"
 
-#include "core/game_over_screen.h"
 #include "core/static_data.h"
+#include "menus/game_over_screen.h"
 #include "menus/in_game_settings.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"

@@ -4,6 +4,7 @@
 
 #include "core/events.h"
 #include "core/static_data.h"
+#include "core/tutorial_progress.h"
 #include "localisation/menu_localiser.h"
 #include "platform/engine/game_object.h"
 #include "platform/trace/trace.h"
@@ -57,7 +58,7 @@ void TutorialControl::StartTutorial() {
   BeginStage(1, "swipe", text);
   events::TutorialControl::OnSwipe.Add<&TutorialControl::SwipeDone>(this);
   UpdateText(text);
-  tutorialIsOn = true;
+  TutorialProgress::tutorialIsOn = true;
 }
 
 void TutorialControl::SwipeDone() {
@@ -66,7 +67,7 @@ void TutorialControl::SwipeDone() {
   events::TutorialControl::OnSwipe.Remove<&TutorialControl::SwipeDone>(this);
   events::TutorialControl::OnAim.Add<&TutorialControl::AimDone>(this);
   UpdateText(text);
-  tutorialIsOn = false;
+  TutorialProgress::tutorialIsOn = false;
 }
 
 void TutorialControl::AimDone() {
@@ -131,7 +132,7 @@ Sequence TutorialControl::TypeText(std::string newText) {
 }
 
 void TutorialControl::BeginStage(std::int32_t stage, const char* trigger, const std::string& text) {
-  tutorialStage = stage;
+  TutorialProgress::tutorialStage = stage;
   Trigger(trigger);
   if (trace::Enabled()) trace::Line("tutorial").Int("stage", stage).Str("hint", trigger).Str("text", text);
 }

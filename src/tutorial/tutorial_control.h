@@ -1,8 +1,9 @@
 #pragma once
 // The guided first game: typed hints over a 20-piece game, one stage after another. Stage 1 teaches the
 // swipe and ends on the third swipe; stages 2, 3, 5 and 6 end when the food counter falls to 15, 9, 5
-// and 0. At any moment it listens to the one event that ends the current stage (and, from stage 5 on,
-// also to OnGameEnder, which the counter no longer raises once the stage has moved on).
+// and 0 (TutorialStageLimits raises their events). At any moment it listens to the one event that ends
+// the current stage (and, from stage 5 on, also to OnGameEnder, which is no longer raised once the
+// stage has moved on). How far it has got is kept in TutorialProgress, for the whole run.
 #include <cstdint>
 #include <string>
 
@@ -18,18 +19,6 @@ class TriggerAnimator;
 
 class TutorialControl : public Component {
  public:
-  // The current stage (1, 2, 3, 5 or 6; 0 before any tutorial). Never reset, so a stage left over from
-  // an earlier tutorial still steers the food counter's threshold events in later games of the run.
-  static inline std::int32_t tutorialStage = 0;
-  // True during the first stage: the swipe reader then counts swipes and accepts them only in stage 1.
-  // Never reset either: a tutorial left during stage 1 leaves it on.
-  static inline bool tutorialIsOn = false;
-  // Back to the values at process start (tests, and anything that starts a run afresh).
-  static void ResetClassWideState() {
-    tutorialStage = 0;
-    tutorialIsOn = false;
-  }
-
   static constexpr double kStartDelay = 3;
   static constexpr double kEndDelay = 2;
   static constexpr double kSecondsPerCharacter = 0.1;

@@ -111,16 +111,15 @@ TEST_F(ThrownFoods, AThrowMarksItsKindOnlyOnce) {
   EXPECT_TRUE(client.Calls().empty());
 }
 
-TEST_F(ThrownFoods, TheLastNewKindUnlocksVarietyAndEveryLaterThrowAsksAgain) {
+// The thrower asks for the achievement (see Throwing in gameplay_throw_test.cpp); the table only says when.
+TEST_F(ThrownFoods, TheLastNewKindCompletesTheTableAndEveryLaterThrowSaysSoAgain) {
   // Any mark other than "0" counts as thrown, as a stored list may hold one.
   ThrownFoodTracker::SetThrownFoodString(std::string(40, '1') + "0" + std::string(22, '9'));
-  ThrownFoodTracker::CheckAndAddFood(3);
-  EXPECT_TRUE(client.Calls().empty()) << "kind 40 has not been thrown yet";
-
-  ThrownFoodTracker::CheckAndAddFood(40);
-  EXPECT_EQ(Unlocks(client), std::vector<std::string>{GPGSIds::achievement_variety_is_the_spice_of_life});
-  ThrownFoodTracker::CheckAndAddFood(12);
-  EXPECT_EQ(client.Calls().size(), 2u);
+  EXPECT_FALSE(ThrownFoodTracker::CheckAndAddFood(3)) << "kind 40 has not been thrown yet";
+  EXPECT_TRUE(ThrownFoodTracker::CheckAndAddFood(40));
+  EXPECT_TRUE(ThrownFoodTracker::CheckAndAddFood(12));
+  EXPECT_FALSE(ThrownFoodTracker::CheckAndAddFood(63)) << "a kind outside the table records nothing";
+  EXPECT_TRUE(client.Calls().empty());
 }
 
 TEST_F(ThrownFoods, AKindNumberOutsideTheTableChangesNothingAndIsLogged) {

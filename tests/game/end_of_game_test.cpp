@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "core/events.h"
-#include "core/game_over_screen.h"
 #include "core/static_data.h"
 #include "localisation/menu_english.h"
 #include "localisation/menu_localiser.h"
+#include "menus/game_over_screen.h"
 #include "platform/engine/world.h"
 #include "platform/platform_context.h"
 #include "platform/prefs/memory_preference_store.h"

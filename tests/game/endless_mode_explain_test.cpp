@@ -9,6 +9,7 @@
 
 #include "core/events.h"
 #include "core/turn_counter.h"
+#include "core/tutorial_progress.h"
 #include "menus/in_game_settings.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/button.h"
@@ -228,7 +229,7 @@ TEST_F(EndlessExplain, AGameEndingWhileTheLayersShowHidesThemAndKeepsTheirTimeli
     }
     run.RunTo(6);
     ASSERT_GT(drawn(), 0) << "something shows before the end";
-    const std::int32_t stage = TutorialControl::tutorialStage;
+    const std::int32_t stage = TutorialProgress::tutorialStage;
     if (std::string(c.gameType) == "endless")
       run.world.FindByName("End Game Button")->GetComponent<Button>()->Click();  // as the player ends it
     else
@@ -243,7 +244,7 @@ TEST_F(EndlessExplain, AGameEndingWhileTheLayersShowHidesThemAndKeepsTheirTimeli
     EXPECT_EQ(drawn(), 0);
     EXPECT_EQ(StaticData::endlessModeExplained, std::string(c.gameType) == "endless");
     EXPECT_EQ(StaticData::tutorialShown, c.tutorialShown);
-    EXPECT_EQ(TutorialControl::tutorialStage, stage);
+    EXPECT_EQ(TutorialProgress::tutorialStage, stage);
   }
 }
 

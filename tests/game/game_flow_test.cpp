@@ -11,6 +11,7 @@
 #include "core/game_mode_settings.h"
 #include "core/static_data.h"
 #include "core/turn_counter.h"
+#include "core/tutorial_progress.h"
 #include "gameplay/asset_spawner.h"
 #include "gameplay/move_by_touch.h"
 #include "gameplay/tower.h"
@@ -60,9 +61,9 @@ class StageAdvancer : public Component {
     ListenWhileActive<&StageAdvancer::To6>(events::TutorialControl::OnGameEnder);
     ListenWhileActive<&StageAdvancer::Finished>(events::TutorialControl::OnAssetNum);
   }
-  void To3() { TutorialControl::tutorialStage = 3; }
-  void To5() { TutorialControl::tutorialStage = 5; }
-  void To6() { TutorialControl::tutorialStage = 6; }
+  void To3() { TutorialProgress::tutorialStage = 3; }
+  void To5() { TutorialProgress::tutorialStage = 5; }
+  void To6() { TutorialProgress::tutorialStage = 6; }
   void Finished() { ++finishedHeard; }
   static inline int finishedHeard = 0;
 };
@@ -186,7 +187,7 @@ TEST_F(GameFlow, TheEndOfAGameHandsOverInOrderAndLaterAttemptsNeverEndItAgain) {
 }
 
 TEST_F(GameFlow, AnEndlessGameCountsUpAndNeverEndsByTheCounter) {
-  TutorialControl::tutorialStage = 2;  // no threshold is tested in an endless game
+  TutorialProgress::tutorialStage = 2;  // no threshold is tested in an endless game
   GameRun run;
   run.Start("endless", 0);
   run.RunTo(60);
@@ -222,11 +223,11 @@ TEST_F(GameFlow, TutorialStagesFireAtTheirLimitsInAnyFiniteGame) {
     SCOPED_TRACE(c.name);
     testing::ResetSharedState();
     StaticData::tutorialShown = true;  // the scene's own tutorial removes itself and leaves the stage alone
-    if (c.stageSetAt == 0) TutorialControl::tutorialStage = c.stage;
+    if (c.stageSetAt == 0) TutorialProgress::tutorialStage = c.stage;
     GameRun run;
     run.Start("tutorial", 20);
     run.RunTo(c.stageSetAt);
-    TutorialControl::tutorialStage = c.stage;
+    TutorialProgress::tutorialStage = c.stage;
     run.RunTo(30);
     std::vector<double> expected;
     for (int t = c.firstAt; t <= 24; ++t)
@@ -240,7 +241,7 @@ TEST_F(GameFlow, OtherStagesRaiseNothing) {
   for (int stage : {0, 1, 4, 7, -2}) {
     testing::ResetSharedState();
     StaticData::tutorialShown = true;
-    TutorialControl::tutorialStage = stage;
+    TutorialProgress::tutorialStage = stage;
     GameRun run;
     run.Start("short", 20);
     run.RunTo(30);
@@ -251,7 +252,7 @@ TEST_F(GameFlow, OtherStagesRaiseNothing) {
 
 TEST_F(GameFlow, AGuidedTutorialMovesThroughEveryStageAsTheFoodsRunDown) {
   StaticData::tutorialShown = true;  // the stand-in below plays the tutorial's part
-  TutorialControl::tutorialStage = 2;
+  TutorialProgress::tutorialStage = 2;
   StageAdvancer::finishedHeard = 0;
   GameRun run([](World& w) { w.CreateObject("Tutorial").AddComponent<StageAdvancer>(); });
   run.Start("tutorial", 20);
@@ -264,7 +265,7 @@ TEST_F(GameFlow, AGuidedTutorialMovesThroughEveryStageAsTheFoodsRunDown) {
 }
 
 TEST_F(GameFlow, ALeftoverStageWithNoTutorialInTheSceneReachesNoOne) {
-  TutorialControl::tutorialStage = 6;  // a tutorial completed earlier in the run
+  TutorialProgress::tutorialStage = 6;  // a tutorial completed earlier in the run
   StaticData::tutorialShown = true;
   StageAdvancer::finishedHeard = 0;
   {

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "core/events.h"
-#include "core/game_over_screen.h"
 #include "core/static_data.h"
 #include "localisation/menu_english.h"
 #include "localisation/menu_localiser.h"
+#include "menus/game_over_screen.h"
 #include "menus/in_game_settings.h"
 #include "platform/engine/world.h"
 #include "platform/platform_context.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/events.h"
+#include "core/tutorial_progress.h"
 #include "gameplay/flick_power_display.h"
 #include "platform/render/camera.h"
 #include "platform/render/line_renderer.h"
@@ -127,8 +128,8 @@ TEST_F(Swipe, EachAcceptedReleaseThrowsTheSwipeInViewUnits) {
     GameObject& reader = fresh.world.CreateObject("Input");
     reader.AddComponent<InputControl>();
     ShotRecorder& recorder = reader.AddComponent<ShotRecorder>();
-    TutorialControl::tutorialIsOn = c.tutorialOn;
-    TutorialControl::tutorialStage = c.stage;
+    TutorialProgress::tutorialIsOn = c.tutorialOn;
+    TutorialProgress::tutorialStage = c.stage;
     Play(fresh, c.frames);
     ASSERT_EQ(recorder.shots.size(), c.shots.size());
     for (std::size_t i = 0; i < c.shots.size(); ++i) {

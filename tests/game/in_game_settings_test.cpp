@@ -8,8 +8,8 @@
 
 #include "core/events.h"
 #include "core/game_mode_settings.h"
-#include "core/game_over_screen.h"
 #include "core/static_data.h"
+#include "menus/game_over_screen.h"
 #include "menus/in_game_settings.h"
 #include "platform/engine/world.h"
 #include "platform/input/back_key.h"

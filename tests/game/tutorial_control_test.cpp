@@ -7,6 +7,7 @@
 
 #include "core/events.h"
 #include "core/turn_counter.h"
+#include "core/tutorial_progress.h"
 #include "gameplay/input_control.h"
 #include "gameplay/tower.h"
 #include "platform/input/pointer.h"
@@ -55,20 +56,20 @@ class Tutorial : public ::testing::Test {
 TEST_F(Tutorial, EachStageBeginsOnItsEventWithItsTextAndHintAndListensToOneEventAtATime) {
   scene.Load("tutorial");
   scene.RunTo(2.9);
-  EXPECT_EQ(TutorialControl::tutorialStage, 0);
+  EXPECT_EQ(TutorialProgress::tutorialStage, 0);
   EXPECT_EQ(Hint(), "noAnim");
   EXPECT_EQ(Listening(), (std::vector<std::size_t>{0, 0, 0, 0, 0}));
 
   scene.RunTo(4);
-  EXPECT_EQ(TutorialControl::tutorialStage, 1);
-  EXPECT_TRUE(TutorialControl::tutorialIsOn);
+  EXPECT_EQ(TutorialProgress::tutorialStage, 1);
+  EXPECT_TRUE(TutorialProgress::tutorialIsOn);
   EXPECT_EQ(Hint(), "swipe");
   EXPECT_EQ(Shown(), "swipe");
   EXPECT_EQ(Listening(), (std::vector<std::size_t>{1, 0, 0, 0, 0}));
 
   events::TutorialControl::OnSwipe.Raise();  // the third swipe
-  EXPECT_EQ(TutorialControl::tutorialStage, 2);
-  EXPECT_FALSE(TutorialControl::tutorialIsOn);
+  EXPECT_EQ(TutorialProgress::tutorialStage, 2);
+  EXPECT_FALSE(TutorialProgress::tutorialIsOn);
   EXPECT_EQ(Listening(), (std::vector<std::size_t>{0, 1, 0, 0, 0}));
 
   // The food counter's limits: the attempt that leaves this many foods begins the next stage.
@@ -96,7 +97,7 @@ TEST_F(Tutorial, EachStageBeginsOnItsEventWithItsTextAndHintAndListensToOneEvent
     CountDownTo(s.foods);
     at += 1.5;  // time to type the longest text, and less than the 2 s to the end
     scene.RunTo(at);
-    EXPECT_EQ(TutorialControl::tutorialStage, s.stage);
+    EXPECT_EQ(TutorialProgress::tutorialStage, s.stage);
     EXPECT_EQ(Hint(), s.hint);
     EXPECT_EQ(Shown(), s.text);
     EXPECT_EQ(Listening(), s.listening);
@@ -122,7 +123,7 @@ TEST_F(Tutorial, TwoSecondsAfterTheLastFoodItIsRecordedAsDoneBeforeTheGameEnds) 
   EXPECT_EQ(Listening(), (std::vector<std::size_t>{0, 0, 0, 0, 0}));
   // Not saved by the tutorial itself: the next save of progress stores it.
   EXPECT_EQ(scene.store.GetInt("tutorialShown231219", 0), 0);
-  EXPECT_EQ(TutorialControl::tutorialStage, 6);
+  EXPECT_EQ(TutorialProgress::tutorialStage, 6);
 
   scene.SpawnAttempt();  // the attempt past the last food ends the game 2 s later
   const double pastAt = scene.SinceLoad();
@@ -143,32 +144,32 @@ TEST_F(Tutorial, ACounterAlreadyPastALimitBeginsTheStageAtTheNextAttemptNotAtOnc
     run.RunTo(3.5);
     events::TurnCounter::OnTurnNumberAlter.Raise(c.foodsWhenStage2Begins);
     events::TutorialControl::OnSwipe.Raise();
-    EXPECT_EQ(TutorialControl::tutorialStage, 2);
-    while (TutorialControl::tutorialStage == 2 && TurnCounter::turns > -5)
+    EXPECT_EQ(TutorialProgress::tutorialStage, 2);
+    while (TutorialProgress::tutorialStage == 2 && TurnCounter::turns > -5)
       run.SpawnAttempt();
     EXPECT_EQ(TurnCounter::turns, c.stage3At);
-    EXPECT_EQ(TutorialControl::tutorialStage, 3);
+    EXPECT_EQ(TutorialProgress::tutorialStage, 3);
   }
 }
 
 TEST_F(Tutorial, AlreadyShownItRemovesItselfAndNothingHearsTheCountersLimits) {
   StaticData::tutorialShown = true;
-  TutorialControl::tutorialStage = 2;  // left over from an earlier tutorial of the run
+  TutorialProgress::tutorialStage = 2;  // left over from an earlier tutorial of the run
   scene.Load("tutorial");
   scene.RunTo(0.1);
   EXPECT_EQ(scene.world.FindByName("Tutorial Canvas"), nullptr);
   scene.RunTo(5);
   CountDownTo(14);  // raises OnAim at 15 and 14, with no listener
   EXPECT_EQ(scene.trace.RaiseTimes("TutorialControl.OnAim").size(), 2u);
-  EXPECT_EQ(TutorialControl::tutorialStage, 2);
+  EXPECT_EQ(TutorialProgress::tutorialStage, 2);
   EXPECT_TRUE(scene.trace.Lines("tutorial").empty());
-  EXPECT_FALSE(TutorialControl::tutorialIsOn);
+  EXPECT_FALSE(TutorialProgress::tutorialIsOn);
 }
 
 TEST_F(Tutorial, ItRunsOnAnyGameTypeWhileTheFlagIsFalseSoAReplayedTutorialTeachesAgain) {
   scene.Load("short");  // a replay of an unfinished tutorial is a short game
   scene.RunTo(3.5);
-  EXPECT_EQ(TutorialControl::tutorialStage, 1);
+  EXPECT_EQ(TutorialProgress::tutorialStage, 1);
   EXPECT_EQ(Shown(), "swipe");
 }
 
@@ -198,8 +199,8 @@ TEST_F(Tutorial, LeftInTheMiddleTheFlagsStayAsTheyWereAndNoAchievementIsAsked) {
     run.RunTo(run.SinceLoad() + 1);
     run.LeaveToMenu();
     run.RunTo(run.SinceLoad() + 5);  // a pending end, had there been one, would have run by now
-    EXPECT_EQ(TutorialControl::tutorialStage, c.stage);
-    EXPECT_EQ(TutorialControl::tutorialIsOn, c.tutorialIsOn);
+    EXPECT_EQ(TutorialProgress::tutorialStage, c.stage);
+    EXPECT_EQ(TutorialProgress::tutorialIsOn, c.tutorialIsOn);
     EXPECT_FALSE(StaticData::tutorialShown);
     EXPECT_TRUE(run.Unlocks().empty());
     EXPECT_EQ(events::TutorialControl::OnAssetNum.ListenerCount() +
@@ -259,7 +260,7 @@ TEST_F(Typewriter, LettersBeyondAsciiAreTypedWholeAndANewTextStopsTheOneStillTyp
 class ShotStage : public Component {
  public:
   ShotStage() { ListenWhileActive<&ShotStage::Shot>(events::InputControl::OnShoot); }
-  void Shot(Vec2) { stages.push_back(TutorialControl::tutorialStage); }
+  void Shot(Vec2) { stages.push_back(TutorialProgress::tutorialStage); }
   std::vector<int> stages;
 };
 
@@ -276,8 +277,8 @@ TEST(TutorialSwipes, TheThirdSwipeBeginsStage2BeforeItsThrowAndASecondTutorialAt
     (void)tutorial;
     world.RunFrame(0.01);  // it starts, and begins stage 1 three seconds later
     world.AdvanceTo(world.clock().time + 3.1);
-    ASSERT_EQ(TutorialControl::tutorialStage, 1);
-    for (int swipe = 0; swipe < 3 && TutorialControl::tutorialStage == 1; ++swipe) {
+    ASSERT_EQ(TutorialProgress::tutorialStage, 1);
+    for (int swipe = 0; swipe < 3 && TutorialProgress::tutorialStage == 1; ++swipe) {
       Tower::Of(world).ReportRest(true);
       Pointer::Press(world, {100, 100});
       world.RunFrame(0.02);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/mode_start.h"
+#include "core/tutorial_progress.h"
 #include "gameplay/tower.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
@@ -58,7 +59,7 @@ TEST_P(SwipeHint, CopyingTheHandLandsTheWaitingPieceOnThePlatform) {
   // Stage 1 begins at 3 s and its clip loops every 2.8 s: in its second loop the hand presses on the
   // piece (waiting on the pad by then) from 0 to 0.45 s and has let go from 1.35 s on.
   const Vec2 press = FingertipAt(world, 3 + 2.8 + 0.2);
-  ASSERT_EQ(TutorialControl::tutorialStage, 1);
+  ASSERT_EQ(TutorialProgress::tutorialStage, 1);
   ASSERT_TRUE(Tower::Of(world).canMove()) << "the piece waits at rest";
   const GameObject* piece = Tower::Of(world).LivePiece();
   ASSERT_NE(piece, nullptr);

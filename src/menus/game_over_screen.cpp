@@ -1,4 +1,4 @@
-#include "core/game_over_screen.h"
+#include "menus/game_over_screen.h"
 
 #include "core/events.h"
 #include "core/saturating_count.h"
