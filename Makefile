@@ -4,28 +4,33 @@ RELEASE := build/release
 ASAN := build/asan
 ARGS ?=
 
-.PHONY: play test test-clang fuzz soak bench build package deps clean format hostile
+.PHONY: play test test-clang fuzz soak bench build package package-check deps clean format hostile
 
+# Everything a developer uses; `make play` installs only what playing needs (scripts/deps says which).
 deps:
-	@scripts/deps
+	@scripts/deps test
 
-# Our own builds make warnings errors (TT_WERROR); a user's or packager's configure does not.
-CONFIGURE_RELEASE = cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTT_WERROR=ON >/dev/null
+# The test builds (make test, make test-clang, CI) make warnings errors (TT_WERROR): they compile every
+# source the release build does. The release build, which a player makes with `make play`, is a
+# user's configure and does not, so a newer compiler's new warning never stops anyone from playing.
+CONFIGURE_RELEASE = cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTT_WERROR=OFF
 
 build: deps
-	@$(CONFIGURE_RELEASE)
+	@$(CONFIGURE_RELEASE) -DTT_TESTS=ON >/dev/null
 	@cmake --build $(RELEASE) -j $(JOBS)
 
-# Opens the window on the menu (ARGS="--mode long" goes straight into a game). Without a display it says so.
-# Builds only the game and its assets, not the tests.
-play: deps
-	@$(CONFIGURE_RELEASE)
+# Opens the window on the menu (ARGS="--mode long" goes straight into a game). Builds the game and its
+# assets, not the tests, after installing only what that needs. Without a display it says so and fails,
+# so that a script can tell.
+play:
+	@scripts/deps play
+	@$(CONFIGURE_RELEASE) -DTT_TESTS=OFF >/dev/null
 	@cmake --build $(RELEASE) -j $(JOBS) --target tottertop
 	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
-	  echo "tottertop: no display to open a window on; try xvfb-run -a make play, or $(RELEASE)/tottertop --headless"; \
-	else \
-	  $(RELEASE)/tottertop $(ARGS); \
+	  echo "tottertop: no display to open a window on; try xvfb-run -a make play, or $(RELEASE)/tottertop --headless" >&2; \
+	  exit 1; \
 	fi
+	@$(RELEASE)/tottertop $(ARGS)
 
 test: deps
 	@cmake -S . -B $(ASAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTT_SANITIZE=ON -DTT_WERROR=ON >/dev/null
@@ -89,7 +94,8 @@ bench: build
 # Built with Debian's hardening flags, as a Debian build of it would be.
 PACKAGE := build/package
 BUILDFLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
-package: deps
+package:
+	@scripts/deps package
 	@cmake -S . -B $(PACKAGE) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTT_WERROR=ON -DTT_TESTS=OFF \
 	  -DTT_INSTALL_BINDIR=games -DCMAKE_CXX_FLAGS="$$($(BUILDFLAGS) CPPFLAGS) $$($(BUILDFLAGS) CXXFLAGS)" \
 	  -DCMAKE_EXE_LINKER_FLAGS="$$($(BUILDFLAGS) LDFLAGS)" >/dev/null

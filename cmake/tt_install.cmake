@@ -38,6 +38,8 @@ foreach(doc changelog tottertop.6)
 endforeach()
 add_custom_target(tt_package_docs ALL
                   DEPENDS ${TT_DOC_OUT}/copyright ${TT_DOC_OUT}/changelog.gz ${TT_DOC_OUT}/tottertop.6.gz)
+# `cmake --install` works after any build that made the game (make play builds the game alone).
+add_dependencies(tottertop tt_package_docs)
 install(FILES ${TT_DOC_OUT}/copyright ${TT_DOC_OUT}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES ${TT_DOC_OUT}/tottertop.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides

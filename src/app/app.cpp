@@ -69,19 +69,20 @@ void OpenScreenAsked(const std::string& screen) {
   if (screen == "achievements") PlatformContext::Games().ShowAchievements();
 }
 
-int Fail(const std::string& message) {
+// Status 2 is for a command line the game cannot use, and only for that: a script can tell a typing
+// error from a run that failed (no display, the data folder, an output), which is status 1.
+int FailUsage(const std::string& message) {
   std::fprintf(stderr, "tottertop: %s\n", message.c_str());
   return 2;
 }
-// An output that cannot be written (trace, screenshot) fails the run with status 1, not 2 (a usage error).
-int FailOutput(const std::string& message) {
+int Fail(const std::string& message) {
   std::fprintf(stderr, "tottertop: %s\n", message.c_str());
   return 1;
 }
 // What the command line asks for, up to the first thing that ends the run before it starts: an error,
 // --help, --version, or no display for a window.
 std::optional<int> EndsBeforeStart(const ParseResult& parsed) {
-  if (!parsed.error.empty()) return Fail(parsed.error);
+  if (!parsed.error.empty()) return FailUsage(parsed.error);
   const Options& opts = parsed.options;
   if (opts.help) {
     std::fputs(UsageText().c_str(), stdout);
@@ -92,7 +93,7 @@ std::optional<int> EndsBeforeStart(const ParseResult& parsed) {
     return 0;
   }
   if (!opts.headless && !opts.presses.empty())
-    return Fail("--press works in headless runs only (add --headless)");
+    return FailUsage("--press works in headless runs only (add --headless)");
   if (!opts.headless) {
     if (std::string why = Window::WhyNoDisplay(); !why.empty())
       return Fail(why + " to open a window on; run it with --headless (see --help)");
@@ -145,7 +146,7 @@ std::optional<int> OpenPlatform(const Options& opts, RunPlatform& platform, Star
   if (records) {
     const PixelSize size = platform.backend->OutputSize();
     platform.video = StartRecording(opts, size.width, size.height, &error);
-    if (!platform.video) return FailOutput(error);
+    if (!platform.video) return Fail(error);
   }
   return std::nullopt;
 }
@@ -228,7 +229,7 @@ int RunGame(const Options& opts, RunPlatform& platform, const std::filesystem::p
   RenderSystem* render = AddSystems(world, opts, platform, services);
   AddAutoplayBot(world, opts);
   const int scene = opts.scene.value_or(opts.mode.empty() ? kMenuScene : kGameScene);
-  if (!world.scenes().Find(scene)) return Fail("there is no scene " + std::to_string(scene));
+  if (!world.scenes().Find(scene)) return FailUsage("there is no scene " + std::to_string(scene) + " (see --help)");
   // A player pressed a link: open it; a headless run only traces it.
   if (platform.window) UrlOpener::SetMode(UrlOpening::Browser);
   world.LoadSceneNow(scene);
@@ -264,7 +265,7 @@ int RunApp(const std::vector<std::string>& args) {
   if (std::optional<int> status = OpenPlatform(opts, platform, clock)) return *status;
 
   if (std::string error; !opts.tracePath.empty() && !trace::OpenFile(opts.tracePath, &error))
-    return FailOutput("cannot write the trace: " + error);
+    return Fail("cannot write the trace: " + error);
   Random::Seed(opts.seed);
   const DataDirChoice dataDir = ChooseDataDir(opts.dataDir);
   if (!dataDir.error.empty()) {

@@ -11,6 +11,7 @@ namespace {
 struct OptionRow {
   const char* name;
   const char* value;  // nullptr for a flag without a value
+  const char* shortName;  // "-h", or nullptr
   const char* help;
   std::function<std::string(Options&, const std::string&)> apply;  // returns an error, or ""
 };
@@ -38,29 +39,29 @@ std::string OneOf(const std::string& v, std::initializer_list<const char*> allow
 
 const std::vector<OptionRow>& Rows() {
   static const std::vector<OptionRow> rows = {
-      {"--help", nullptr, "show this help and exit",
+      {"--help", nullptr, "-h", "show this help and exit",
        [](Options& o, const std::string&) {
          o.help = true;
          return std::string();
        }},
-      {"--version", nullptr, "show the version and exit",
+      {"--version", nullptr, "-V", "show the version and exit",
        [](Options& o, const std::string&) {
          o.version = true;
          return std::string();
        }},
-      {"--headless", nullptr, "run without a window, on a simulated clock, as fast as possible",
+      {"--headless", nullptr, nullptr, "run without a window, on a simulated clock, as fast as possible",
        [](Options& o, const std::string&) {
          o.headless = true;
          return std::string();
        }},
-      {"--scene", "N", "open scene N first (0 menu, 1 game, 2 measured game, 3 promotional clip)",
+      {"--scene", "N", nullptr, "open scene N first (0 menu, 1 game, 2 measured game, 3 promotional clip)",
        [](Options& o, const std::string& v) {
          int n = 0;
          if (!ParseNumber(v, n) || n < 0) return "--scene needs a scene number, not '" + v + "'";
          o.scene = n;
          return std::string();
        }},
-      {"--seconds", "S", "stop after S seconds (simulated when headless)",
+      {"--seconds", "S", nullptr, "stop after S seconds (simulated when headless)",
        [](Options& o, const std::string& v) {
          double s = 0;
          if (!ParseNumber(v, s) || !(s >= 0) || s > 1e7)
@@ -68,7 +69,7 @@ const std::vector<OptionRow>& Rows() {
          o.seconds = s;
          return std::string();
        }},
-      {"--fps", "F", "frames per simulated second when headless (default 60)",
+      {"--fps", "F", nullptr, "frames per simulated second when headless (default 60)",
        [](Options& o, const std::string& v) {
          int f = 0;
          if (!ParseNumber(v, f) || f < 1 || f > 1000)
@@ -76,41 +77,41 @@ const std::vector<OptionRow>& Rows() {
          o.fps = f;
          return std::string();
        }},
-      {"--seed", "N", "seed of the random numbers (default 1)",
+      {"--seed", "N", nullptr, "seed of the random numbers (default 1)",
        [](Options& o, const std::string& v) {
          std::uint64_t s = 0;
          if (!ParseNumber(v, s)) return "--seed needs a whole number, not '" + v + "'";
          o.seed = s;
          return std::string();
        }},
-      {"--trace", "FILE|-", "write the trace (JSON lines) to FILE, or - for standard output",
+      {"--trace", "FILE|-", nullptr, "write the trace (JSON lines) to FILE, or - for standard output",
        [](Options& o, const std::string& v) {
          if (v.empty()) return std::string("--trace needs a file name or -");
          o.tracePath = v;
          return std::string();
        }},
-      {"--data-dir", "DIR", "keep saved progress in DIR instead of the player's data folder",
+      {"--data-dir", "DIR", nullptr, "keep saved progress in DIR instead of the player's data folder",
        [](Options& o, const std::string& v) {
          if (v.empty()) return std::string("--data-dir needs a folder");
          o.dataDir = v;
          return std::string();
        }},
-      {"--mode", "MODE", "start a game of this type: short, long, endless or tutorial",
+      {"--mode", "MODE", nullptr, "start a game of this type: short, long, endless or tutorial",
        [](Options& o, const std::string& v) {
          o.mode = v;
          return OneOf(v, {"short", "long", "endless", "tutorial"}, "--mode");
        }},
-      {"--language", "LANG", "choose the language as the language buttons do: English or German",
+      {"--language", "LANG", nullptr, "choose the language as the language buttons do: English or German",
        [](Options& o, const std::string& v) {
          o.language = v;
          return OneOf(v, {"English", "German"}, "--language");
        }},
-      {"--autoplay", nullptr, "let the bot play (seeded by --seed)",
+      {"--autoplay", nullptr, nullptr, "let the bot play (seeded by --seed)",
        [](Options& o, const std::string&) {
          o.autoplay = true;
          return std::string();
        }},
-      {"--size", "WxH",
+      {"--size", "WxH", nullptr,
        "the window's size in points (default 540x960), or the frame's in pixels when headless",
        [](Options& o, const std::string& v) {
          const auto x = v.find('x');
@@ -122,23 +123,23 @@ const std::vector<OptionRow>& Rows() {
          o.size = Options::Size{w, h};
          return std::string();
        }},
-      {"--verbose", nullptr, "also write the game's debug lines and its start-up times to standard error",
+      {"--verbose", nullptr, nullptr, "also write the game's debug lines and its start-up times to standard error",
        [](Options& o, const std::string&) {
          o.verbose = true;
          return std::string();
        }},
-      {"--open-screen", "SCREEN", "open the games service's leaderboards or achievements screen at the start",
+      {"--open-screen", "SCREEN", nullptr, "open the games service's leaderboards or achievements screen at the start",
        [](Options& o, const std::string& v) {
          o.openScreen = v;
          return OneOf(v, {"leaderboards", "achievements"}, "--open-screen");
        }},
-      {"--screenshot", "FILE.png", "write the frame drawn at the next --at time to FILE.png (repeatable)",
+      {"--screenshot", "FILE.png", nullptr, "write the frame drawn at the next --at time to FILE.png (repeatable)",
        [](Options& o, const std::string& v) {
          if (v.empty()) return std::string("--screenshot needs a file name");
          o.screenshots.push_back({v, -1});
          return std::string();
        }},
-      {"--press", "TEXT@SECONDS",
+      {"--press", "TEXT@SECONDS", nullptr,
        "headless: at SECONDS press the button showing TEXT in the current language, or named TEXT, "
        "or showing the words of the term named TEXT, such as PLAY_BUTTON (repeatable)",
        [](Options& o, const std::string& v) {
@@ -149,7 +150,7 @@ const std::vector<OptionRow>& Rows() {
          o.presses.push_back({v.substr(0, at), t});
          return std::string();
        }},
-      {"--at", "SECONDS", "the time of the --screenshot just before it",
+      {"--at", "SECONDS", nullptr, "the time of the --screenshot just before it",
        [](Options& o, const std::string& v) {
          double t = 0;
          if (!ParseNumber(v, t) || !(t >= 0)) return "--at needs a time in seconds, not '" + v + "'";
@@ -158,7 +159,7 @@ const std::vector<OptionRow>& Rows() {
          o.screenshots.back().at = t;
          return std::string();
        }},
-      {"--record", "FILE.mp4",
+      {"--record", "FILE.mp4", nullptr,
        "run headless and write every frame to a video (H.264, the music as its sound; needs ffmpeg)",
        [](Options& o, const std::string& v) {
          if (v.empty()) return std::string("--record needs a file name");
@@ -176,6 +177,11 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
   ParseResult result;
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::string arg = args[i], value;
+    if (arg == "--") {
+      // Everything after it would be a name or a file the game was given, and it takes none.
+      if (i + 1 < args.size()) result.error = "unexpected argument '" + args[i + 1] + "' (see --help)";
+      return result;
+    }
     bool inlineValue = false;
     if (auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
       value = arg.substr(eq + 1);
@@ -184,9 +190,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     }
     const OptionRow* row = nullptr;
     for (const auto& r : Rows())
-      if (arg == r.name) row = &r;
+      if (arg == r.name || (r.shortName && arg == r.shortName)) row = &r;
     if (!row) {
-      result.error = "unknown option '" + args[i] + "' (see --help)";
+      const bool looksLikeOption = arg.size() > 1 && arg[0] == '-';
+      result.error = (looksLikeOption ? "unknown option '" : "unexpected argument '") + args[i] + "' (see --help)";
       return result;
     }
     if (row->value && !inlineValue) {
@@ -213,16 +220,51 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
   return result;
 }
 
+namespace {
+// Help lines fit a terminal of 80 columns: the option in a left column, its words wrapped beside it
+// (below it, when the option itself is wider than the column).
+constexpr std::size_t kHelpWidth = 79;
+constexpr std::size_t kHelpColumn = 26;
+
+void WriteWrapped(std::ostringstream& out, std::string left, const std::string& words) {
+  if (left.size() + 1 > kHelpColumn) {
+    out << left << '\n';
+    left.clear();
+  }
+  left.resize(kHelpColumn, ' ');
+  std::string line = left;
+  std::istringstream in(words);
+  std::string word;
+  bool lineHasWords = false;
+  while (in >> word) {
+    if (lineHasWords && line.size() + 1 + word.size() > kHelpWidth) {
+      out << line << '\n';
+      line.assign(kHelpColumn, ' ');
+      lineHasWords = false;
+    }
+    if (lineHasWords) line += ' ';
+    line += word;
+    lineHasWords = true;
+  }
+  out << line << '\n';
+}
+}  // namespace
+
 std::string UsageText() {
   std::ostringstream out;
   out << "usage: tottertop [options]\n\nA physics game: throw food, stack it into a tower.\n\noptions:\n";
   for (const auto& r : Rows()) {
-    std::string left = std::string("  ") + r.name + (r.value ? std::string(" ") + r.value : "");
-    if (left.size() < 26) left.resize(26, ' ');
-    out << left << ' ' << r.help << '\n';
+    std::string left = "  ";
+    left += r.shortName ? std::string(r.shortName) + ", " : "    ";
+    left += r.name;
+    if (r.value) left += std::string(" ") + r.value;
+    WriteWrapped(out, left, r.help);
   }
-  out << "\nWarnings and errors always go to standard error. The game's debug lines go to the trace, and to\n"
-         "standard error only with --verbose.\n";
+  WriteWrapped(out, "      --", "end of the options (the game takes no other arguments)");
+  out << "\nExit status: 0 when the run went as asked, 2 for a command line it cannot use,\n"
+         "1 for anything that failed after that (no display, the data folder, an output).\n"
+         "Warnings and errors always go to standard error. The game's debug lines go to\n"
+         "the trace, and to standard error only with --verbose.\n";
   return out.str();
 }
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "platform/render/png_writer.h"
+#include "platform/assets/png_picture.h"
 
 namespace tt {
 
@@ -29,7 +29,7 @@ std::vector<std::string> ScreenshotQueue::Write(double frameTime, const RgbaImag
     std::string error;
     if (IsEmpty(frame)) {
       errors.push_back("cannot write the screenshot " + shots_[next_].path + ": no frame was drawn");
-    } else if (!WritePng(shots_[next_].path, frame.width, frame.height, frame.pixels.data(), &error)) {
+    } else if (!WritePngPicture(shots_[next_].path, frame, &error)) {
       errors.push_back("cannot write the screenshot " + error);
     }
     ++next_;

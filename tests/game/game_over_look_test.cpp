@@ -16,7 +16,7 @@
 #include "platform/platform_context.h"
 #include "platform/prefs/memory_preference_store.h"
 #include "platform/render/pixels.h"
-#include "platform/render/png_writer.h"
+#include "platform/assets/png_picture.h"
 #include "platform/render/render_system.h"
 #include "platform/render/screen.h"
 #include "platform/services/recording_games_client.h"
@@ -66,7 +66,7 @@ class GameOverLook : public ::testing::Test {
       return {};
     }
     if (const char* out = std::getenv(pngEnv))  // to look at it
-      WritePng(out, frame->width, frame->height, frame->pixels.data(), nullptr);
+      WritePngPicture(out, *frame, nullptr);
     return *frame;
   }
 

@@ -10,7 +10,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/food_sprites.h"
 #include "platform/render/frame_builder.h"
-#include "platform/render/png_writer.h"
+#include "platform/assets/png_picture.h"
 #include "platform/render/render_system.h"
 #include "platform/render/screen.h"
 #include "platform/render/sprite_renderer.h"
@@ -68,7 +68,7 @@ TEST_F(OffscreenFrame, ThePlatformAndARestingPieceAreWhereTheWorldPutsThem) {
   ASSERT_EQ(frame.width, 540);
   ASSERT_EQ(frame.height, 960);
   if (const char* out = std::getenv("TT_RENDER_DEMO_PNG"))  // to look at it
-    WritePng(out, frame.width, frame.height, frame.pixels.data(), nullptr);
+    WritePngPicture(out, frame, nullptr);
 
   struct Probe {
     const char* what;

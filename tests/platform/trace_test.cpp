@@ -34,6 +34,30 @@ TEST(Trace, LinesAreValidJsonWithClockAndEscapes) {
   EXPECT_FALSE(trace::Enabled());
 }
 
+// A name from the file system need not be UTF-8 (a data folder made under a Latin-1 locale); its line
+// must still parse, with the bytes that are not UTF-8 replaced, as the saves write them.
+TEST(Trace, TextThatIsNotUtf8StillMakesALineThatParses) {
+  struct Case {
+    const char* name;
+    std::string text, parsed;
+  };
+  const Case cases[] = {
+      {"a Latin-1 folder name", "/home/j\xf6rg/data", "/home/j\xef\xbf\xbdrg/data"},
+      {"a sequence cut short", "caf\xc3", "caf\xef\xbf\xbd"},
+      {"UTF-8 stays as it is", "gro\xc3\x9f \xf0\x9f\x8d\x94", "gro\xc3\x9f \xf0\x9f\x8d\x94"},
+      {"control characters", "a\bb\fc\x01", "a\bb\fc\x01"},
+  };
+  for (const Case& c : cases) {
+    std::ostringstream out;
+    trace::OpenStream(&out);
+    trace::Line("log").Str("text", c.text);
+    trace::Close();
+    nlohmann::json line;
+    ASSERT_NO_THROW(line = nlohmann::json::parse(out.str())) << c.name << ": " << out.str();
+    EXPECT_EQ(line["text"], c.parsed) << c.name;
+  }
+}
+
 TEST(Trace, AFileKeepsEveryLineUntilClosed) {
   const auto path =
       std::filesystem::temp_directory_path() / ("tt-trace-" + std::to_string(::getpid()) + ".jsonl");

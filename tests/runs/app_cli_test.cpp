@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -89,10 +90,35 @@ TEST(CommandLine, RejectsWhatItCannotUse) {
       {{"--press", "play@"}, "--press needs TEXT@SECONDS"},
       {{"--press", "play@-1"}, "--press needs TEXT@SECONDS"},
       {{"--press", "play@nan"}, "--press needs TEXT@SECONDS"},
+      {{"-x"}, "unknown option '-x'"},
+      {{"play"}, "unexpected argument 'play'"},
+      {{"--", "play"}, "unexpected argument 'play'"},
+      {{"--", "--headless"}, "unexpected argument '--headless'"},
   };
   for (const auto& c : cases) {
     const auto r = ParseOptions(c.args);
     EXPECT_EQ(r.error.rfind(c.messageStart, 0), 0u) << c.args[0] << " gave: " << r.error;
+  }
+}
+
+TEST(CommandLine, ShortNamesAndTheEndOfTheOptions) {
+  struct Case {
+    std::vector<std::string> args;
+    bool help, version, headless;
+  };
+  const Case cases[] = {
+      {{"-h"}, true, false, false},
+      {{"-V"}, false, true, false},
+      {{"--headless", "--"}, false, false, true},
+      {{"--"}, false, false, false},
+      {{"--trace", "--", "--headless"}, false, false, true},  // a value, not the end of the options
+  };
+  for (const Case& c : cases) {
+    const auto r = ParseOptions(c.args);
+    ASSERT_EQ(r.error, "") << c.args[0];
+    EXPECT_EQ(r.options.help, c.help) << c.args[0];
+    EXPECT_EQ(r.options.version, c.version) << c.args[0];
+    EXPECT_EQ(r.options.headless, c.headless) << c.args[0];
   }
 }
 
@@ -115,7 +141,7 @@ TEST(HeadlessRunner, PrintsValidJsonLinesAndExitsZero) {
 }
 
 TEST(HeadlessRunner, BadCommandLinesExitTwoWithOneLine) {
-  for (const char* args : {"--bogus", "--headless --scene 99"}) {
+  for (const char* args : {"--bogus", "--headless --scene 99", "--headless -- extra", "-v"}) {
     const auto r = RunTottertop(args);
     EXPECT_EQ(r.status, 2) << args;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << args << ": " << r.err;
@@ -157,10 +183,54 @@ TEST(HeadlessRunner, HelpAndVersion) {
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("--headless"), std::string::npos);
   EXPECT_NE(help.out.find("--size WxH"), std::string::npos);
-  EXPECT_NE(help.out.find("standard error only with --verbose"), std::string::npos) << help.out;
+  EXPECT_NE(help.out.find("and to standard error only with --verbose"), std::string::npos) << help.out;
+  EXPECT_EQ(RunTottertop("-h").out, help.out);
+  std::istringstream lines(help.out);
+  for (std::string line; std::getline(lines, line);)
+    EXPECT_LE(line.size(), 80u) << "wider than a terminal: " << line;
   const auto version = RunTottertop("--version");
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out.rfind("tottertop ", 0), 0u);
+  EXPECT_EQ(RunTottertop("-V").out, version.out);
+}
+
+// Every option the manual page names is in --help with the same value, and both give the same exit
+// statuses.
+TEST(HeadlessRunner, TheManualPageAndTheHelpAgree) {
+  std::ifstream page(TT_MANUAL_PAGE);
+  ASSERT_TRUE(page) << TT_MANUAL_PAGE;
+  const std::string help = UsageText();
+  auto plain = [](std::string roff) {  // "\-\-size \" W\" x H" -> "--size WxH"
+    std::string out;
+    for (std::size_t i = 0; i < roff.size(); ++i) {
+      if (roff[i] == '\\' && i + 1 < roff.size() && roff[i + 1] == '-') continue;
+      if (roff[i] != '"') out += roff[i];
+    }
+    std::istringstream words(out);
+    std::string name, value, part;
+    words >> name;
+    while (words >> part) value += part;
+    return value.empty() ? name : name + " " + value;
+  };
+  // An option's entry is the line after ".TP": .B \-\-headless, .BI \-\-mode " MODE", or
+  // .BR \-h ", " \-\-help for a short and a long name.
+  int options = 0;
+  std::string previous;
+  for (std::string line; std::getline(page, line); previous = line) {
+    if (previous != ".TP") continue;
+    const std::size_t macro = line.find(' ');
+    if (macro == std::string::npos || line.compare(macro, 3, " \\-") != 0) continue;
+    ++options;
+    std::string entry = plain(line.substr(macro + 1));
+    if (line.rfind(".BR ", 0) == 0) {
+      const std::size_t comma = entry.find(',');
+      ASSERT_NE(comma, std::string::npos) << line;
+      entry = entry.substr(0, entry.find(' ')) + ", " + entry.substr(entry.find('-', comma));
+    }
+    EXPECT_NE(help.find("  " + entry), std::string::npos) << "the manual page's " << entry;
+  }
+  EXPECT_GE(options, 8) << "the manual page's options were not found";
+  EXPECT_NE(help.find("2 for a command line it cannot use,\n1 for anything"), std::string::npos);
 }
 
 }  // namespace

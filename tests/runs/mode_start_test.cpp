@@ -137,12 +137,12 @@ TEST(ModeStart, ACorruptSaveIsKeptAsideAndTheGameStillStarts) {
   EXPECT_EQ(mentions, 1) << r.err;
 }
 
-TEST(ModeStart, ADataFolderThatCannotBeMadeIsOneLineAndExitTwo) {
+TEST(ModeStart, ADataFolderThatCannotBeMadeIsOneLineAndExitOne) {
   TempFolder data;
   WriteText(data / "a-file", "");
   const auto r =
       RunTottertop("--headless --mode short --seconds 1 --data-dir " + (data / "a-file" / "x").string());
-  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.status, 1) << "the command line was fine; the run failed";
   EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
   EXPECT_EQ(r.err.rfind("tottertop: cannot use the data folder", 0), 0u) << r.err;
 }

@@ -131,7 +131,7 @@ TEST_F(Screenshots, WhatDrawingNeedsIsMissing) {
   {
     ScopedEnv font("TT_FONT", "/nonexistent/font.ttf");
     const auto r = testing::RunTottertop("--headless --seconds 0.1 --screenshot " + shot + " --at 0");
-    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.status, 1);
     EXPECT_EQ(LineCount(r.err), 1) << r.err;
     EXPECT_NE(r.err.find("TOTTERTOP_SHARE_DIR"), std::string::npos) << "says what to set: " << r.err;
     EXPECT_NE(r.err.find("/nonexistent/font.ttf"), std::string::npos) << r.err;
@@ -141,9 +141,21 @@ TEST_F(Screenshots, WhatDrawingNeedsIsMissing) {
   {
     ScopedEnv x("DISPLAY", nullptr), wl("WAYLAND_DISPLAY", nullptr);
     const auto r = testing::RunTottertop("--scene 1 --seconds 0.1");
-    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.status, 1);
     EXPECT_EQ(LineCount(r.err), 1) << r.err;
     EXPECT_NE(r.err.find("--headless"), std::string::npos) << r.err;
+  }
+  {
+    // A display that is named but cannot be reached: SDL would fall back to a driver that shows nothing,
+    // and the game would run unseen (here until --seconds, exiting 0).
+    // A desktop session has a runtime folder (without one, Wayland's library says so on stderr); the
+    // D-Bus library that SDL's X11 start opens keeps a buffer to the end, which is not ours to free.
+    ScopedEnv x("DISPLAY", ":77"), wl("WAYLAND_DISPLAY", nullptr), driver("SDL_VIDEODRIVER", nullptr);
+    ScopedEnv runtime("XDG_RUNTIME_DIR", dir.c_str()), leaks("ASAN_OPTIONS", "detect_leaks=0");
+    const auto r = testing::RunTottertop("--scene 1 --seconds 2");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(LineCount(r.err), 1) << r.err;
+    EXPECT_NE(r.err.find("cannot open the display :77 (DISPLAY)"), std::string::npos) << r.err;
   }
   {
     const auto r = testing::RunTottertop("--headless --seconds 0.1 --screenshot " +

@@ -23,7 +23,6 @@
 #include "platform/assets/png_picture.h"
 #include "platform/assets/polygon.h"
 #include "platform/assets/rgba_image.h"
-#include "platform/render/png_writer.h"
 
 namespace tt::foodgen {
 namespace {
@@ -175,9 +174,7 @@ int Run(const Options& options) {
         DrawPolygon(debug, rect, piece, {0, 90, 255});
       DrawPolygon(debug, rect, shape.outline, {255, 0, 160});
     }
-    if (!WritePng(options.debugPng / kFoodOutlinesPngFile, debug.width, debug.height, debug.pixels.data(),
-                  &error))
-      return Fail(error);
+    if (!WritePngPicture(options.debugPng / kFoodOutlinesPngFile, debug, &error)) return Fail(error);
   }
   const nlohmann::json doc = {
       {"format", 1},
@@ -189,7 +186,7 @@ int Run(const Options& options) {
   if (!WriteText(options.out / kFoodsJsonFile, doc.dump(1) + "\n", &error)) return Fail(error);
   if (!options.icon.empty()) {
     auto icon = DrawAppIcon(*font, &error);
-    if (!icon || !WritePng(options.icon, icon->width, icon->height, icon->pixels.data(), &error))
+    if (!icon || !WritePngPicture(options.icon, *icon, &error))
       return Fail("the icon: " + error);
   }
   return 0;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/input/sdl_event_translator.h"
 #include "platform/render/sdl_backend.h"
@@ -76,6 +77,30 @@ void Window::PrepareProcess() {
   SkipComposeTable();
 }
 
+namespace {
+// SDL falls back to a driver that shows nothing when the display it was pointed at cannot be reached
+// (a DISPLAY of a server that is gone, a bad XAUTHORITY): the game would run in no window, unseen, until
+// killed. Such a driver is the player's choice only when they asked for it by name.
+bool ShowsNothing(const char* driver) {
+  return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+bool DriverChosenByHand() {
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  return driver && *driver;
+}
+
+std::string DisplayName() {
+  std::string names;
+  for (const char* variable : {"WAYLAND_DISPLAY", "DISPLAY"}) {
+    const char* value = std::getenv(variable);
+    if (!value || !*value) continue;
+    names += std::string(names.empty() ? "" : " or ") + value + " (" + variable + ")";
+  }
+  return names.empty() ? "the display" : "the display " + names;
+}
+}  // namespace
+
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* error) {
   auto fail = [&](const std::string& what) {
     if (error) *error = what + ": " + SDL_GetError();
@@ -99,6 +124,11 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
   // The other thread now (the food catalogue's read) reads no environment.
   RestoreComposeTable();
   if (videoStarted != 0) return fail("cannot start the video system");
+  if (ShowsNothing(SDL_GetCurrentVideoDriver()) && !DriverChosenByHand()) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (error) *error = "cannot open " + DisplayName();
+    return nullptr;
+  }
   auto impl = std::make_unique<Impl>();
   impl->window =
       SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <memory>
 
+#include "platform/files/json_text.h"
 #include "platform/files/output_file.h"
 
 namespace tt::trace {
@@ -69,38 +70,9 @@ std::int64_t Frame() {
   return clockFrame;
 }
 
+// The saves' escaper: a name that is not UTF-8 (a data folder's, a file's) still makes a line that parses.
 void AppendJsonString(std::string& out, std::string_view text) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  out.push_back('"');
-  for (char ch : text) {
-    auto c = static_cast<unsigned char>(ch);
-    switch (c) {
-      case '"':
-        out += "\\\"";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      default:
-        if (c < 0x20) {
-          out += "\\u00";
-          out.push_back(kHex[c >> 4]);
-          out.push_back(kHex[c & 15]);
-        } else {
-          out.push_back(ch);
-        }
-    }
-  }
-  out.push_back('"');
+  json_text::AppendString(out, text);
 }
 
 void AppendJsonNumber(std::string& out, double value) {

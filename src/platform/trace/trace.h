@@ -34,7 +34,8 @@ void SetClock(double seconds, std::int64_t frame);
 double Time();
 std::int64_t Frame();
 
-// Appends `text` to `out` as a JSON string literal, quotes included.
+// Appends `text` to `out` as a JSON string literal, quotes included, as the saves write them: bytes that
+// are not UTF-8 become U+FFFD.
 void AppendJsonString(std::string& out, std::string_view text);
 // Appends a number in its shortest exact form ("3", "0.25", "-1e-07"); NaN and infinities become null.
 void AppendJsonNumber(std::string& out, double value);
