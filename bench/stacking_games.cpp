@@ -71,7 +71,8 @@ class PieceWatch {
 };
 
 // The game scene with the bot, as the command line sets it up.
-std::unique_ptr<World> GameWorld(const std::string& mode, std::uint64_t seed) {
+std::unique_ptr<World> GameWorld(const std::string& mode, std::uint64_t seed,
+                                 AutoplayHand hand = AutoplayHand::Steady) {
   SetLogToStderr(false);
   Random::Seed(seed);
   PrepareGameMode(mode);
@@ -82,22 +83,28 @@ std::unique_ptr<World> GameWorld(const std::string& mode, std::uint64_t seed) {
   world->AddSystem<PhysicsSystem>();
   GameObject& bot = world->CreateObject("Autoplay Bot");
   world->DontDestroyOnLoad(bot);
-  bot.AddComponent<AutoplayBot>(seed);
+  bot.AddComponent<AutoplayBot>(seed, hand);
   world->LoadSceneNow(kGameScene);
   return world;
 }
 
 }  // namespace
 
-StackingResult PlayGame(const std::string& mode, std::uint64_t seed) {
+StackingResult PlayGame(const std::string& mode, std::uint64_t seed, AutoplayHand hand) {
   const int thrownBefore = StaticData::totalFruitThrown;
   StackingResult result;
   const auto wallStart = Clock::now();
-  const std::unique_ptr<World> world = GameWorld(mode, seed);
+  const std::unique_ptr<World> world = GameWorld(mode, seed, hand);
   PieceWatch watch(result);
+  FeelWatch feel;
   FrameHooks hooks;
-  hooks.after = [&](double) { watch.Look(*world); };
+  hooks.after = [&](double) {
+    watch.Look(*world);
+    feel.Look(*world);
+  };
   RunHeadless(*world, kFps, kAutoplayHeadlessSeconds, hooks);
+  feel.Finish(world->clock().time);
+  result.feel = feel.result();
 
   const Tower& tower = Tower::Of(*world);
   result.inTower = static_cast<int>(tower.PieceCount());

@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <string>
 
+#include "autoplay/autoplay_bot.h"
+#include "feel_watch.h"
+
 namespace tt::bench {
 
 struct StackingResult {
@@ -21,6 +24,7 @@ struct StackingResult {
   float maxSpeed = 0;      // largest speed of any piece while above kWatchFloor, world units per second
   double seconds = 0;      // simulated time of the run
   double wallSeconds = 0;  // wall time of the run
+  FeelResult feel;         // collapses and the top piece's sway after each landing
 };
 
 // Below this a piece is on its way out of the world, and its falling speed says nothing about the tower.
@@ -29,7 +33,8 @@ inline constexpr float kWatchFloor = -5.0f;
 // Plays a game of `mode` ("short", "long", "endless") with the game and the bot both seeded by `seed`,
 // as `tottertop --headless --scene 1 --mode <mode> --autoplay --seed <seed>` does, for at most the
 // headless runner's autoplay bound of simulated time.
-StackingResult PlayGame(const std::string& mode, std::uint64_t seed);
+// `hand` is the bot's: the steady one of --autoplay or the human-like one of --autoplay human.
+StackingResult PlayGame(const std::string& mode, std::uint64_t seed, AutoplayHand hand = AutoplayHand::Steady);
 
 // The physics of a game once `pieces` pieces are in the world: a game of `mode` played by the bot until
 // then (or until its end or the bound), and then `frames` more frames timed.

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/choose_language.h"
+#include "app/fresh_seed.h"
 #include "app/frame_outputs.h"
 #include "app/headless_loop.h"
 #include "app/mode_start.h"
@@ -168,12 +169,13 @@ RenderSystem* AddSystems(World& world, const Options& opts, RunPlatform& platfor
   return &render;
 }
 
-void AddAutoplayBot(World& world, const Options& opts) {
+void AddAutoplayBot(World& world, const Options& opts, std::uint64_t seed) {
   if (!opts.autoplay) return;
   GameObject& bot = world.CreateObject("Autoplay Bot");
   world.DontDestroyOnLoad(bot);
   // With presses still to come (a replay, the menu), the run goes on after the game.
-  bot.AddComponent<AutoplayBot>(opts.seed).quitAfterGame = opts.presses.empty();
+  const AutoplayHand hand = opts.autoplayHuman ? AutoplayHand::Human : AutoplayHand::Steady;
+  bot.AddComponent<AutoplayBot>(seed, hand).quitAfterGame = opts.presses.empty();
 }
 
 // The window's loop: real time, until the window closes. Closing it or leaving the app saves first,
@@ -214,8 +216,8 @@ void RunWithoutWindow(World& world, const Options& opts, PlatformServices& servi
 
 // The run itself: the saved progress, the World and its first scene, then the window's or the headless
 // loop; returns the exit status.
-int RunGame(const Options& opts, RunPlatform& platform, const std::filesystem::path& dataFolder,
-            StartupClock& clock) {
+int RunGame(const Options& opts, std::uint64_t seed, RunPlatform& platform,
+            const std::filesystem::path& dataFolder, StartupClock& clock) {
   std::optional<ScopedAudioOutput> soundInstalled;
   if (platform.sound) soundInstalled.emplace(platform.sound.get());
   PlatformServices services(dataFolder);
@@ -227,7 +229,7 @@ int RunGame(const Options& opts, RunPlatform& platform, const std::filesystem::p
 
   World world;
   RenderSystem* render = AddSystems(world, opts, platform, services);
-  AddAutoplayBot(world, opts);
+  AddAutoplayBot(world, opts, seed);
   const int scene = opts.scene.value_or(opts.mode.empty() ? kMenuScene : kGameScene);
   if (!world.scenes().Find(scene)) return FailUsage("there is no scene " + std::to_string(scene) + " (see --help)");
   // A player pressed a link: open it; a headless run only traces it.
@@ -266,13 +268,14 @@ int RunApp(const std::vector<std::string>& args) {
 
   if (std::string error; !opts.tracePath.empty() && !trace::OpenFile(opts.tracePath, &error))
     return Fail("cannot write the trace: " + error);
-  Random::Seed(opts.seed);
+  const std::uint64_t seed = ChooseSeed(opts.seed, opts.verbose);
+  Random::Seed(seed);
   const DataDirChoice dataDir = ChooseDataDir(opts.dataDir);
   if (!dataDir.error.empty()) {
     trace::Close();
     return Fail(dataDir.error);
   }
-  int status = RunGame(opts, platform, dataDir.folder, clock);
+  int status = RunGame(opts, seed, platform, dataDir.folder, clock);
   platform.sound.reset();  // what it still has to say goes to the trace
   // A trace that did not reach its file is a failed run, not a quiet one.
   if (std::optional<std::string> error = trace::Close()) {

@@ -14,7 +14,15 @@ struct OptionRow {
   const char* shortName;  // "-h", or nullptr
   const char* help;
   std::function<std::string(Options&, const std::string&)> apply;  // returns an error, or ""
+  // For a flag that may take a word after it: the words it takes ("" is passed when none follows).
+  std::vector<std::string> optionalWords = {};
 };
+
+bool IsOptionalWord(const OptionRow& row, const std::string& arg) {
+  for (const std::string& w : row.optionalWords)
+    if (arg == w) return true;
+  return false;
+}
 
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
@@ -77,7 +85,8 @@ const std::vector<OptionRow>& Rows() {
          o.fps = f;
          return std::string();
        }},
-      {"--seed", "N", nullptr, "seed of the random numbers (default 1)",
+      {"--seed", "N", nullptr,
+       "seed of the random numbers; without it every launch draws its own, shown by --verbose and the trace",
        [](Options& o, const std::string& v) {
          std::uint64_t s = 0;
          if (!ParseNumber(v, s)) return "--seed needs a whole number, not '" + v + "'";
@@ -106,11 +115,14 @@ const std::vector<OptionRow>& Rows() {
          o.language = v;
          return OneOf(v, {"English", "German"}, "--language");
        }},
-      {"--autoplay", nullptr, nullptr, "let the bot play (seeded by --seed)",
-       [](Options& o, const std::string&) {
+      {"--autoplay", nullptr, nullptr,
+       "let the bot play (seeded by --seed); --autoplay human aims with a person's errors and reaction time",
+       [](Options& o, const std::string& v) {
          o.autoplay = true;
+         o.autoplayHuman = v == "human";
          return std::string();
-       }},
+       },
+       {"human"}},
       {"--size", "WxH", nullptr,
        "the window's size in points (default 540x960), or the frame's in pixels when headless",
        [](Options& o, const std::string& v) {
@@ -202,9 +214,15 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         return result;
       }
       value = args[++i];
-    } else if (!row->value && inlineValue) {
-      result.error = std::string(row->name) + " takes no value";
+    } else if (!row->value && inlineValue && !IsOptionalWord(*row, value)) {
+      std::string words;
+      for (const std::string& w : row->optionalWords)
+        words += (words.empty() ? "" : "|") + w;
+      result.error = std::string(row->name) +
+                     (words.empty() ? " takes no value" : " takes only " + words + ", not '" + value + "'");
       return result;
+    } else if (!row->value && !inlineValue && i + 1 < args.size() && IsOptionalWord(*row, args[i + 1])) {
+      value = args[++i];
     }
     if (std::string err = row->apply(result.options, value); !err.empty()) {
       result.error = err;
@@ -258,6 +276,12 @@ std::string UsageText() {
     left += r.shortName ? std::string(r.shortName) + ", " : "    ";
     left += r.name;
     if (r.value) left += std::string(" ") + r.value;
+    if (!r.optionalWords.empty()) {
+      std::string words;
+      for (const std::string& w : r.optionalWords)
+        words += (words.empty() ? "" : "|") + w;
+      left += " [" + words + "]";
+    }
     WriteWrapped(out, left, r.help);
   }
   WriteWrapped(out, "      --", "end of the options (the game takes no other arguments)");

@@ -14,12 +14,13 @@ struct Options {
   std::optional<int> scene;       // build index to open first
   std::optional<double> seconds;  // simulated seconds (headless), wall seconds (window)
   int fps = 60;
-  std::uint64_t seed = 1;
+  std::optional<std::uint64_t> seed;  // none: a fresh one for every launch (app/fresh_seed.h)
   std::string tracePath;  // "-" is standard output
   std::string dataDir;
   std::string mode;      // short | long | endless | tutorial
   std::string language;  // English | German
   bool autoplay = false;
+  bool autoplayHuman = false;  // --autoplay human: the bot aims with a person's errors
   bool verbose = false;  // debug lines on standard error too
   struct Size {
     int width = 0;

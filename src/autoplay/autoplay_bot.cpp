@@ -15,6 +15,7 @@
 #include "platform/physics/box_collider_2d.h"
 #include "platform/physics/physics_system.h"
 #include "platform/physics/rigidbody_2d.h"
+#include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/ui/button_finder.h"
 #include "scoring/check_height.h"
@@ -32,9 +33,14 @@ constexpr float kFootSpacing = 0.95f;
 constexpr float kTopReach = 0.3f;
 // Mixed into the seed, so the bot's stream differs from the game's even with the same --seed.
 constexpr std::uint64_t kBotStream = 0x6a09e667f3bcc908ull;
+// The human-like hand draws its errors from a stream of its own, so it is not the steady hand's game
+// with noise added on top but a game of its own for every seed.
+constexpr std::uint64_t kHumanStream = 0xbb67ae8584caa73bull;
+constexpr float kTwoPi = 6.2831853f;
 }  // namespace
 
-AutoplayBot::AutoplayBot(std::uint64_t seed) : random_(seed ^ kBotStream) {
+AutoplayBot::AutoplayBot(std::uint64_t seed, AutoplayHand hand)
+    : hand_(hand), random_(seed ^ (hand == AutoplayHand::Human ? kHumanStream : kBotStream)) {
   ListenWhileActive<&AutoplayBot::GameOver>(events::TurnCounter::OnZeroTurns);
   ListenWhileActive<&AutoplayBot::Won>(events::WinState::OnWin);
 }
@@ -133,6 +139,7 @@ bool AutoplayBot::PlanSwipe(Vec2* startPixels, Vec2* endPixels) {
   ThrowProblem problem;
   problem.from = body->position();
   problem.to = target;
+  if (hand_ == AutoplayHand::Human) problem.to.x += SidewaysMiss();
   problem.mass = body->mass();
   problem.gravity = -physics->gravity().y * body->gravityScale();
   problem.force = thrower->force;
@@ -140,12 +147,17 @@ bool AutoplayBot::PlanSwipe(Vec2* startPixels, Vec2* endPixels) {
   Vec2 swipe = SwipeFor(problem);
   if (swipe.x == 0 && swipe.y == 0) return false;
 
-  // A hand is never exact: the length and the direction both wander a little, now and then a lot.
-  const float shake = random_.Value() < missChance ? missShake : aimShake;
-  const float stretch = 1 + random_.Range(-shake, shake);
-  const float turn = random_.Range(-shake, shake) * 0.5f;  // radians
-  const float c = std::cos(turn), s = std::sin(turn);
-  swipe = Vec2{c * swipe.x - s * swipe.y, s * swipe.x + c * swipe.y} * stretch;
+  if (hand_ == AutoplayHand::Human) {
+    // Too hard or too soft by a tenth or so; a swipe never turns into its opposite.
+    swipe = swipe * std::max(0.2f, 1 + human.powerError * Gauss());
+  } else {
+    // A hand is never exact: the length and the direction both wander a little, now and then a lot.
+    const float shake = random_.Value() < missChance ? missShake : aimShake;
+    const float stretch = 1 + random_.Range(-shake, shake);
+    const float turn = random_.Range(-shake, shake) * 0.5f;  // radians
+    const float c = std::cos(turn), s = std::sin(turn);
+    swipe = Vec2{c * swipe.x - s * swipe.y, s * swipe.x + c * swipe.y} * stretch;
+  }
 
   // View units to pixels (the camera covers the whole screen), centred low on the screen.
   const Vec2 screen = Screen::size();
@@ -154,6 +166,24 @@ bool AutoplayBot::PlanSwipe(Vec2* startPixels, Vec2* endPixels) {
   *startPixels = centre - drag * 0.5f;
   *endPixels = centre + drag * 0.5f;
   return true;
+}
+
+double AutoplayBot::ThinkingTime() {
+  if (hand_ == AutoplayHand::Human) return random_.Range(human.reactionMin, human.reactionMax);
+  return random_.Range(0.2f, 0.7f);
+}
+
+float AutoplayBot::SidewaysMiss() {
+  const Camera* camera = Camera::Main(world());
+  if (!camera || !(human.ofViewWidth > 0)) return 0;
+  const float unitsPerPixel = 2 * camera->HalfExtents().x / human.ofViewWidth;
+  return Gauss() * human.sidewaysPixels * unitsPerPixel;
+}
+
+float AutoplayBot::Gauss() {
+  // Box and Muller's transform of two uniform numbers; 1 - Value() is never 0, so the log is finite.
+  const float u = 1 - random_.Value(), v = random_.Value();
+  return std::sqrt(-2 * std::log(u)) * std::cos(kTwoPi * v);
 }
 
 bool AutoplayBot::FoldFanLeftOpen() {
@@ -180,7 +210,7 @@ void AutoplayBot::Update() {
   switch (phase_) {
     case Phase::Waiting:
       if (!PieceReady()) return;
-      thinkUntil_ = Time() + random_.Range(0.2f, 0.7f);
+      thinkUntil_ = Time() + ThinkingTime();
       phase_ = Phase::Thinking;
       return;
     case Phase::Thinking:

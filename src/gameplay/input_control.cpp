@@ -39,8 +39,32 @@ void InputControl::ReadSwipe() {
   if (pointer.wentDown) startSwipe = InView(world(), pointer.downPosition);
   if (pointer.wentUp) {
     endSwipe = InView(world(), pointer.position);
-    if (Tower::Of(world()).canMove()) Swipe();
+    const Tower& tower = Tower::Of(world());
+    if (tower.canMove()) {
+      swipeKept_ = false;
+      Swipe();
+    } else if (tower.settling()) {
+      swipeKept_ = true;  // a later one replaces it: the player's last word counts
+      keptAt_ = Time();
+      keptStart_ = startSwipe;
+      keptEnd_ = endSwipe;
+    }
   }
+  CarryOutKeptSwipe();
+}
+
+void InputControl::CarryOutKeptSwipe() {
+  if (!swipeKept_) return;
+  const Tower& tower = Tower::Of(world());
+  if (Time() - keptAt_ > kKeepSwipeSeconds || !tower.settling()) {
+    swipeKept_ = false;
+    return;
+  }
+  if (!tower.canMove()) return;
+  swipeKept_ = false;
+  startSwipe = keptStart_;
+  endSwipe = keptEnd_;
+  Swipe();
 }
 
 void InputControl::Swipe() {

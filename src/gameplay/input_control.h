@@ -1,7 +1,10 @@
 #pragma once
 // Reads each press-and-release of the pointer as a swipe, measured in view units (0..1 across the
-// camera's view), and throws the waiting piece with it when the piece is at rest. `OnShoot` announces
-// each accepted swipe; the throw itself goes to the live piece alone, through the tower.
+// camera's view), and throws the waiting piece with it when the piece is at rest. A swipe released while
+// the new piece is still settling on the pad is kept and carried out the moment the piece rests, if that
+// comes within kKeepSwipeSeconds; a player who swipes as soon as the piece appears loses nothing, and a
+// swipe never waits long enough to surprise. `OnShoot` announces each swipe taken; the throw itself goes
+// to the live piece alone, through the tower.
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
 
@@ -14,6 +17,8 @@ class InputControl : public Component {
   // Back to the values at process start (tests, and anything that starts a run afresh).
   static void ResetClassWideState() { swipes = 0; }
 
+  static constexpr double kKeepSwipeSeconds = 1.0;
+
   void Update() override;
 
   Vec3 startSwipe;  // view position of the last press seen
@@ -23,6 +28,12 @@ class InputControl : public Component {
   void Tutorial();
   void ReadSwipe();
   void Swipe();
+  // The kept swipe, carried out once the piece rests, forgotten when it is too old.
+  void CarryOutKeptSwipe();
+
+  bool swipeKept_ = false;
+  double keptAt_ = 0;
+  Vec3 keptStart_, keptEnd_;
 };
 
 }  // namespace tt

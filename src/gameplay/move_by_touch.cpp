@@ -18,7 +18,13 @@ void MoveByTouch::Awake() {
 
 void MoveByTouch::Start() {
   if (Rigidbody2D* body = gameObject().GetComponent<Rigidbody2D>()) rb = *body;
-  Tower::Of(world()).ReportRest(false);  // a new piece must first be seen at rest
+  Tower& tower = Tower::Of(world());
+  tower.ReportRest(false);  // a new piece must first be seen at rest
+  piece_ = tower.StartWaiting();
+}
+
+void MoveByTouch::OnDisable() {
+  Tower::Of(world()).StopWaiting(piece_);
 }
 
 void MoveByTouch::Update() {
@@ -27,7 +33,9 @@ void MoveByTouch::Update() {
 }
 
 void MoveByTouch::ShootAsset(Vec2 swipe) {
-  Tower::Of(world()).SwipeTaken();
+  Tower& tower = Tower::Of(world());
+  tower.SwipeTaken();
+  tower.StopWaiting(piece_);
   if (Rigidbody2D* body = rb.get()) {
     body->AddImpulse(swipe * force);
     body->AddTorque(-(torque * swipe.x));  // a swipe to the right spins clockwise

@@ -1,6 +1,8 @@
 #pragma once
 // Throws its piece with the swipe, and reports to the tower whether the piece is at rest (so it may be
 // thrown). The tower hands the swipe to the live piece's thrower only (Tower::Throw).
+#include <cstdint>
+
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
 #include "platform/engine/scene_ref.h"
@@ -20,11 +22,15 @@ class MoveByTouch : public Component {
   void Awake() override;
   void Start() override;
   void Update() override;
+  void OnDisable() override;
   void ShootAsset(Vec2 swipe);
 
   float force;               // impulse per view unit of swipe
   float torque;              // spin per view unit of horizontal swipe
   SceneRef<Rigidbody2D> rb;  // on the same object, found at the start
+
+ private:
+  std::uint64_t piece_ = 0;  // the number the tower gave it as the waiting piece
 };
 
 }  // namespace tt

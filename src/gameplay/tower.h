@@ -15,6 +15,7 @@
 // is the physics' (Rigidbody2D::SetWeldGroup): its bodies never collide with each other and settle
 // together.
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <vector>
 
@@ -44,6 +45,15 @@ class Tower {
   void SwipeTaken() { canMove_ = false; }
   // Throws the live piece with the swipe (view units). With no live piece nothing is thrown.
   void Throw(Vec2 swipe);
+  // True from the moment a new piece starts until it is thrown or leaves (the waiting piece, at rest or
+  // still settling on the pad), so a swipe made while it settles can wait for it.
+  bool settling() const { return waitingPiece_ != 0; }
+  // A new piece has started and waits: its number, which it gives back when it stops waiting.
+  std::uint64_t StartWaiting() { return waitingPiece_ = ++lastPiece_; }
+  // The piece of that number was thrown or has gone; a later piece already waiting keeps waiting.
+  void StopWaiting(std::uint64_t piece) {
+    if (waitingPiece_ == piece) waitingPiece_ = 0;
+  }
 
   // A new piece has been made (its MoveByTouch, when it is created): it is live until it joins the tower
   // or is removed.
@@ -112,6 +122,8 @@ class Tower {
   bool canMove_ = false;
   bool assetExists_ = false;
   bool spawnPending_ = false;
+  std::uint64_t waitingPiece_ = 0;  // 0 for none
+  std::uint64_t lastPiece_ = 0;
 };
 
 // A range over the tower's pieces that passes over those gone, switched off or being removed.

@@ -76,6 +76,51 @@ TEST_F(Throwing, TheSwipeGivesImpulseAndASpinAgainstItsSideways) {
   }
 }
 
+// A swipe released while the new piece still settles is carried out the moment it rests, within a
+// second; later than that, or for a piece already thrown, it is dropped.
+TEST_F(Throwing, ASwipeWhileTheNewPieceSettlesIsCarriedOutWhenItRestsWithinASecond) {
+  struct Case {
+    const char* name;
+    float dropFrom;   // the piece appears this high above the ground (its centre)
+    bool thrownFirst;  // the piece was thrown already, and the swipe comes while it flies
+    bool thrown;       // the kept swipe threw it
+  };
+  const Case cases[] = {
+      {"settles within the second", 0.9f, false, true},
+      {"still falling after a second", 9.0f, false, false},
+      {"a thrown piece in flight keeps nothing", 0.9f, true, false},
+  };
+  GameObject& reader = field.world.CreateObject("Input");
+  reader.AddComponent<InputControl>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameObject& piece = field.Piece({0, c.dropFrom});
+    field.Step();  // it starts: not at rest yet
+    if (c.thrownFirst) field.tower().Throw({0, 0.5f});
+    const int thrownBefore = StaticData::totalFruitThrown;
+    ASSERT_FALSE(field.tower().canMove());
+    Pointer::Press(field.world, {270, 480});
+    Pointer::Release(field.world, {324, 576});  // a tenth of the view up and to the right
+    field.Step();
+    EXPECT_EQ(StaticData::totalFruitThrown, thrownBefore) << "not before it rests";
+    auto& body = *piece.GetComponent<Rigidbody2D>();
+    bool thrown = false;
+    for (int i = 0; i < 100 && !thrown; ++i) {  // two seconds
+      field.Step();
+      thrown = StaticData::totalFruitThrown > thrownBefore;
+      if (thrown) {
+        EXPECT_GT(body.velocity().x, 0.5f) << "with the swipe it was given";
+      }
+    }
+    EXPECT_EQ(thrown, c.thrown);
+    if (!c.thrown) {
+      EXPECT_TRUE(c.thrownFirst || field.tower().canMove()) << "it did come to rest, too late";
+    }
+    field.world.Destroy(piece);
+    field.Step();
+  }
+}
+
 TEST_F(Throwing, EveryThrowIsSavedAndTheThousandthAsksForItsAchievementOnce) {
   StaticData::totalFruitThrown = 997;
   RestingPiece();

@@ -2,8 +2,10 @@
 // through a fall and a tumble; it lets go when either body goes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "platform/physics/fixed_joint_2d.h"
 #include "support/physics_test_world.h"
@@ -161,6 +163,83 @@ TEST(PhysicsJoint, SwitchingOffOrRemovingTheJointLetsGo) {
     p.Step(30);
     EXPECT_GT((PoseOf(*pair.a, *pair.b).offset - before.offset).Magnitude(), 0.3f) << c.what;
   }
+}
+
+// A column of boxes on the ground, each welded to the one below as a tower is: the owner of each weld
+// is the upper box. All of one weld group, so only the welds hold it together.
+struct Column {
+  std::vector<GameObject*> boxes;  // bottom first
+};
+
+Column MakeColumn(PhysicsTestWorld& p, int count, float frequencyHz, float dampingRatio, float leanDegrees = 0) {
+  p.physics.SetIterations(100, 30);  // as stiff a solver as the game's, so what bends is the spring
+  p.Ground();
+  Column column;
+  const int group = p.physics.NewWeldGroup();
+  const float lean = leanDegrees * kDegToRad;
+  for (int i = 0; i < count; ++i) {
+    const float up = 0.5f + static_cast<float>(i);
+    GameObject& box = p.DynamicBox("box " + std::to_string(i), {up * std::sin(lean), up * std::cos(lean)}, {0.6f, 1});
+    box.transform().localRotation = -leanDegrees;
+    box.GetComponent<Rigidbody2D>()->SetWeldGroup(group);
+    if (i > 0) {
+      auto& weld = box.AddComponent<FixedJoint2D>();
+      weld.frequencyHz = frequencyHz;
+      weld.dampingRatio = dampingRatio;
+      weld.Connect(*column.boxes.back()->GetComponent<Rigidbody2D>());
+      weld.SetEnabled(true);
+    }
+    column.boxes.push_back(&box);
+  }
+  return column;
+}
+
+// How far the top has turned against the bottom box, degrees: zero however the column rocks as a whole.
+float BendOf(const Column& c) {
+  return std::abs(PoseOf(*c.boxes.front(), *c.boxes.back()).angle);
+}
+
+TEST(PhysicsJoint, ASprungWeldBendsUnderAShoveAndComesBackUprightWhileAStiffOneDoesNot) {
+  struct Case {
+    const char* name;
+    float frequencyHz;
+    float minBend, maxBend;  // the most the top turned against the bottom within the first second
+  };
+  const Case cases[] = {
+      {"stiff", 0, 0, 0.2f},
+      {"sprung 3 Hz", 3, 0.8f, 30},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PhysicsTestWorld p;
+    Column column = MakeColumn(p, 5, c.frequencyHz, 1);
+    p.Step(25);  // settled on the ground
+    column.boxes.back()->GetComponent<Rigidbody2D>()->AddImpulse({1.2f, 0});
+    float most = 0;
+    for (int i = 0; i < 50; ++i) {
+      p.Step();
+      most = std::max(most, BendOf(column));
+    }
+    EXPECT_GE(most, c.minBend);
+    EXPECT_LE(most, c.maxBend);
+    p.Step(100);  // two seconds more: a damped spring has long come back
+    EXPECT_LT(BendOf(column), 0.5f);
+    EXPECT_GT(column.boxes.back()->transform().position().y, 4) << "the column stands";
+  }
+}
+
+TEST(PhysicsJoint, ATallSprungColumnCarriesItsOwnWeightAtEveryWeld) {
+  // Each spring is as stiff as the load above it asks: a column leaning a little stays as it was built
+  // and does not fold under the weight on its lowest welds (a spring sized for two boxes alone would
+  // let it bend over at the bottom).
+  PhysicsTestWorld p;
+  Column column = MakeColumn(p, 10, 3, 1, 3);
+  const RelativePose built = PoseOf(*column.boxes.front(), *column.boxes.back());
+  p.Step(150);
+  const RelativePose now = PoseOf(*column.boxes.front(), *column.boxes.back());
+  EXPECT_NEAR(now.angle, built.angle, 3);
+  EXPECT_NEAR(now.offset.x, built.offset.x, 0.3f);
+  EXPECT_NEAR(now.offset.y, built.offset.y, 0.1f);
 }
 
 }  // namespace

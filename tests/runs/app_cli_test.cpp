@@ -77,6 +77,7 @@ TEST(CommandLine, RejectsWhatItCannotUse) {
       {{"--mode", "medium"}, "--mode must be one of short|long|endless|tutorial"},
       {{"--open-screen", "scores"}, "--open-screen must be one of leaderboards|achievements"},
       {{"--headless=yes"}, "--headless takes no value"},
+      {{"--autoplay=wild"}, "--autoplay takes only human, not 'wild'"},
       {{"--at", "3"}, "--at must follow a --screenshot"},
       {{"--screenshot", "a.png"}, "--screenshot a.png needs --at"},
       {{"--size", "540"}, "--size needs WIDTHxHEIGHT"},
@@ -120,6 +121,30 @@ TEST(CommandLine, ShortNamesAndTheEndOfTheOptions) {
     EXPECT_EQ(r.options.version, c.version) << c.args[0];
     EXPECT_EQ(r.options.headless, c.headless) << c.args[0];
   }
+}
+
+TEST(CommandLine, AutoplayTakesTheHumanLikeHandAsAnOptionalWord) {
+  struct Case {
+    std::vector<std::string> args;
+    bool human;
+    const char* mode;
+  };
+  const Case cases[] = {
+      {{"--autoplay"}, false, ""},
+      {{"--autoplay", "human"}, true, ""},
+      {{"--autoplay=human"}, true, ""},
+      {{"--autoplay", "--mode", "short"}, false, "short"},
+      {{"--autoplay", "human", "--mode", "long"}, true, "long"},
+  };
+  for (const auto& c : cases) {
+    const auto r = ParseOptions(c.args);
+    ASSERT_EQ(r.error, "") << c.args.size();
+    EXPECT_TRUE(r.options.autoplay);
+    EXPECT_EQ(r.options.autoplayHuman, c.human) << c.args.size();
+    EXPECT_EQ(r.options.mode, c.mode);
+  }
+  EXPECT_EQ(ParseOptions({"--autoplay", "human2"}).error, "unexpected argument 'human2' (see --help)");
+  EXPECT_FALSE(ParseOptions({"--headless"}).options.seed) << "no seed unless one is given";
 }
 
 TEST(HeadlessRunner, PrintsValidJsonLinesAndExitsZero) {

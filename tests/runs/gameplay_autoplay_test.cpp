@@ -126,12 +126,13 @@ struct Played {
   int status = -1;
 };
 
-Played PlayHeadless(const std::string& mode, int seed, const std::string& extra = "") {
+Played PlayHeadless(const std::string& mode, int seed, const std::string& extra = "",
+                    const std::string& hand = "") {
   testing::TempFolder folder;
   const std::filesystem::path data = folder / "data", trace = folder / "trace.jsonl";
   const testing::RunResult run = testing::RunTottertop(
-      "--headless --scene 1 --mode " + mode + " --autoplay --seed " + std::to_string(seed) + " --data-dir " +
-      data.string() + " --trace " + trace.string() + " " + extra);
+      "--headless --scene 1 --mode " + mode + " --autoplay " + hand + " --seed " + std::to_string(seed) +
+      " --data-dir " + data.string() + " --trace " + trace.string() + " " + extra);
   Played played;
   played.status = run.status;
   played.text = testing::ReadText(trace);
@@ -182,6 +183,17 @@ TEST(AutoplayGame, TheSameSeedPlaysTheSameGameAndAnotherSeedAnotherOne) {
   EXPECT_EQ(a.text, b.text);
   EXPECT_FALSE(shots(a).empty());
   EXPECT_NE(shots(a), shots(c));
+}
+
+TEST(AutoplayGame, TheHumanLikeHandPlaysAGameOfItsOwnThatItsSeedReplays) {
+  const Played steady = PlayHeadless("short", 4), a = PlayHeadless("short", 4, "", "human"),
+               b = PlayHeadless("short", 4, "", "human");
+  ASSERT_EQ(a.status, 0);
+  EXPECT_EQ(a.text, b.text);
+  const std::vector<double> shots = RaiseTimes(a.trace, "InputControl.OnShoot");
+  EXPECT_GE(shots.size(), 20u) << "every piece thrown";
+  EXPECT_EQ(RaiseTimes(a.trace, "TurnCounter.OnZeroTurns").size(), 1u) << "played to its end";
+  EXPECT_NE(shots, RaiseTimes(steady.trace, "InputControl.OnShoot"));
 }
 
 TEST(AutoplayGame, AnEndlessGameGoesOnUntilTheTimeLimit) {

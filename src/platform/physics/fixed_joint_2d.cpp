@@ -80,6 +80,7 @@ void FixedJoint2D::HoldIfReady() {
   def.collideConnected = false;
   def.userData.pointer = reinterpret_cast<uintptr_t>(this);
   joint_ = s->box2d().CreateJoint(&def);
+  if (frequencyHz > 0) s->springsStale_ = true;  // its stiffness comes from its load, before the step
 }
 
 void FixedJoint2D::LetGo() {

@@ -3,6 +3,12 @@
 // the relative position and angle they had at that moment (a Box2D weld joint; the two do not collide
 // with each other while held). It starts switched off. The hold ends when it is switched off, when this
 // component goes, or when either body goes; a connection to a body that has gone is forgotten.
+//
+// Stiff by default. With a `frequencyHz` the angle between the two is a damped spring instead (they
+// still meet at the anchor, the owner's centre): a weld sways and comes back. The spring carries what
+// is fastened above it, the owner and every body held to it and to those in turn, and is as stiff as
+// that whole load asks for the frequency, so a weld low in a tall tower sways as quickly as one at the
+// top rather than letting the tower flop over. Set both before the weld first holds.
 #include "platform/engine/component.h"
 #include "platform/engine/lifetime.h"
 
@@ -15,6 +21,9 @@ class Rigidbody2D;
 
 class FixedJoint2D : public Component {
  public:
+  float frequencyHz = 0;   // of the angular spring; 0 holds the angle stiff
+  float dampingRatio = 0;  // of that spring: 1 comes to rest without swinging back
+
   FixedJoint2D() = default;
   ~FixedJoint2D() override;
 

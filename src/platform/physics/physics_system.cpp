@@ -181,6 +181,7 @@ void PhysicsSystem::FixedStep(World&, double dt) {
     c->RefreshFilterIfStale();
   for (FixedJoint2D* j : joints_)
     j->HoldIfReady();
+  if (springsStale_) RetuneSprings();
   world_->Step(static_cast<float>(dt), velocityIterations_, positionIterations_);
   for (BodyLink* b : bodies_) {
     b->Pull();
@@ -188,6 +189,37 @@ void PhysicsSystem::FixedStep(World&, double dt) {
   }
   SettleWeldGroups(static_cast<float>(dt));
   contacts_.Deliver(steps_);
+}
+
+void PhysicsSystem::RetuneSprings() {
+  springsStale_ = false;
+  // Which bodies are welded onto which: (body B, body A) of every holding weld, its owner being body A.
+  std::vector<std::pair<b2Body*, b2Body*>>& above = springAbove_;
+  above.clear();
+  for (const FixedJoint2D* j : joints_)
+    if (j->IsHolding()) above.emplace_back(j->joint_->GetBodyB(), j->joint_->GetBodyA());
+  std::sort(above.begin(), above.end());
+  for (FixedJoint2D* j : joints_) {
+    if (!j->IsHolding() || !(j->frequencyHz > 0)) continue;
+    auto* weld = static_cast<b2WeldJoint*>(j->joint_);
+    // The load: the owner and whatever is welded onto it, and onto those (a body held twice counts once).
+    std::vector<b2Body*>& load = springLoad_;
+    load.assign(1, weld->GetBodyA());
+    for (std::size_t next = 0; next < load.size(); ++next) {
+      auto it = std::lower_bound(above.begin(), above.end(), std::pair<b2Body*, b2Body*>{load[next], nullptr});
+      for (; it != above.end() && it->first == load[next]; ++it)
+        if (std::find(load.begin(), load.end(), it->second) == load.end()) load.push_back(it->second);
+    }
+    // Its moment of inertia about the anchor: each body's own about its centre, moved to the anchor.
+    const b2Vec2 anchor = weld->GetAnchorA();
+    float inertia = 0;
+    for (const b2Body* b : load)
+      inertia += b->GetInertia() - b->GetMass() * b->GetLocalCenter().LengthSquared() +
+                 b->GetMass() * (b->GetWorldCenter() - anchor).LengthSquared();
+    const float omega = 2 * b2_pi * j->frequencyHz;
+    weld->SetStiffness(inertia * omega * omega);
+    weld->SetDamping(2 * j->dampingRatio * inertia * omega);
+  }
 }
 
 void PhysicsSystem::SettleWeldGroups(float dt) {

@@ -29,6 +29,7 @@
 #include "platform/physics/contact_book.h"
 
 class b2World;
+class b2Body;
 
 namespace tt {
 
@@ -117,6 +118,11 @@ class PhysicsSystem : public System {
   std::vector<std::pair<int, int>> groupLeansOn_;
   std::vector<int> groupsStayingAwake_;
   void SettleWeldGroups(float dt);
+  // Sets every sprung weld's stiffness from its load (see FixedJoint2D), once a weld has been added.
+  void RetuneSprings();
+  bool springsStale_ = false;
+  std::vector<b2Body*> springLoad_;
+  std::vector<std::pair<b2Body*, b2Body*>> springAbove_;
   std::uint32_t matrixVersion_ = 0;
   std::vector<BodyLink*> bodies_;
   std::vector<Collider2D*> colliders_;
