@@ -49,9 +49,8 @@ EndlessTowerGame::EndlessTowerGame(std::uint64_t seed, int columns)
   PrepareGameMode("endless");
   // A returning player: no tutorial, and endless mode already explained (its pointer would hold the
   // settings fan open, and an open fan takes no swipes).
-  StaticData::tutorialShown = true;
-  StaticData::endlessModeExplained = true;
-  StaticData::SaveData();
+  StaticData::MarkTutorialShown();
+  StaticData::MarkEndlessModeExplained();  // saves both
   world_ = std::make_unique<World>();
   RegisterScenes(world_->scenes());
   world_->AddSystem<PointerSystem>();

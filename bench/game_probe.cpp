@@ -50,7 +50,7 @@ GameProbe ProbeGame(const GameProbeOptions& o) {
     PlatformServices services(dataDir);
     Random::Seed(o.seed);
     StaticData::LoadData();
-    if (o.tutorialSeen) StaticData::tutorialShown = true;
+    if (o.tutorialSeen) StaticData::MarkTutorialShown();
     PrepareGameMode(o.mode);
     World world;
     RegisterScenes(world.scenes());
@@ -73,7 +73,7 @@ GameProbe ProbeGame(const GameProbeOptions& o) {
     world.LoadSceneNow(kGameScene);
 
     using Clock = std::chrono::steady_clock;
-    const int thrownBefore = StaticData::totalFruitThrown;
+    const int thrownBefore = StaticData::TotalFruitThrown();
     const auto wallStart = Clock::now();
     const double start = world.clock().time;
     int pieces = 0, drawnSoFar = 0;
@@ -91,7 +91,7 @@ GameProbe ProbeGame(const GameProbeOptions& o) {
       ProbedFrame f;
       f.drawn = render && n >= o.drawFromFrame && n <= o.drawToFrame && pieces >= o.drawMinPieces;
       if (f.drawn) render->RequestFrame();
-      const int thrown = StaticData::totalFruitThrown;
+      const int thrown = StaticData::TotalFruitThrown();
       if (static_cast<int>(probe.frames.size()) == o.allThreadsFrom) everyThread.emplace();
       const auto a = Clock::now();
       {
@@ -101,7 +101,7 @@ GameProbe ProbeGame(const GameProbeOptions& o) {
         f.allocations = count.count();
       }
       f.ms = std::chrono::duration<double, std::milli>(Clock::now() - a).count();
-      f.throwFrame = StaticData::totalFruitThrown != thrown;
+      f.throwFrame = StaticData::TotalFruitThrown() != thrown;
       {
         NotCountedHere benchmarksOwn;
         f.pieces = pieces = CountPieces(world);
@@ -118,7 +118,7 @@ GameProbe ProbeGame(const GameProbeOptions& o) {
     if (everyThread) closeEveryThread();  // the game ended inside the counted frames
     probe.wallSeconds = std::chrono::duration<double>(Clock::now() - wallStart).count();
     probe.simulatedSeconds = world.clock().time - start;
-    probe.thrown = StaticData::totalFruitThrown - thrownBefore;
+    probe.thrown = StaticData::TotalFruitThrown() - thrownBefore;
   }
   Screen::Reset();
   std::error_code ignored;

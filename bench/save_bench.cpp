@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "alloc_counter.h"
+#include "core/static_data.h"
 #include "platform/engine/log.h"
 #include "platform/files/background_writer.h"
 #include "platform/prefs/file_preference_store.h"
@@ -86,11 +87,10 @@ void PrefsSave(benchmark::State& state) {
     BackgroundWriter writer;
     FilePreferenceStore store(folder);
     store.WriteThrough(&writer);
-    const char* keys[] = {"bestHeight_SHORT231219", "bestHeight_LONG231219", "bestHeight_ENDLESS231219"};
-    for (const char* k : keys)
-      store.SetFloat(k, 1.5f);
-    store.SetString("typesOfFruitThrown231219", std::string(63, '0'));
-    const std::string thrown = "totalFruitThrown231219";
+    for (const char* k : {"bestHeight_SHORT", "bestHeight_LONG", "bestHeight_ENDLESS"})
+      store.SetFloat(StaticData::Key(k), 1.5f);
+    store.SetString(StaticData::Key("typesOfFruitThrown"), std::string(63, '0'));
+    const std::string thrown = StaticData::Key("totalFruitThrown");
     store.SetInt(thrown, 0);
     store.Flush();
     writer.WaitIdle();  // the first save makes the snapshot's room

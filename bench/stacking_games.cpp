@@ -11,6 +11,7 @@
 #include "app/headless_loop.h"
 #include "app/mode_start.h"
 #include "autoplay/autoplay_bot.h"
+#include "core/current_game.h"
 #include "core/static_data.h"
 #include "gameplay/tower.h"
 #include "platform/engine/game_object.h"
@@ -91,7 +92,7 @@ std::unique_ptr<World> GameWorld(const std::string& mode, std::uint64_t seed,
 }  // namespace
 
 StackingResult PlayGame(const std::string& mode, std::uint64_t seed, AutoplayHand hand) {
-  const int thrownBefore = StaticData::totalFruitThrown;
+  const int thrownBefore = StaticData::TotalFruitThrown();
   StackingResult result;
   const auto wallStart = Clock::now();
   const std::unique_ptr<World> world = GameWorld(mode, seed, hand);
@@ -113,8 +114,8 @@ StackingResult PlayGame(const std::string& mode, std::uint64_t seed, AutoplayHan
   for (const GameObject& piece : tower.pieces())
     result.finalHeight =
         std::max(result.finalHeight, piece.transform().position().y - ConstantHeightCheck::kHeightZero);
-  result.bestHeight = BestHeightTracker::highestY;
-  result.thrown = StaticData::totalFruitThrown - thrownBefore;
+  result.bestHeight = CurrentGame::HighestY();
+  result.thrown = StaticData::TotalFruitThrown() - thrownBefore;
   result.ended = world->quitRequested();  // the bot quits once the game is over
   result.seconds = world->clock().time;
   result.wallSeconds = std::chrono::duration<double>(Clock::now() - wallStart).count();

@@ -5,8 +5,7 @@
 namespace tt {
 
 void ChooseLanguage(const std::string& language) {
-  StaticData::language = language;
-  StaticData::SaveData();
+  StaticData::ChooseLanguage(language);
 }
 
 }  // namespace tt

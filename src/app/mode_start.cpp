@@ -6,10 +6,10 @@
 namespace tt {
 
 bool PrepareGameMode(const std::string& mode) {
-  const std::optional<int> code = GameModeCode(mode);
-  if (!code) return false;
+  const std::optional<GameMode> chosen = GameModeNamed(mode);
+  if (!chosen) return false;
   StaticData::LoadData();
-  RecordGameMode(*code);
+  RecordGameMode(*chosen);
   StaticData::SaveData();
   return true;
 }

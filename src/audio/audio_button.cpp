@@ -2,7 +2,6 @@
 
 #include "core/events.h"
 #include "core/static_data.h"
-#include "platform/engine/log.h"
 #include "platform/ui/image.h"
 
 namespace tt {
@@ -12,15 +11,13 @@ void AudioButton::Start() {
 }
 
 void AudioButton::ToggleButton() {
-  StaticData::audioOn = !StaticData::audioOn;
-  Log(std::string("Musc is : ") + (StaticData::audioOn ? "Unmuted" : "Muted"));
+  StaticData::SwitchSound();  // logs the new setting and saves it
   ShowSetting();
-  StaticData::SaveData();
   events::AudioControl::OnAudioButton.Raise();
 }
 
 void AudioButton::ShowSetting() {
-  if (Image* img = buttonImg.get()) img->sprite = StaticData::audioOn ? audioOnSprite : audioOffSprite;
+  if (Image* img = buttonImg.get()) img->sprite = StaticData::AudioOn() ? audioOnSprite : audioOffSprite;
 }
 
 }  // namespace tt

@@ -30,7 +30,7 @@ void AudioControl::Start() {
 
 void AudioControl::UpdateAudio() {
   for (AudioSource& source : audioSources)
-    source.SetMute(!StaticData::audioOn);
+    source.SetMute(!StaticData::AudioOn());
 }
 
 void AudioControl::PlaySound(Sounds soundToPlay) {

@@ -17,6 +17,8 @@ class AudioControl : public Component {
  public:
   // The instance of the run; empty until the first one is created.
   static inline SceneRef<AudioControl> audioControlInstance;
+  // Back to the values at process start (tests, and anything that starts a run afresh).
+  static void ResetClassWideState() { audioControlInstance = SceneRef<AudioControl>(); }
 
   // One source per Sounds value, at the index equal to the value (music first). Set by the scene.
   std::vector<AudioSource> audioSources;
@@ -26,7 +28,7 @@ class AudioControl : public Component {
   void Awake() override;
   void Start() override;
 
-  // Every source's mute flag becomes the opposite of StaticData::audioOn.
+  // Every source's mute flag becomes the opposite of the saved sound setting.
   void UpdateAudio();
   void PlaySound(Sounds soundToPlay);
 };

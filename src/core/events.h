@@ -7,6 +7,7 @@
 // No other event exists; add one here, with who raises it and who listens.
 #include <string>
 
+#include "core/current_game.h"
 #include "core/sounds.h"
 #include "platform/engine/math.h"
 #include "platform/events/event.h"
@@ -14,12 +15,12 @@
 namespace tt {
 
 // The payload kinds: every typed event carries one of these.
-using AudioEvent = Event<Sounds>;                  // a sound to play
-using BGFlairEvent = Event<std::string>;           // a menu name
-using HighscoreEvent = Event<float, std::string>;  // a height and the game type it was made in
-using InputControlEvent = Event<Vec2>;             // a swipe, in view coordinates
-using MenuEvent = Event<bool>;                     // a panel shown (true) or hidden (false)
-using TurnCounterEvent = Event<float>;             // a food count
+using AudioEvent = Event<Sounds>;          // a sound to play
+using BGFlairEvent = Event<std::string>;   // a menu name
+using HighscoreEvent = Event<GameResult>;  // a finished game: traced as its height and mode
+using InputControlEvent = Event<Vec2>;     // a swipe, in view coordinates
+using MenuEvent = Event<bool>;             // a panel shown (true) or hidden (false)
+using TurnCounterEvent = Event<float>;     // a food count
 
 namespace events {
 
@@ -74,7 +75,7 @@ inline Event<> OnExitTween{"GameStartTweenIn.OnExitTween"};
 }  // namespace GameStartTweenIn
 
 namespace HighscorePoster {
-// Raised by the game-over screen with the game's best height and its game type.
+// Raised by the game-over screen with the result of the game: its best height and its mode.
 inline HighscoreEvent OnPostHighscore{"HighscorePoster.OnPostHighscore"};
 // Raised on every post, after the stored best height of the game type has been updated.
 inline Event<> OnHighscoreUpdated{"HighscorePoster.OnHighscoreUpdated"};

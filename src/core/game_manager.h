@@ -8,14 +8,16 @@
 
 namespace tt {
 
+class World;
+
 class GameManager : public Component {
  public:
   // Set by the scene: the object of the food spawner and the object of the aim line.
   SceneRef<GameObject> assetSpawner;
   SceneRef<GameObject> flickPowerDisplay;
-  // Set by the scene: removes the tower pieces left from before. The tower is the gameplay's, which the
-  // game flow, at the base of the game, does not include.
-  void (*clearTower)(World&) = nullptr;
+  // Set by the scene: takes away the tower of an earlier game. The tower belongs to the throwing and
+  // stacking, a layer above this one, so the scene hands its operation over; without one, none goes.
+  void (*clearTower)(World& world) = nullptr;
 
   GameManager();
 

@@ -1,6 +1,8 @@
 #include "core/static_data.h"
 
+#include "core/saturating_count.h"
 #include "core/thrown_food_tracker.h"
+#include "platform/engine/log.h"
 #include "platform/platform_context.h"
 #include "platform/prefs/preference_store.h"
 
@@ -19,13 +21,81 @@ struct SaveKeys {
 };
 }  // namespace
 
+void StaticData::SwitchSound() {
+  audioOn = !audioOn;
+  Log(std::string("Musc is : ") + (audioOn ? "Unmuted" : "Muted"));
+  SaveData();
+}
+
+void StaticData::ChooseLanguage(std::string name) {
+  language = std::move(name);
+  SaveData();
+}
+
+void StaticData::AdoptSystemLanguage(std::string systemLanguage) {
+  if (!language) language = std::move(systemLanguage);
+}
+
+void StaticData::MarkTutorialShown() {
+  tutorialShown = true;
+}
+
+void StaticData::MarkTutorialUnseen() {
+  tutorialShown = false;
+}
+
+void StaticData::MarkEndlessModeExplained() {
+  endlessModeExplained = true;
+  SaveData();
+}
+
+void StaticData::CountThrow() {
+  CountOne(totalFruitThrown);
+  SaveData();
+}
+
+void StaticData::CountFinishedGame() {
+  CountOne(totalGamesPlayed);
+  SaveData();
+}
+
+float* StaticData::BestOf(GameMode mode) {
+  switch (mode) {
+    case GameMode::Short:
+      return &bestHeight_SHORT;
+    case GameMode::Long:
+      return &bestHeight_LONG;
+    case GameMode::Endless:
+      return &bestHeight_ENDLESS;
+    case GameMode::Tutorial:
+      break;
+  }
+  return nullptr;  // a tutorial keeps no best
+}
+
+std::optional<float> StaticData::BestHeight(GameMode mode) {
+  if (const float* best = BestOf(mode)) return *best;
+  return std::nullopt;
+}
+
+void StaticData::RecordBestHeight(const GameResult& result) {
+  float* best = result.mode ? BestOf(*result.mode) : nullptr;
+  if (best && result.height > *best) *best = result.height;
+}
+
+void StaticData::ResetClassWideState() {
+  audioOn = tutorialShown = endlessModeExplained = false;
+  language.reset();
+  bestHeight_SHORT = bestHeight_LONG = bestHeight_ENDLESS = 0;
+  totalFruitThrown = totalGamesPlayed = 0;
+}
+
 void StaticData::SaveData() {
   PreferenceStore& store = PlatformContext::Preferences();
-  static const SaveKeys k{"bestHeight_SHORT" + saveKey,   "bestHeight_LONG" + saveKey,
-                          "bestHeight_ENDLESS" + saveKey, "totalGamesPlayed" + saveKey,
-                          "totalFruitThrown" + saveKey,   "typesOfFruitThrown" + saveKey,
-                          "tutorialShown" + saveKey,      "endlessModeExplained" + saveKey,
-                          "language" + saveKey,           "audioOn" + saveKey};
+  static const SaveKeys k{Key("bestHeight_SHORT"), Key("bestHeight_LONG"),      Key("bestHeight_ENDLESS"),
+                          Key("totalGamesPlayed"), Key("totalFruitThrown"),     Key("typesOfFruitThrown"),
+                          Key("tutorialShown"),    Key("endlessModeExplained"), Key("language"),
+                          Key("audioOn")};
   static std::string thrownFoods;  // keeps its capacity from throw to throw
   ThrownFoodTracker::WriteThrownFoodsString(thrownFoods);
   static const std::string kNoLanguage;
@@ -45,16 +115,16 @@ void StaticData::SaveData() {
 
 void StaticData::LoadData() {
   const PreferenceStore& store = PlatformContext::Preferences();
-  bestHeight_SHORT = store.GetFloat("bestHeight_SHORT" + saveKey, 0);
-  bestHeight_LONG = store.GetFloat("bestHeight_LONG" + saveKey, 0);
-  bestHeight_ENDLESS = store.GetFloat("bestHeight_ENDLESS" + saveKey, 0);
-  totalGamesPlayed = store.GetInt("totalGamesPlayed" + saveKey, 0);
-  totalFruitThrown = store.GetInt("totalFruitThrown" + saveKey, 0);
-  ThrownFoodTracker::SetThrownFoodString(store.GetString("typesOfFruitThrown" + saveKey, ""));
-  tutorialShown = Flag(store, "tutorialShown" + saveKey);
-  endlessModeExplained = Flag(store, "endlessModeExplained" + saveKey);
-  language = store.GetString("language" + saveKey, "");
-  audioOn = Flag(store, "audioOn" + saveKey);
+  bestHeight_SHORT = store.GetFloat(Key("bestHeight_SHORT"), 0);
+  bestHeight_LONG = store.GetFloat(Key("bestHeight_LONG"), 0);
+  bestHeight_ENDLESS = store.GetFloat(Key("bestHeight_ENDLESS"), 0);
+  totalGamesPlayed = store.GetInt(Key("totalGamesPlayed"), 0);
+  totalFruitThrown = store.GetInt(Key("totalFruitThrown"), 0);
+  ThrownFoodTracker::SetThrownFoodString(store.GetString(Key("typesOfFruitThrown"), ""));
+  tutorialShown = Flag(store, Key("tutorialShown"));
+  endlessModeExplained = Flag(store, Key("endlessModeExplained"));
+  language = store.GetString(Key("language"), "");
+  audioOn = Flag(store, Key("audioOn"));
 }
 
 }  // namespace tt

@@ -1,37 +1,59 @@
 #pragma once
-// Settings, progress, statistics and the state of the current game, shared by every scene for the whole
-// run. Components read and write the members directly. SaveData and LoadData move the persistent part
-// to and from the preference store of the platform context.
+// The player's saved progress and settings, shared by every scene for the whole run. Its values change
+// only through the operations below, each named for what happened in the game; readers use the
+// accessors. SaveData and LoadData move the values to and from the preference store of the platform
+// context: an operation that the game has always saved after saves inside itself, and the places that
+// save without changing anything (leaving a scene, quitting) call SaveData.
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+
+#include "core/current_game.h"
 
 namespace tt {
 
 class StaticData {
  public:
-  static inline bool audioOn = false;
+  // Appended to every stored key, with no separator: the key of the short best height is
+  // "bestHeight_SHORT231219".
+  static constexpr std::string_view kKeySuffix = "231219";
+  // The stored key of a value: its name followed by the suffix.
+  static std::string Key(std::string_view name) { return std::string(name).append(kKeySuffix); }
+
+  static bool AudioOn() { return audioOn; }
   // "English" or "German"; empty until a load or the system language sets it. A load always sets it,
   // to "" when nothing was stored.
-  static inline std::optional<std::string> language;
-  static inline bool tutorialShown = false;
-  static inline bool endlessModeExplained = false;
-  static inline float currentRoundBestHeight = 0;  // the game that has just ended; not stored
-  // "short", "long", "endless" or "tutorial", compared by exact value; set by the menu, not stored.
-  static inline std::optional<std::string> currentGameType;
-  static inline float bestHeight_SHORT = 0;
-  static inline float bestHeight_LONG = 0;
-  static inline float bestHeight_ENDLESS = 0;
-  static inline std::int32_t totalFruitThrown = 0;
-  static inline std::int32_t totalGamesPlayed = 0;
+  static const std::optional<std::string>& Language() { return language; }
+  static bool TutorialShown() { return tutorialShown; }
+  static bool EndlessModeExplained() { return endlessModeExplained; }
+  // The best height ever reached in a short, long or endless game; nothing for a tutorial.
+  static std::optional<float> BestHeight(GameMode mode);
+  static std::int32_t TotalFruitThrown() { return totalFruitThrown; }
+  static std::int32_t TotalGamesPlayed() { return totalGamesPlayed; }
+
+  // The sound button: the setting flips, the new state goes to the log, and it is saved.
+  static void SwitchSound();
+  // A language button or --language: the choice is saved at once.
+  static void ChooseLanguage(std::string name);
+  // The device's language, taken while none is known yet (before the first load); not saved.
+  static void AdoptSystemLanguage(std::string systemLanguage);
+  // The tutorial has been completed or left for the menu; stored with the next save.
+  static void MarkTutorialShown();
+  // The tutorial is chosen from the menu: it counts as unseen until it is done again.
+  static void MarkTutorialUnseen();
+  // The endless explanation has run to its end; saved at once.
+  static void MarkEndlessModeExplained();
+  // A piece has been thrown: counted (stopping at the largest count) and saved with the thrown kinds.
+  static void CountThrow();
+  // A game has reached its game-over screen: counted and saved.
+  static void CountFinishedGame();
+  // A finished game raises its mode's best when it beats it; a tutorial, or a game without a mode,
+  // changes nothing. Stored with the next save.
+  static void RecordBestHeight(const GameResult& result);
+
   // Back to the values at process start (tests, and anything that starts a run afresh).
-  static void ResetClassWideState() {
-    audioOn = tutorialShown = endlessModeExplained = false;
-    language.reset();
-    currentGameType.reset();
-    currentRoundBestHeight = bestHeight_SHORT = bestHeight_LONG = bestHeight_ENDLESS = 0;
-    totalFruitThrown = totalGamesPlayed = 0;
-  }
+  static void ResetClassWideState();
 
   // Writes the ten stored values, then flushes the store.
   static void SaveData();
@@ -39,8 +61,21 @@ class StaticData {
   static void LoadData();
 
  private:
-  // Appended to every stored key, with no separator.
-  static inline const std::string saveKey = "231219";
+  // Tests give the progress a starting point through this one helper (tests/support), never field by
+  // field.
+  friend struct TestProgress;
+
+  static float* BestOf(GameMode mode);
+
+  static inline bool audioOn = false;
+  static inline std::optional<std::string> language;
+  static inline bool tutorialShown = false;
+  static inline bool endlessModeExplained = false;
+  static inline float bestHeight_SHORT = 0;
+  static inline float bestHeight_LONG = 0;
+  static inline float bestHeight_ENDLESS = 0;
+  static inline std::int32_t totalFruitThrown = 0;
+  static inline std::int32_t totalGamesPlayed = 0;
 };
 
 }  // namespace tt

@@ -1,8 +1,8 @@
 #include "core/turn_counter.h"
 
+#include "core/current_game.h"
 #include "core/events.h"
 #include "core/number_text.h"
-#include "core/static_data.h"
 
 namespace tt {
 
@@ -12,27 +12,35 @@ TurnCounter::TurnCounter() {
 }
 
 void TurnCounter::Start() {
-  if (StaticData::currentGameType == "short") {
-    ChangeTurns(20);
-  } else if (StaticData::currentGameType == "long") {
-    ChangeTurns(50);
-  } else if (StaticData::currentGameType == "endless") {
-    ChangeTurns(0);
+  if (!CurrentGame::Mode()) return;
+  switch (*CurrentGame::Mode()) {
+    case GameMode::Short:
+      ChangeTurns(20);
+      break;
+    case GameMode::Long:
+      ChangeTurns(50);
+      break;
+    case GameMode::Endless:
+      ChangeTurns(0);
+      break;
+    case GameMode::Tutorial:
+      break;
   }
 }
 
 void TurnCounter::ChangeTurns(float n) {
-  turns = n;
-  Show(turns);
+  CurrentGame::SetTurns(n);
+  Show(n);
 }
 
 void TurnCounter::DecreaseTurns() {
   // An endless game counts the foods used and never ends by the counter.
-  if (StaticData::currentGameType == "endless") {
+  if (CurrentGame::Is(GameMode::Endless)) {
     IncreaseTurns();
     return;
   }
-  turns -= 1;
+  CurrentGame::CountDown();
+  const float turns = CurrentGame::Turns();
   // Below zero the label keeps "0" rather than showing a negative count.
   Show(turns < 0 ? 0 : turns);
   if (turns < 0) {
@@ -45,8 +53,8 @@ void TurnCounter::DecreaseTurns() {
 }
 
 void TurnCounter::IncreaseTurns() {
-  turns += 1;
-  Show(turns);
+  CurrentGame::CountUp();
+  Show(CurrentGame::Turns());
 }
 
 void TurnCounter::EndGameDelay() {

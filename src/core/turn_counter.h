@@ -11,12 +11,7 @@ namespace tt {
 
 class TurnCounter : public Component {
  public:
-  // Whole numbers only. Keeps its value across scenes until a game sets it again.
-  static inline float turns = 0;
-  // Back to the values at process start (tests, and anything that starts a run afresh).
-  static void ResetClassWideState() { turns = 0; }
-
-  // Shows the counter; set by the scene.
+  // Shows the counter (whose count belongs to the game in play, CurrentGame::Turns); set by the scene.
   SceneRef<TextLabel> turnsText;
 
   TurnCounter();

@@ -1,5 +1,6 @@
 #include "gameplay/asset_spawner.h"
 
+#include "core/current_game.h"
 #include "core/events.h"
 #include "core/turn_counter.h"
 #include "gameplay/tower.h"
@@ -40,7 +41,7 @@ void AssetSpawner::SpawnAssetDelay() {
 void AssetSpawner::SpawnAsset() {
   Tower::Of(world()).SpawnDue();
   events::TurnCounter::OnDecreaseTurns.Raise();
-  if (TurnCounter::turns < 0) return;  // past the last food: nothing more, the game is ending
+  if (CurrentGame::Turns() < 0) return;  // past the last food: nothing more, the game is ending
   events::AudioControl::OnPlaySound.Raise(Sounds::spawnNew);
   if (asset.empty()) return;
   const Template& kind = asset[static_cast<std::size_t>(Random::Range(0, static_cast<int>(asset.size())))];

@@ -1,6 +1,7 @@
 #include "gameplay/move_by_touch.h"
 
-#include "core/saturating_count.h"
+#include <cstdint>
+
 #include "core/static_data.h"
 #include "core/thrown_food_tracker.h"
 #include "gameplay/collision_rules.h"
@@ -11,6 +12,10 @@
 #include "services/achievement_manager.h"
 
 namespace tt {
+
+namespace {
+constexpr std::int32_t kThrowsForAchievement = 1000;  // the throws that unlock "1000food"
+}  // namespace
 
 void MoveByTouch::Awake() {
   Tower::Of(world()).PieceMade(*this);
@@ -45,9 +50,10 @@ void MoveByTouch::ShootAsset(Vec2 swipe) {
     if (ThrownFoodTracker::CheckAndAddFood(kind->foodIndex))
       AchievementManager::UpdateAchievement("allFoodsThrown");
   }
-  CountOne(StaticData::totalFruitThrown);
-  if (StaticData::totalFruitThrown == 1000) AchievementManager::UpdateAchievement("1000food");
-  StaticData::SaveData();
+  // The throw that makes a thousand asks for its achievement before the count is saved.
+  if (StaticData::TotalFruitThrown() == kThrowsForAchievement - 1)
+    AchievementManager::UpdateAchievement("1000food");
+  StaticData::CountThrow();
 }
 
 }  // namespace tt

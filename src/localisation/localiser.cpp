@@ -6,7 +6,7 @@
 namespace tt {
 
 void Localiser::Start() {
-  if (!StaticData::language) StaticData::language = SystemLanguageName();
+  if (!StaticData::Language()) StaticData::AdoptSystemLanguage(SystemLanguageName());
 }
 
 }  // namespace tt

@@ -17,7 +17,7 @@ bool TableIsEmpty() {
 }  // namespace
 
 void MenuLocaliser::SetLanguage() {
-  const std::string lang = StaticData::language.value_or("");
+  const std::string lang = StaticData::Language().value_or("");
   if (lang == "German") {
     stringCollection = Menu_GERMAN::terms;
   } else if (lang != "French" || TableIsEmpty()) {
@@ -28,8 +28,7 @@ void MenuLocaliser::SetLanguage() {
 }
 
 void MenuLocaliser::LanguageButton(std::string lang) {
-  StaticData::language = std::move(lang);
-  StaticData::SaveData();
+  StaticData::ChooseLanguage(std::move(lang));
   SetLanguage();
   events::MenuLocaliser::OnLanguageChange.Raise();
 }
@@ -42,7 +41,7 @@ void MenuLocaliser::OnDisable() {
 }
 
 void MenuLocaliser::Start() {
-  if (!StaticData::language) StaticData::language = SystemLanguageName();
+  if (!StaticData::Language()) StaticData::AdoptSystemLanguage(SystemLanguageName());
   SetLanguage();
   events::MenuLocaliser::OnLanguageChange.Raise();
 }

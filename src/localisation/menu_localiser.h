@@ -17,7 +17,7 @@ class MenuLocaliser : public Component {
   static void ResetClassWideState() { stringCollection.fill({}); }
 
   static const std::string& GetText(Terms term) { return stringCollection[static_cast<std::size_t>(term)]; }
-  // Fills the table with the language named by StaticData::language.
+  // Fills the table with the language named by the saved language.
   static void SetLanguage();
   // Action of the language buttons: remember, save, fill, tell the labels.
   void LanguageButton(std::string lang);

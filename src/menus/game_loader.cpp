@@ -49,7 +49,7 @@ void GameLoader::HideMainMenu() {
 }
 
 void GameLoader::ShowPlayMenu() {
-  const bool tutorialShown = StaticData::tutorialShown;
+  const bool tutorialShown = StaticData::TutorialShown();
   HideMainMenu();
   if (!tutorialShown) {
     // A new player's first press of play starts the tutorial.

@@ -1,7 +1,7 @@
 #include "menus/game_over_screen.h"
 
+#include "core/current_game.h"
 #include "core/events.h"
-#include "core/saturating_count.h"
 #include "core/static_data.h"
 #include "localisation/menu_localiser.h"
 #include "platform/engine/game_object.h"
@@ -12,10 +12,10 @@ namespace tt {
 
 void GameOverScreen::StartTween() {
   StartSequence("ShowSequence", ShowSequence());  // its sound comes first, inside this call
-  events::HighscorePoster::OnPostHighscore.Raise(StaticData::currentRoundBestHeight,
-                                                 StaticData::currentGameType.value_or(""));
-  const Terms message = StaticData::currentGameType == "endless" ? Terms::ENDLESS_MODE_GAME_OVER_MESSAGE
-                                                                 : Terms::GAME_OVER_MESSAGE;
+  const GameResult result = CurrentGame::Result();
+  events::HighscorePoster::OnPostHighscore.Raise(result);
+  const Terms message =
+      result.mode == GameMode::Endless ? Terms::ENDLESS_MODE_GAME_OVER_MESSAGE : Terms::GAME_OVER_MESSAGE;
   if (TextLabel* text = gameOverText.get()) text->SetText(MenuLocaliser::GetText(message));
 }
 
@@ -32,12 +32,11 @@ Sequence GameOverScreen::ShowSequence() {
         screen->life(), [&t] { return t.localScale; }, [&t](Vec3 s) { t.localScale = s; }, Vec3(1, 1, 1),
         kTweenSeconds);
   }
-  CountOne(StaticData::totalGamesPlayed);
-  if (StaticData::totalGamesPlayed == kDedicatedGames) AchievementManager::UpdateAchievement("50games");
-  // The result is complete now (the best height was updated by the post, the game counted): it goes to
-  // disk at once, so a player who stays on this screen and then loses power keeps the game. Leaving the
-  // screen saves again.
-  StaticData::SaveData();
+  // The game that makes the fiftieth asks for its achievement before the count is saved. The result is
+  // complete then (the best height was updated by the post): it goes to disk at once, so a player who
+  // stays on this screen and then loses power keeps the game. Leaving the screen saves again.
+  if (StaticData::TotalGamesPlayed() == kDedicatedGames - 1) AchievementManager::UpdateAchievement("50games");
+  StaticData::CountFinishedGame();
 }
 
 Sequence GameOverScreen::ExitSequence() {

@@ -1,5 +1,6 @@
 #include "menus/in_game_settings.h"
 
+#include "core/current_game.h"
 #include "core/events.h"
 #include "core/static_data.h"
 #include "platform/engine/game_object.h"
@@ -54,7 +55,7 @@ void InGameSettings::DelayedSettingsClosed() {
 void InGameSettings::ToMain() {
   leaving_ = true;
   // Leaving a game for the menu counts as having seen the tutorial; the exit's save stores it.
-  if (!StaticData::tutorialShown) StaticData::tutorialShown = true;
+  StaticData::MarkTutorialShown();
   events::GameOverScreen::OnTweenOut.Raise();
   stage = 0;
   Invoke(
@@ -64,8 +65,7 @@ void InGameSettings::ToMain() {
 void InGameSettings::ReplayGame() {
   leaving_ = true;
   events::GameOverScreen::OnTweenOut.Raise();
-  // A replayed tutorial is a short game with the tutorial's 20 foods.
-  if (StaticData::currentGameType == "tutorial") StaticData::currentGameType = "short";
+  CurrentGame::ReplayTutorialAsShort();
   stage = 1;
   Invoke(
       "ReplayDelay", [this] { ReplayDelay(); }, kLoadDelay);

@@ -5,7 +5,7 @@
 namespace tt {
 
 bool LanguageChoiceMark::InUse(const std::string& language) {
-  const bool german = StaticData::language.value_or("") == "German";
+  const bool german = StaticData::Language().value_or("") == "German";
   return language == "German" ? german : !german;
 }
 

@@ -18,7 +18,7 @@ void CameraControl::CameraTweenIn() {
 }
 
 void CameraControl::ChangeCameraZoom() {
-  if (!StaticData::tutorialShown) return;  // the view keeps still while the tutorial runs
+  if (!StaticData::TutorialShown()) return;  // the view keeps still while the tutorial runs
   Camera* cam = gameObject().GetComponent<Camera>();
   const float target = ZoomFor(ConstantHeightCheck::viewHeight);
   Log(NumberText(target));

@@ -1,6 +1,6 @@
 #include "scenes/game_over_objects.h"
 
-#include "core/static_data.h"
+#include "core/current_game.h"
 #include "menus/game_over_screen.h"
 #include "menus/in_game_settings.h"
 #include "platform/engine/game_object.h"
@@ -50,7 +50,7 @@ GameOverObjects AddGameOverScreen(World& world, InGameSettings& settings) {
 
   // An empty score type shows the result of the game just played. Under it the mode's best; a tutorial
   // has none (it would repeat the height), and its height stands in the middle of the space instead.
-  const bool withBest = LoadBestHeight::KeepsABest(StaticData::currentGameType);
+  const bool withBest = LoadBestHeight::KeepsABest(CurrentGame::Mode());
   GameObject& reached =
       AddUiObject(world, "Height Reached", panel, {kTop, {0, withBest ? -176.0f : -216.0f}, {420, 70}, kTop});
   StyleText(reached, {.size = 44, .color = look::kInk});

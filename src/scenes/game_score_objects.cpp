@@ -1,6 +1,6 @@
 #include "scenes/game_score_objects.h"
 
-#include "core/static_data.h"
+#include "core/current_game.h"
 #include "localisation/menu_localiser.h"
 #include "platform/engine/world.h"
 #include "platform/ui/text_label.h"
@@ -37,7 +37,7 @@ ScoreObjects AddScoreObjects(World& world) {
   TextLabel& modeBest = AddLabel(world, "Mode Best Height");
   modeBest.gameObject().AddComponent<LoadBestHeight>().getCurrentGameType = true;
   // In a tutorial it would read "height: 0" beside the tower's own height.
-  if (!LoadBestHeight::KeepsABest(StaticData::currentGameType)) modeBest.gameObject().SetActive(false);
+  if (!LoadBestHeight::KeepsABest(CurrentGame::Mode())) modeBest.gameObject().SetActive(false);
   TextLabel& gameType = AddLabel(world, "Game Type");
   gameType.gameObject().AddComponent<GameTypeText>();
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/static_data.h"
+#include "core/current_game.h"
 #include "menus/game_start_tween_in.h"
 #include "menus/in_game_settings.h"
 #include "platform/engine/game_object.h"
@@ -87,7 +87,7 @@ SettingsFan AddSettingsFan(World& world) {
   DrawTick(world, endGame.gameObject());
   AddButtonSound(endGame, Sounds::menuButton);
   endGame.Bind<&InGameSettings::EndEndlessMode>(&settings);
-  if (StaticData::currentGameType != "endless") endGame.gameObject().SetActive(false);
+  if (!CurrentGame::Is(GameMode::Endless)) endGame.gameObject().SetActive(false);
 
   Button& toggle = AddRoundButton(world, "Settings Toggle", fan, {kCentre, {0, 0}, kFanSize}, look::kCoral);
   for (const float y : {-10.0f, 0.0f, 10.0f})

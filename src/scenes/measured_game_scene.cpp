@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "core/current_game.h"
 #include "core/game_modes.h"
-#include "core/static_data.h"
 #include "gameplay/asset_spawner.h"
 #include "gameplay/food_templates.h"
 #include "localisation/localise_text.h"
@@ -165,7 +165,7 @@ void AddBadge(World& world) {
 void BuildMeasuredGameScene(World& world) {
   // Opened straight from the command line or from the promotional clip, no mode has been chosen: it is
   // a short game then.
-  if (!StaticData::currentGameType) RecordGameMode(1);
+  if (!CurrentGame::Mode()) RecordGameMode(GameMode::Short);
   const GameSceneParts game = AddGameSceneContent(world);
   if (AssetSpawner* spawner = game.throwing.assetSpawner.GetComponent<AssetSpawner>()) {
     spawner->asset = PiecesWithGoalCountdown();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/current_game.h"
 #include "gameplay/food_templates.h"
 #include "localisation/localise_text.h"
 #include "localisation/menu_english.h"
@@ -72,22 +73,22 @@ void AddBestHeights(World& world, GameObject& panel, float y) {
   GameObject& card = AddUiObject(world, "Best Heights Card", panel, {kCentre, {0, y}, {380, 140}});
   AddPanel(card, look::kCard, 28);
   struct Row {
-    const char* type;
+    GameMode mode;
     Terms name;
   };
-  const Row rows[] = {{"short", Terms::SHORT_GAME_NAME},
-                      {"long", Terms::LONG_GAME_NAME},
-                      {"endless", Terms::ENDLESS_GAME_NAME}};
+  const Row rows[] = {{GameMode::Short, Terms::SHORT_GAME_NAME},
+                      {GameMode::Long, Terms::LONG_GAME_NAME},
+                      {GameMode::Endless, Terms::ENDLESS_GAME_NAME}};
   for (int i = 0; i < 3; ++i) {
     const float rowY = 42 - 42.0f * static_cast<float>(i);
-    GameObject& name = AddUiObject(world, std::string("Best Name ") + rows[i].type, card,
-                                   {kLeft, {24, rowY}, {150, 36}, kLeft});
+    const std::string type(GameModeName(rows[i].mode));
+    GameObject& name = AddUiObject(world, "Best Name " + type, card, {kLeft, {24, rowY}, {150, 36}, kLeft});
     StyleText(name, {.size = 24, .color = look::kInk, .align = TextAlign::Left});
     name.AddComponent<LocaliseText>(rows[i].name);
-    GameObject& best = AddUiObject(world, std::string("Best Height ") + rows[i].type, card,
-                                   {kRight, {-24, rowY}, {190, 36}, kRight});
+    GameObject& best =
+        AddUiObject(world, "Best Height " + type, card, {kRight, {-24, rowY}, {190, 36}, kRight});
     StyleText(best, {.size = 24, .color = look::kCoralDeep, .align = TextAlign::Right});
-    best.AddComponent<LoadBestHeight>().scoreType = rows[i].type;
+    best.AddComponent<LoadBestHeight>().scoreType = rows[i].mode;
   }
 }
 

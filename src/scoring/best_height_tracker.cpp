@@ -1,5 +1,6 @@
 #include "scoring/best_height_tracker.h"
 
+#include "core/current_game.h"
 #include "core/number_text.h"
 #include "localisation/menu_localiser.h"
 #include "platform/engine/game_object.h"
@@ -9,6 +10,7 @@
 namespace tt {
 
 void BestHeightTracker::UpdateHeightTracker() {
+  const float highestY = CurrentGame::HighestY();
   Log("Highest Y " + NumberText(highestY));
   if (!(highestY > transform().position().y)) return;
   if (TextLabel* t = text.get()) t->SetText(NumberText(highestY));

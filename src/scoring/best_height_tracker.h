@@ -1,5 +1,7 @@
 #pragma once
-// The best height of the current game: a marker that rises to it and two labels that show it.
+// The best height of the current game (CurrentGame::HighestY): a marker that rises to it and two labels
+// that show it.
+#include "core/current_game.h"
 #include "core/events.h"
 #include "platform/engine/component.h"
 #include "platform/engine/scene_ref.h"
@@ -9,16 +11,12 @@ namespace tt {
 
 class BestHeightTracker : public Component {
  public:
-  static inline float highestY = 0;
-  // Back to the values at process start (tests, and anything that starts a run afresh).
-  static void ResetClassWideState() { highestY = 0; }
-
   BestHeightTracker() {
     ListenWhileActive<&BestHeightTracker::UpdateHeightTracker>(
         events::BestHeightTracker::OnUpdateHeightTracker);
   }
 
-  void Start() override { highestY = 0; }
+  void Start() override { CurrentGame::ClearHighestY(); }
   void UpdateHeightTracker();
 
   SceneRef<TextLabel> text;      // the bare number

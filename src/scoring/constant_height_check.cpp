@@ -3,9 +3,9 @@
 #include <cfenv>
 #include <cmath>
 
+#include "core/current_game.h"
 #include "core/events.h"
 #include "core/number_text.h"
-#include "core/static_data.h"
 #include "gameplay/tower.h"
 #include "localisation/menu_localiser.h"
 #include "platform/engine/world.h"
@@ -41,15 +41,12 @@ Sequence ConstantHeightCheck::CheckHeights() {
     viewHeight = height;
     if (TextLabel* t = text.get())
       t->SetText(MenuLocaliser::GetText(Terms::HEIGHT) + " " + NumberText(height));
-    if (height > BestHeightTracker::highestY) {
-      BestHeightTracker::highestY = height;
-      events::BestHeightTracker::OnUpdateHeightTracker.Raise();
-    }
+    if (CurrentGame::Reach(height)) events::BestHeightTracker::OnUpdateHeightTracker.Raise();
   }
 }
 
 void ConstantHeightCheck::SaveHeight() {
-  StaticData::currentRoundBestHeight = BestHeightTracker::highestY;
+  CurrentGame::Finish();
   StopSequence("CheckHeights");
 }
 

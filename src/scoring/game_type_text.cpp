@@ -1,6 +1,6 @@
 #include "scoring/game_type_text.h"
 
-#include "core/static_data.h"
+#include "core/current_game.h"
 #include "localisation/menu_localiser.h"
 #include "platform/engine/game_object.h"
 
@@ -9,16 +9,22 @@ namespace tt {
 void GameTypeText::Start() {
   TextLabel* text = gameObject().GetComponent<TextLabel>();
   if (!text) return;
-  const std::string type = StaticData::currentGameType.value_or("");
-  std::string shown;
-  if (type == "tutorial") {
-    shown = MenuLocaliser::GetText(Terms::TUTORIAL);
-  } else if (type == "short") {
-    shown = MenuLocaliser::GetText(Terms::SHORT_GAME_NAME);
-  } else if (type == "long") {
-    shown = MenuLocaliser::GetText(Terms::LONG_GAME_NAME);
-  } else if (type == "endless") {
-    shown = MenuLocaliser::GetText(Terms::ENDLESS_GAME_NAME);
+  std::string shown;  // nothing without a chosen mode
+  if (const std::optional<GameMode> mode = CurrentGame::Mode()) {
+    switch (*mode) {
+      case GameMode::Tutorial:
+        shown = MenuLocaliser::GetText(Terms::TUTORIAL);
+        break;
+      case GameMode::Short:
+        shown = MenuLocaliser::GetText(Terms::SHORT_GAME_NAME);
+        break;
+      case GameMode::Long:
+        shown = MenuLocaliser::GetText(Terms::LONG_GAME_NAME);
+        break;
+      case GameMode::Endless:
+        shown = MenuLocaliser::GetText(Terms::ENDLESS_GAME_NAME);
+        break;
+    }
   }
   text->SetText(shown);
 }

@@ -1,5 +1,6 @@
 #include "scoring/load_best_height.h"
 
+#include "core/current_game.h"
 #include "core/number_text.h"
 #include "core/static_data.h"
 #include "localisation/menu_localiser.h"
@@ -10,19 +11,11 @@ namespace tt {
 
 void LoadBestHeight::UpdateHeightText() {
   TextLabel* label = gameObject().GetComponent<TextLabel>();
-  if (getCurrentGameType) scoreType = StaticData::currentGameType.value_or("");
-  Terms term = Terms::BEST_HEIGHT;
-  float value = 0;
-  if (scoreType == "short") {
-    value = StaticData::bestHeight_SHORT;
-  } else if (scoreType == "long") {
-    value = StaticData::bestHeight_LONG;
-  } else if (scoreType == "endless") {
-    value = StaticData::bestHeight_ENDLESS;
-  } else {
-    term = Terms::HEIGHT;  // a tutorial, or no game yet: the last game's result
-    value = StaticData::currentRoundBestHeight;
-  }
+  if (getCurrentGameType) scoreType = CurrentGame::Mode();
+  const std::optional<float> best = scoreType ? StaticData::BestHeight(*scoreType) : std::nullopt;
+  // A tutorial, or no game yet: the last game's result.
+  const Terms term = best ? Terms::BEST_HEIGHT : Terms::HEIGHT;
+  const float value = best ? *best : CurrentGame::Result().height;
   if (label) label->SetText(MenuLocaliser::GetText(term) + " " + NumberText(value));
 }
 

@@ -2,9 +2,10 @@
 // Shows the stored best height of one game type on the label of its own object, refreshed after every
 // posted result.
 #include <optional>
-#include <string>
 
+#include "core/current_game.h"
 #include "core/events.h"
+#include "core/static_data.h"
 #include "platform/engine/component.h"
 
 namespace tt {
@@ -20,14 +21,14 @@ class LoadBestHeight : public Component {
   void Start() override { UpdateHeightText(); }
   void UpdateHeightText();
 
-  // Whether a game of this type has a stored best to show ("short", "long", "endless"); a tutorial has
-  // none, so a label of the current type would only repeat the height of the last game.
-  static bool KeepsABest(const std::optional<std::string>& gameType) {
-    return gameType == "short" || gameType == "long" || gameType == "endless";
+  // Whether a game of this mode has a stored best to show; a tutorial has none, so a label of the
+  // current mode would only repeat the height of the last game.
+  static bool KeepsABest(const std::optional<GameMode>& mode) {
+    return mode && StaticData::BestHeight(*mode).has_value();
   }
 
-  std::string scoreType;            // "short", "long" or "endless"
-  bool getCurrentGameType = false;  // take the type of the game being played instead
+  std::optional<GameMode> scoreType;  // short, long or endless; none shows the last game's height
+  bool getCurrentGameType = false;    // take the mode of the game being played instead
 };
 
 }  // namespace tt

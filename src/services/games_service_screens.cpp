@@ -1,5 +1,6 @@
 #include "services/games_service_screens.h"
 
+#include "core/current_game.h"
 #include "core/static_data.h"
 #include "localisation/menu_localiser.h"
 #include "platform/engine/game_object.h"
@@ -45,15 +46,15 @@ void GamesServiceScreens::OnDisable() {
 void GamesServiceScreens::Show(GamesClient::Screen screen) {
   const GamesRecords* client = Records();
   if (!client) return;
-  const ScreenWords& words = ScreenWordsFor(ScreenLanguageOf(StaticData::language));
+  const ScreenWords& words = ScreenWordsFor(ScreenLanguageOf(StaticData::Language()));
   Close();
   if (screen == GamesClient::Screen::kLeaderboards) {
     Set(leaderboardsTitle, words.leaderboards);
     if (GameObject* s = leaderboardsScreen.get()) s->SetActive(true);
     // The tab of the mode being played, else the first.
     int mode = 0;
-    if (StaticData::currentGameType == "long") mode = 1;
-    if (StaticData::currentGameType == "endless") mode = 2;
+    if (CurrentGame::Is(GameMode::Long)) mode = 1;
+    if (CurrentGame::Is(GameMode::Endless)) mode = 2;
     ShowBoard(mode);
   } else {
     Set(achievementsTitle, words.achievements);
@@ -66,7 +67,7 @@ void GamesServiceScreens::ShowBoard(int mode) {
   const GamesRecords* client = Records();
   if (!client || mode < 0 || mode >= kModeCount) return;
   shownBoard_ = mode;
-  const ScreenWords& words = ScreenWordsFor(ScreenLanguageOf(StaticData::language));
+  const ScreenWords& words = ScreenWordsFor(ScreenLanguageOf(StaticData::Language()));
   const LeaderboardView view = LeaderboardViews(*client)[static_cast<std::size_t>(mode)];
   for (int i = 0; i < kModeCount; ++i) {
     Set(tabs[i].label, ModeName(i));
@@ -85,7 +86,7 @@ void GamesServiceScreens::ShowBoard(int mode) {
 }
 
 void GamesServiceScreens::FillAchievements(const GamesRecords& records) {
-  const ScreenLanguage language = ScreenLanguageOf(StaticData::language);
+  const ScreenLanguage language = ScreenLanguageOf(StaticData::Language());
   const ScreenWords& words = ScreenWordsFor(language);
   const std::vector<AchievementRow> rows = AchievementRows(records, language);
   for (std::size_t i = 0; i < rows.size() && i < achievementLines.size(); ++i) {

@@ -8,6 +8,8 @@ namespace tt {
 class GooglePlayInit : public Component {
  public:
   static inline GooglePlayInit* onlineServicesInstance = nullptr;
+  // Back to the values at process start (tests, and anything that starts a run afresh).
+  static void ResetClassWideState() { onlineServicesInstance = nullptr; }
 
   ~GooglePlayInit() override;
   void Awake() override;

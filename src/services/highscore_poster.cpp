@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/current_game.h"
 #include "core/events.h"
 #include "core/static_data.h"
 #include "platform/platform_context.h"
@@ -25,41 +26,53 @@ std::int64_t HighscorePoster::LeaderboardScore(float score) {
   return static_cast<std::int64_t>(hundredths);
 }
 
-void HighscorePoster::CheckAchievements(float score) {
+void HighscorePoster::CheckAchievements(const GameResult& result) {
   struct Threshold {
     float height;
     const char* key;
   };
   static constexpr Threshold kHeights[] = {{3, "3height"}, {5, "5height"}, {7, "7height"}, {10, "10height"}};
   for (const Threshold& t : kHeights)
-    if (score > t.height) AchievementManager::UpdateAchievement(t.key);
-  const std::string type = StaticData::currentGameType.value_or("");
-  if (type == "short") AchievementManager::UpdateAchievement("shortGameComplete");
-  if (type == "long") AchievementManager::UpdateAchievement("longGameComplete");
-  if (type == "endless") AchievementManager::UpdateAchievement("endlessGameComplete");
+    if (result.height > t.height) AchievementManager::UpdateAchievement(t.key);
+  if (!result.mode) return;
+  switch (*result.mode) {
+    case GameMode::Short:
+      AchievementManager::UpdateAchievement("shortGameComplete");
+      break;
+    case GameMode::Long:
+      AchievementManager::UpdateAchievement("longGameComplete");
+      break;
+    case GameMode::Endless:
+      AchievementManager::UpdateAchievement("endlessGameComplete");
+      break;
+    case GameMode::Tutorial:
+      break;
+  }
 }
 
-void HighscorePoster::PostHighscore(float score, std::string leaderboard) {
-  CheckAchievements(score);
-  struct Board {
-    const char* name;
-    const std::string& id;
-    float& best;
-  };
-  const Board boards[] = {
-      {"short", kShort, StaticData::bestHeight_SHORT},
-      {"long", kLong, StaticData::bestHeight_LONG},
-      {"endless", kEndless, StaticData::bestHeight_ENDLESS},
-  };
-  const std::string* id = &kNone;
-  for (const Board& b : boards) {
-    if (leaderboard != b.name) continue;
-    id = &b.id;
-    if (StaticData::currentRoundBestHeight > b.best) b.best = StaticData::currentRoundBestHeight;
-    break;
+namespace {
+const std::string& LeaderboardOf(const std::optional<GameMode>& mode) {
+  if (!mode) return kNone;
+  switch (*mode) {
+    case GameMode::Short:
+      return kShort;
+    case GameMode::Long:
+      return kLong;
+    case GameMode::Endless:
+      return kEndless;
+    case GameMode::Tutorial:
+      break;
   }
+  return kNone;  // a tutorial has no leaderboard
+}
+}  // namespace
+
+void HighscorePoster::PostHighscore(GameResult result) {
+  CheckAchievements(result);
+  StaticData::RecordBestHeight(result);
   events::HighscorePoster::OnHighscoreUpdated.Raise();
-  PlatformContext::Games().ReportScore(LeaderboardScore(score), *id, [](bool) {});
+  PlatformContext::Games().ReportScore(LeaderboardScore(result.height), LeaderboardOf(result.mode),
+                                       [](bool) {});
 }
 
 }  // namespace tt

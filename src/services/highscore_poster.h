@@ -1,8 +1,9 @@
 #pragma once
 // Hears the end of every game: folds the result into the stored best height of its mode, requests the
 // height and mode achievements, and reports the score to the mode's leaderboard.
-#include <string>
+#include <cstdint>
 
+#include "core/current_game.h"
 #include "core/events.h"
 #include "platform/engine/component.h"
 
@@ -14,8 +15,8 @@ class HighscorePoster : public Component {
     ListenWhileActive<&HighscorePoster::PostHighscore>(events::HighscorePoster::OnPostHighscore);
   }
 
-  void PostHighscore(float score, std::string leaderboard);
-  static void CheckAchievements(float score);
+  void PostHighscore(GameResult result);
+  static void CheckAchievements(const GameResult& result);
   // The leaderboards hold heights in hundredths: score × 100 in single precision, truncated.
   static std::int64_t LeaderboardScore(float score);
 };

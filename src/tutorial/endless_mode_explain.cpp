@@ -1,5 +1,6 @@
 #include "tutorial/endless_mode_explain.h"
 
+#include "core/current_game.h"
 #include "core/events.h"
 #include "core/static_data.h"
 #include "platform/engine/game_object.h"
@@ -31,9 +32,9 @@ void FadeTo(tween::Tweener& tweens, const SceneRef<T>& ref, Color color, float s
 }  // namespace
 
 void EndlessModeExplain::Start() {
-  if (StaticData::currentGameType != "endless") {
+  if (!CurrentGame::Is(GameMode::Endless)) {
     PreventEndlessMode();
-  } else if (!StaticData::endlessModeExplained) {
+  } else if (!StaticData::EndlessModeExplained()) {
     StartSequence("StartExplaination", StartExplaination());
   } else {
     DeactivateOne("EndlessModeStuff");
@@ -70,8 +71,7 @@ Sequence EndlessModeExplain::StartExplaination() {
   FadeTo(tweens(), arrowIcon, alphaOff, 2.25f);
   co_await WaitSeconds(3);
   // Only now: an endless game left earlier explains itself again next time.
-  StaticData::endlessModeExplained = true;
-  StaticData::SaveData();
+  StaticData::MarkEndlessModeExplained();  // saved at once
   DeactivateOne("EndlessModeStuff");
 }
 

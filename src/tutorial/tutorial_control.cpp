@@ -35,7 +35,7 @@ std::size_t CharacterLength(const std::string& text, std::size_t i) {
 
 void TutorialControl::Start() {
   // Whether the tutorial runs depends on the flag alone, whatever the game type.
-  if (StaticData::tutorialShown) {
+  if (StaticData::TutorialShown()) {
     Destroy(gameObject());
     return;
   }
@@ -106,7 +106,7 @@ void TutorialControl::AssetNumberExplainationDone() {
 void TutorialControl::EndTutorial() {
   AchievementManager::UpdateAchievement("tutorialComplete");
   // Stored with the next save of progress (the game-over screen saves when it is left).
-  StaticData::tutorialShown = true;
+  StaticData::MarkTutorialShown();
   if (trace::Enabled()) trace::Line("tutorial").Str("step", "ended");
   if (GameObject* canvas = tutorialCanvas.get()) Destroy(*canvas);
 }

@@ -1,8 +1,7 @@
 #include "tutorial/tutorial_stage_limits.h"
 
+#include "core/current_game.h"
 #include "core/events.h"
-#include "core/static_data.h"
-#include "core/turn_counter.h"
 #include "core/tutorial_progress.h"
 
 namespace tt {
@@ -13,8 +12,8 @@ TutorialStageLimits::TutorialStageLimits() {
 
 void TutorialStageLimits::FoodCounted() {
   // An endless game counts up and teaches nothing.
-  if (StaticData::currentGameType == "endless") return;
-  const float turns = TurnCounter::turns;
+  if (CurrentGame::Is(GameMode::Endless)) return;
+  const float turns = CurrentGame::Turns();
   switch (TutorialProgress::tutorialStage) {
     case 2:
       if (turns <= 15) events::TutorialControl::OnAim.Raise();

@@ -20,6 +20,7 @@
 #include "scenes/audio_objects.h"
 #include "scenes/sound_switch_pictures.h"
 #include "scenes/ui_buttons.h"
+#include "support/progress.h"
 #include "support/recording_audio_output.h"
 #include "support/shared_state.h"
 #include "support/trace_capture.h"
@@ -53,7 +54,7 @@ class Audio : public ::testing::Test {
     if (image->sprite == GetSoundSwitchPictures().off) return "off";
     return "neither";
   }
-  int SavedSetting() const { return store.GetInt("audioOn231219", -1); }
+  int SavedSetting() const { return store.GetInt(StaticData::Key("audioOn"), -1); }
 
   MemoryPreferenceStore store;
   ScopedPlatformContext context{&store, nullptr};
@@ -81,7 +82,7 @@ TEST_F(Audio, AFirstRunStartsTheMusicMutedWithTheOffPictureAndOnePressTurnsSound
 
   output.calls.clear();
   soundSwitch->Click();
-  EXPECT_TRUE(StaticData::audioOn);
+  EXPECT_TRUE(StaticData::AudioOn());
   EXPECT_EQ(trace.Logs(), std::vector<std::string>{"Musc is : Unmuted"});
   EXPECT_EQ(ShownPicture(), "on");
   EXPECT_EQ(SavedSetting(), 1);
@@ -94,7 +95,7 @@ TEST_F(Audio, AFirstRunStartsTheMusicMutedWithTheOffPictureAndOnePressTurnsSound
 }
 
 TEST_F(Audio, ASavedSettingOfSoundOnIsAppliedBeforeTheMusicStarts) {
-  StaticData::audioOn = true;  // as loaded from the progress before the first scene
+  testing::SetProgress({.audioOn = true});  // as loaded from the progress before the first scene
   BuildSwitchScene();
   world.RunFrame(1.0 / 60);
   std::vector<std::string> start = MuteAll(false);
@@ -109,7 +110,7 @@ TEST_F(Audio, ASavedSettingOfSoundOnIsAppliedBeforeTheMusicStarts) {
 TEST_F(Audio, TwoPressesPutTheSettingBackWithTwoSavesAndTwoLogLines) {
   for (bool startsOn : {false, true}) {
     SCOPED_TRACE(startsOn ? "sound on at the start" : "sound off at the start");
-    StaticData::audioOn = startsOn;
+    testing::SetProgress({.audioOn = startsOn});
     World scene;
     Image* img = nullptr;
     Button* button = nullptr;
@@ -125,7 +126,7 @@ TEST_F(Audio, TwoPressesPutTheSettingBackWithTwoSavesAndTwoLogLines) {
     output.calls.clear();
     button->Click();
     button->Click();
-    EXPECT_EQ(StaticData::audioOn, startsOn);
+    EXPECT_EQ(StaticData::AudioOn(), startsOn);
     EXPECT_EQ(store.FlushCount() - flushesBefore, 2);
     EXPECT_EQ(SavedSetting(), startsOn ? 1 : 0);
     const std::vector<std::string> lines =

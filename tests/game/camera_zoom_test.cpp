@@ -9,6 +9,7 @@
 #include "presentation/camera_control.h"
 #include "scenes/game_play_field.h"
 #include "scoring/constant_height_check.h"
+#include "support/progress.h"
 #include "support/shared_state.h"
 #include "support/trace_capture.h"
 
@@ -39,7 +40,7 @@ class CameraZoom : public ::testing::Test {
 
 TEST_F(CameraZoom, SlidesInAndZoomsToTheMeasuredHeight) {
   testing::TraceCapture trace;
-  StaticData::tutorialShown = true;
+  testing::SetProgress({.tutorialShown = true});
   RunFor(5.1);
   EXPECT_EQ(cam->gameObject().transform().localPosition, Vec3(0, 0, -10));
   ConstantHeightCheck::viewHeight = 8;
@@ -50,12 +51,12 @@ TEST_F(CameraZoom, SlidesInAndZoomsToTheMeasuredHeight) {
 }
 
 TEST_F(CameraZoom, KeepsItsSizeWhileTheTutorialRuns) {
-  StaticData::tutorialShown = false;
+  testing::SetProgress({.tutorialShown = false});
   ConstantHeightCheck::viewHeight = 4;
   events::AssetSpawner::OnSpawnAsset.Raise();
   RunFor(0.6);
   EXPECT_FLOAT_EQ(cam->orthographicSize, 5);
-  StaticData::tutorialShown = true;  // the tutorial has ended in this game: the next spawn zooms
+  testing::SetProgress({.tutorialShown = true});  // the tutorial has ended in this game: the next spawn zooms
   events::AssetSpawner::OnSpawnAsset.Raise();
   RunFor(0.6);
   EXPECT_FLOAT_EQ(cam->orthographicSize, 7);

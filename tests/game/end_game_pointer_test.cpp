@@ -26,6 +26,7 @@
 #include "platform/ui/ui_input.h"
 #include "platform/ui/ui_rect.h"
 #include "scenes/scenes.h"
+#include "support/progress.h"
 #include "support/scene_run.h"
 #include "support/shared_state.h"
 #include "support/trace_capture.h"
@@ -69,7 +70,7 @@ TEST_P(EndGamePointer, WhileItShowsSwipesThrowAndTheButtonItPointsAtIsThereToPre
     SCOPED_TRACE(c.name);
     testing::ResetSharedState();
     ASSERT_TRUE(PrepareGameMode(c.mode));
-    StaticData::tutorialShown = true;
+    testing::SetProgress({.tutorialShown = true});
     Game game;
     game.world.LoadSceneNow(kGameScene);
     World& world = game.world;
@@ -124,7 +125,7 @@ TEST_P(EndGamePointer, WhileItShowsSwipesThrowAndTheButtonItPointsAtIsThereToPre
 
 TEST_P(EndGamePointer, PressingTheButtonItPointsAtEndsTheGame) {
   ASSERT_TRUE(PrepareGameMode("short"));
-  StaticData::tutorialShown = true;
+  testing::SetProgress({.tutorialShown = true});
   Game game;
   game.world.LoadSceneNow(kGameScene);
   game.RunTo(4);
@@ -141,7 +142,7 @@ TEST_P(EndGamePointer, PressingTheButtonItPointsAtEndsTheGame) {
 // fan, and the peek takes it back out when the fan has folded, while the pointer still shows.
 TEST_P(EndGamePointer, TheFanOpenedAndFoldedMeanwhileLeavesTheButtonWhereThePointerIs) {
   ASSERT_TRUE(PrepareGameMode("short"));
-  StaticData::tutorialShown = true;
+  testing::SetProgress({.tutorialShown = true});
   Game game;
   game.world.LoadSceneNow(kGameScene);
   GameObject& endGame = *game.world.FindByName("End Game Button");

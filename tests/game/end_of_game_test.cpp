@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/current_game.h"
 #include "core/events.h"
 #include "core/static_data.h"
 #include "localisation/menu_english.h"
@@ -16,6 +17,7 @@
 #include "platform/services/recording_games_client.h"
 #include "services/google_play_init.h"
 #include "services/highscore_poster.h"
+#include "support/progress.h"
 #include "support/shared_state.h"
 #include "support/trace_capture.h"
 
@@ -69,16 +71,15 @@ class EndOfGame : public ::testing::Test {
 };
 
 TEST_F(EndOfGame, AShortGamePostsInOrder) {
-  StaticData::currentGameType = "short";
-  StaticData::bestHeight_SHORT = 2;
-  StaticData::currentRoundBestHeight = 3.5f;
+  testing::SetGame({.mode = GameMode::Short, .resultHeight = 3.5f});
+  testing::SetProgress({.bestHeight_SHORT = 2});
   events::GameOverScreen::OnGameOver.Raise();
   EXPECT_EQ(Story(),
             (std::vector<std::string>{"GameOverScreen.OnGameOver", "AudioControl.OnPlaySound",
                                       "HighscorePoster.OnPostHighscore", "unlock achievement_threes_a_crowd",
                                       "unlock achievement_short_and_sweet",
                                       "HighscorePoster.OnHighscoreUpdated", "score leaderboard_short 350"}));
-  EXPECT_EQ(StaticData::bestHeight_SHORT, 3.5f);
+  EXPECT_EQ(StaticData::BestHeight(GameMode::Short).value(), 3.5f);
   EXPECT_EQ(message->text(), "you're out of food");
 }
 
@@ -123,17 +124,18 @@ TEST_F(EndOfGame, ThresholdsBoardsAndTruncation) {
        1200,
        {0, 0, 12}},
       {"tutorial", 4, {1, 1, 1}, {"achievement_threes_a_crowd"}, "", 400, {1, 1, 1}},
-      {"Short", 4, {1, 1, 1}, {"achievement_threes_a_crowd"}, "", 400, {1, 1, 1}},  // compared exactly
+      {"Short", 4, {1, 1, 1}, {"achievement_threes_a_crowd"}, "", 400, {1, 1, 1}},  // no mode: compared
+                                                                                    // exactly
   };
   for (const Case& c : cases) {
     testing::ResetSharedState();
     games.ClearCalls();
-    StaticData::currentGameType = c.type;
-    StaticData::currentRoundBestHeight = c.score;
-    StaticData::bestHeight_SHORT = c.before.shortGame;
-    StaticData::bestHeight_LONG = c.before.longGame;
-    StaticData::bestHeight_ENDLESS = c.before.endless;
-    events::HighscorePoster::OnPostHighscore.Raise(c.score, c.type);
+    // The poster goes by the result it is given, not by the game in play.
+    testing::SetGame({.mode = GameMode::Long, .resultHeight = 99});
+    testing::SetProgress({.bestHeight_SHORT = c.before.shortGame,
+                          .bestHeight_LONG = c.before.longGame,
+                          .bestHeight_ENDLESS = c.before.endless});
+    events::HighscorePoster::OnPostHighscore.Raise(GameResult{GameModeNamed(c.type), c.score});
     std::vector<std::string> unlocks;
     std::string board = "none";
     long reported = -1;
@@ -147,33 +149,34 @@ TEST_F(EndOfGame, ThresholdsBoardsAndTruncation) {
     EXPECT_EQ(unlocks, c.unlocks) << c.type << " " << c.score;
     EXPECT_EQ(board, c.board) << c.type;
     EXPECT_EQ(reported, c.reported) << c.type << " " << c.score;
-    const Bests after{StaticData::bestHeight_SHORT, StaticData::bestHeight_LONG,
-                      StaticData::bestHeight_ENDLESS};
+    const Bests after{StaticData::BestHeight(GameMode::Short).value(),
+                      StaticData::BestHeight(GameMode::Long).value(),
+                      StaticData::BestHeight(GameMode::Endless).value()};
     EXPECT_TRUE(after == c.after) << c.type << " " << c.score;
   }
 }
 
 TEST_F(EndOfGame, EndlessMessageAndTheScreenGrowsAndCountsTheGame) {
-  StaticData::currentGameType = "endless";
-  StaticData::totalGamesPlayed = 7;
+  testing::SetGame({.mode = GameMode::Endless});
+  testing::SetProgress({.totalGamesPlayed = 7});
   events::GameOverScreen::OnGameOver.Raise();
   EXPECT_EQ(message->text(), "game ended");
-  EXPECT_EQ(StaticData::totalGamesPlayed, 7);  // counted 0.1 s later
+  EXPECT_EQ(StaticData::TotalGamesPlayed(), 7);  // counted 0.1 s later
   EXPECT_EQ(store.FlushCount(), 0);
   RunFor(0.2);
-  EXPECT_EQ(StaticData::totalGamesPlayed, 8);
+  EXPECT_EQ(StaticData::TotalGamesPlayed(), 8);
   RunFor(0.6);
   EXPECT_EQ(world.FindByName("bg")->transform().localScale, Vec3(1, 1, 1));
   // Saved as soon as it is counted: the result must not wait for the player to leave the screen.
   EXPECT_EQ(store.FlushCount(), 1);
-  EXPECT_EQ(store.GetInt("totalGamesPlayed231219", 0), 8);
+  EXPECT_EQ(store.GetInt(StaticData::Key("totalGamesPlayed"), 0), 8);
 }
 
 TEST_F(EndOfGame, OnlyTheFiftiethGameUnlocksDedicatedStacker) {
   for (int before : {48, 49, 50}) {
     games.ClearCalls();
-    StaticData::currentGameType = "tutorial";
-    StaticData::totalGamesPlayed = before;
+    testing::SetGame({.mode = GameMode::Tutorial});
+    testing::SetProgress({.totalGamesPlayed = before});
     events::GameOverScreen::OnGameOver.Raise();
     RunFor(0.2);
     int dedicated = 0;

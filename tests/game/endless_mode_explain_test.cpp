@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "core/current_game.h"
 #include "core/events.h"
+#include "core/static_data.h"
 #include "core/turn_counter.h"
 #include "core/tutorial_progress.h"
 #include "menus/in_game_settings.h"
@@ -15,6 +17,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text_label.h"
+#include "support/progress.h"
 #include "support/tutorial_scene.h"
 #include "tutorial/endless_mode_explain.h"
 #include "tutorial/tutorial_control.h"
@@ -56,8 +59,7 @@ TEST_F(EndlessExplain, AtTheStartItHidesWhatTheGameDoesNotNeed) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.gameType) + (c.explained ? ", explained before" : ", never explained"));
     testing::ResetSharedState();
-    StaticData::tutorialShown = true;
-    StaticData::endlessModeExplained = c.explained;
+    testing::SetProgress({.tutorialShown = true, .endlessModeExplained = c.explained});
     testing::TutorialScene run;
     run.Load(c.gameType);  // the scene makes text3 and the arrow opaque; the start decides
     const auto* e = run.world.FindByName("Endless Explain Canvas")->GetComponent<EndlessModeExplain>();
@@ -75,12 +77,12 @@ TEST_F(EndlessExplain, AtTheStartItHidesWhatTheGameDoesNotNeed) {
       EXPECT_EQ(e->arrowIcon.get()->color.a, 0);
     }
     run.RunTo(13);
-    EXPECT_EQ(StaticData::endlessModeExplained, c.explained || std::string(c.gameType) == "endless");
+    EXPECT_EQ(StaticData::EndlessModeExplained(), c.explained || std::string(c.gameType) == "endless");
   }
 }
 
 TEST_F(EndlessExplain, TheFirstEndlessGameFadesItsPartsInAndOutAndIsRecordedAfterTwelveAndAHalfSeconds) {
-  StaticData::tutorialShown = true;
+  testing::SetProgress({.tutorialShown = true});
   scene.Load("endless", 0);
   const double text1Scene = std::round(Explain().text1.get()->color.a * 100) / 100.0;
   EXPECT_EQ(text1Scene, 1);
@@ -107,35 +109,35 @@ TEST_F(EndlessExplain, TheFirstEndlessGameFadesItsPartsInAndOutAndIsRecordedAfte
     }
   }
   scene.RunTo(12.49);
-  EXPECT_FALSE(StaticData::endlessModeExplained);
+  EXPECT_FALSE(StaticData::EndlessModeExplained());
   EXPECT_EQ(ActiveWithTag("EndlessModeStuff"), 2u);
   scene.RunTo(12.51);
-  EXPECT_TRUE(StaticData::endlessModeExplained);
-  EXPECT_EQ(scene.store.GetInt("endlessModeExplained231219", 0), 1);
+  EXPECT_TRUE(StaticData::EndlessModeExplained());
+  EXPECT_EQ(scene.store.GetInt(StaticData::Key("endlessModeExplained"), 0), 1);
   EXPECT_EQ(ActiveWithTag("EndlessModeStuff"), 1u);
   EXPECT_EQ(ActiveWithTag("EndlessModeStuff2"), 2u);
   EXPECT_EQ(scene.trace.RaiseTimes("MenuLocaliser.OnSetLanguage").size(), 2u);  // the game's and its own
 }
 
 TEST_F(EndlessExplain, AnEndlessGameLeftAtEightSecondsExplainsItselfAgainNextTime) {
-  StaticData::tutorialShown = true;
+  testing::SetProgress({.tutorialShown = true});
   scene.Load("endless", 0);
   scene.RunTo(8);
   scene.LeaveToMenu();
   scene.RunTo(10);
-  EXPECT_FALSE(StaticData::endlessModeExplained);
-  EXPECT_EQ(scene.store.GetInt("endlessModeExplained231219", 0), 0);
+  EXPECT_FALSE(StaticData::EndlessModeExplained());
+  EXPECT_EQ(scene.store.GetInt(StaticData::Key("endlessModeExplained"), 0), 0);
 
   scene.Load("endless", 0);
   EXPECT_EQ(ActiveWithTag("EndlessModeStuff"), 2u);
   scene.RunTo(2.0);
   EXPECT_EQ(Alphas(), (std::vector<double>{1, 0, 1, 0}));
   scene.RunTo(12.6);
-  EXPECT_TRUE(StaticData::endlessModeExplained);
+  EXPECT_TRUE(StaticData::EndlessModeExplained());
 }
 
 TEST_F(EndlessExplain, ThePointerShowsForFiveSecondsAfterEachRequestEvenWhenRequestedAgain) {
-  StaticData::tutorialShown = true;
+  testing::SetProgress({.tutorialShown = true});
   scene.Load("short");
   auto pointer = [&] {
     const auto a = Alphas();
@@ -169,7 +171,7 @@ TEST_F(EndlessExplain, TheTutorialAsksForThePointerWhenFiveFoodsAreLeft) {
   scene.Load("tutorial");
   scene.RunTo(3.5);
   events::TutorialControl::OnSwipe.Raise();
-  while (TurnCounter::turns > 6)
+  while (CurrentGame::Turns() > 6)
     scene.SpawnAttempt();
   scene.RunTo(5);
   EXPECT_EQ(Alphas()[2], 0);
@@ -211,7 +213,7 @@ TEST_F(EndlessExplain, AGameEndingWhileTheLayersShowHidesThemAndKeepsTheirTimeli
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     testing::ResetSharedState();
-    StaticData::tutorialShown = c.tutorialShown;
+    testing::SetProgress({.tutorialShown = c.tutorialShown});
     testing::TutorialScene run;
     run.Load(c.gameType, c.pointerAsked ? 20 : 0);
     const auto* e = run.world.FindByName("Endless Explain Canvas")->GetComponent<EndlessModeExplain>();
@@ -224,7 +226,7 @@ TEST_F(EndlessExplain, AGameEndingWhileTheLayersShowHidesThemAndKeepsTheirTimeli
     if (c.pointerAsked) {
       run.RunTo(3.5);
       events::TutorialControl::OnSwipe.Raise();
-      while (TurnCounter::turns > 5)
+      while (CurrentGame::Turns() > 5)
         run.SpawnAttempt();
     }
     run.RunTo(6);
@@ -242,8 +244,8 @@ TEST_F(EndlessExplain, AGameEndingWhileTheLayersShowHidesThemAndKeepsTheirTimeli
     EXPECT_EQ(e->text3.get()->color.a, 1);
     run.RunTo(12.51);
     EXPECT_EQ(drawn(), 0);
-    EXPECT_EQ(StaticData::endlessModeExplained, std::string(c.gameType) == "endless");
-    EXPECT_EQ(StaticData::tutorialShown, c.tutorialShown);
+    EXPECT_EQ(StaticData::EndlessModeExplained(), std::string(c.gameType) == "endless");
+    EXPECT_EQ(StaticData::TutorialShown(), c.tutorialShown);
     EXPECT_EQ(TutorialProgress::tutorialStage, stage);
   }
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/current_game.h"
 #include "core/events.h"
 #include "core/game_mode_settings.h"
 #include "core/static_data.h"
@@ -18,6 +19,7 @@
 #include "platform/engine/world.h"
 #include "scenes/game_scene.h"
 #include "scenes/scenes.h"
+#include "support/progress.h"
 #include "support/shared_state.h"
 #include "support/trace_capture.h"
 #include "tutorial/tutorial_control.h"
@@ -33,7 +35,7 @@ class FakeSpawner : public Component {
     for (;;) {
       co_await WaitSeconds(1.0);
       events::TurnCounter::OnDecreaseTurns.Raise();
-      if (TurnCounter::turns < 0) co_return;
+      if (CurrentGame::Turns() < 0) co_return;
     }
   }
 };
@@ -82,7 +84,7 @@ class GameRun {
     });
   }
   void Start(const char* gameType, float foods) {
-    StaticData::currentGameType = gameType;
+    testing::SetGame({.mode = GameModeNamed(gameType)});
     GameModeSettings::assets = foods;
     world.LoadSceneNow(kGameScene);
   }
@@ -131,11 +133,11 @@ TEST_F(GameFlow, AFiniteGameCountsItsFoodsDownAndEndsTwoSecondsAfterTheAttemptPa
   for (const Case c : {Case{"short", 20, true}, Case{"long", 50, true}, Case{"tutorial", 20, false}}) {
     SCOPED_TRACE(c.gameType);
     testing::ResetSharedState();
-    TurnCounter::turns = 7;  // left over from an earlier game
+    testing::SetGame({.turns = 7});  // left over from an earlier game
     GameRun run;
     run.Start(c.gameType, static_cast<float>(c.foods));
     run.RunTo(2.9);
-    EXPECT_EQ(TurnCounter::turns, c.counterSetAtStart ? c.foods : 7);
+    EXPECT_EQ(CurrentGame::Turns(), c.counterSetAtStart ? c.foods : 7);
     EXPECT_FALSE(run.world.FindByName("Game Starter")->activeSelf());
     run.RunTo(c.foods + 10);
 
@@ -147,7 +149,7 @@ TEST_F(GameFlow, AFiniteGameCountsItsFoodsDownAndEndsTwoSecondsAfterTheAttemptPa
       expected.push_back(std::to_string(n));
     expected.push_back("0");
     EXPECT_EQ(run.CounterTexts(), expected);
-    EXPECT_EQ(TurnCounter::turns, -1);
+    EXPECT_EQ(CurrentGame::Turns(), -1);
 
     const double lastAttempt = 4 + c.foods;  // attempts at 4 s, 5 s, ... once the spawner is on
     EXPECT_EQ(run.Times("GameManager.OnGameStart"), Seconds({0}));
@@ -171,7 +173,7 @@ TEST_F(GameFlow, TheEndOfAGameHandsOverInOrderAndLaterAttemptsNeverEndItAgain) {
   run.RunTo(26.5);
   events::TurnCounter::OnDecreaseTurns.Raise();
   run.RunTo(40);
-  EXPECT_EQ(TurnCounter::turns, -3);
+  EXPECT_EQ(CurrentGame::Turns(), -3);
   EXPECT_EQ(run.CounterTexts().back(), "0");
   EXPECT_EQ(run.Times("TurnCounter.OnZeroTurns"), Seconds({26}));
 
@@ -222,7 +224,8 @@ TEST_F(GameFlow, TutorialStagesFireAtTheirLimitsInAnyFiniteGame) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     testing::ResetSharedState();
-    StaticData::tutorialShown = true;  // the scene's own tutorial removes itself and leaves the stage alone
+    testing::SetProgress(
+        {.tutorialShown = true});  // the scene's own tutorial removes itself and leaves the stage alone
     if (c.stageSetAt == 0) TutorialProgress::tutorialStage = c.stage;
     GameRun run;
     run.Start("tutorial", 20);
@@ -240,7 +243,7 @@ TEST_F(GameFlow, TutorialStagesFireAtTheirLimitsInAnyFiniteGame) {
 TEST_F(GameFlow, OtherStagesRaiseNothing) {
   for (int stage : {0, 1, 4, 7, -2}) {
     testing::ResetSharedState();
-    StaticData::tutorialShown = true;
+    testing::SetProgress({.tutorialShown = true});
     TutorialProgress::tutorialStage = stage;
     GameRun run;
     run.Start("short", 20);
@@ -251,7 +254,7 @@ TEST_F(GameFlow, OtherStagesRaiseNothing) {
 }
 
 TEST_F(GameFlow, AGuidedTutorialMovesThroughEveryStageAsTheFoodsRunDown) {
-  StaticData::tutorialShown = true;  // the stand-in below plays the tutorial's part
+  testing::SetProgress({.tutorialShown = true});  // the stand-in below plays the tutorial's part
   TutorialProgress::tutorialStage = 2;
   StageAdvancer::finishedHeard = 0;
   GameRun run([](World& w) { w.CreateObject("Tutorial").AddComponent<StageAdvancer>(); });
@@ -266,7 +269,7 @@ TEST_F(GameFlow, AGuidedTutorialMovesThroughEveryStageAsTheFoodsRunDown) {
 
 TEST_F(GameFlow, ALeftoverStageWithNoTutorialInTheSceneReachesNoOne) {
   TutorialProgress::tutorialStage = 6;  // a tutorial completed earlier in the run
-  StaticData::tutorialShown = true;
+  testing::SetProgress({.tutorialShown = true});
   StageAdvancer::finishedHeard = 0;
   {
     GameRun tutorial([](World& w) { w.CreateObject("Tutorial").AddComponent<StageAdvancer>(); });

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/current_game.h"
 #include "core/events.h"
 #include "core/static_data.h"
 #include "localisation/menu_english.h"
@@ -23,6 +24,7 @@
 #include "scenes/game_over_objects.h"
 #include "scenes/look_palette.h"
 #include "support/pixel_checks.h"
+#include "support/progress.h"
 #include "support/shared_state.h"
 
 namespace tt {
@@ -38,8 +40,7 @@ class GameOverLook : public ::testing::Test {
   void SetUp() override {
     testing::ResetSharedState();
     MenuLocaliser::stringCollection = Menu_ENGLISH::terms;
-    StaticData::currentGameType = "short";
-    StaticData::currentRoundBestHeight = 3.5f;
+    testing::SetGame({.mode = GameMode::Short, .resultHeight = 3.5f});
     std::string error;
     auto backend = CreateOffscreenBackend(540, 960, &error);
     ASSERT_TRUE(backend) << error;

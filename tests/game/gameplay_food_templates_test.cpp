@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/current_game.h"
 #include "core/static_data.h"
 #include "core/turn_counter.h"
 #include "gameplay/food_templates.h"
@@ -12,6 +13,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "scenes/game_play_field.h"
 #include "support/gameplay_test_world.h"
+#include "support/progress.h"
 #include "support/temp_folder.h"
 #include "support/trace_capture.h"
 
@@ -73,14 +75,14 @@ TEST_F(FoodTemplates, AMissingCatalogueGivesNoTemplatesAndOneLineNamingTheFontPa
 }
 
 TEST_F(FoodTemplates, ASpawnerWithoutTemplatesCountsItsAttemptAndCreatesNothing) {
-  StaticData::currentGameType = "short";
+  testing::SetGame({.mode = GameMode::Short});
   testing::GameplayWorld field;
   GameObject& spawn = field.world.CreateObject("Spawn Point");
   spawn.SetTag("SpawnPoint");
   field.world.CreateObject("Counter").AddComponent<TurnCounter>();
   field.world.CreateObject("Spawner").AddComponent<AssetSpawner>();  // no kinds: the catalogue was missing
   field.Step(150);
-  EXPECT_EQ(TurnCounter::turns, 19);  // one attempt, then idle: nothing came that could join the tower
+  EXPECT_EQ(CurrentGame::Turns(), 19);  // one attempt, then idle: nothing came that could join the tower
   EXPECT_TRUE(field.tower().assetExists());
   EXPECT_TRUE(field.world.FindAllWithTag("Asset").empty());
 }

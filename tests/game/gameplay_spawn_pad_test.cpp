@@ -77,9 +77,9 @@ TEST_F(SpawnPad, AFallingTowerPiecePassesThroughThePadAndTheWaitingPiece) {
 
 TEST_F(SpawnPad, ATapLeavesThePieceOnThePadWaitingAgain) {
   GameObject& piece = WaitingPiece(kApple);
-  const int thrown = StaticData::totalFruitThrown;
+  const int thrown = StaticData::TotalFruitThrown();
   field.tower().Throw(Vec2{0, 0});
-  EXPECT_EQ(StaticData::totalFruitThrown, thrown + 1);
+  EXPECT_EQ(StaticData::TotalFruitThrown(), thrown + 1);
   EXPECT_EQ(piece.layer(), CollisionLayers::kPiece);  // a thrown piece
   ASSERT_TRUE(field.StepUntil([&] { return piece.layer() == CollisionLayers::kWaitingPiece; }, 2));
   EXPECT_TRUE(IsLive(piece));

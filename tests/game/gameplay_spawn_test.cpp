@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "core/current_game.h"
 #include "core/static_data.h"
 #include "core/turn_counter.h"
 #include "support/gameplay_test_world.h"
+#include "support/progress.h"
 #include "support/trace_capture.h"
 
 namespace tt {
@@ -30,7 +32,7 @@ class Joiner : public Component {
 // copies. The trace is captured from before the world exists.
 struct SpawnRig {
   SpawnRig() {
-    StaticData::currentGameType = "short";
+    testing::SetGame({.mode = GameMode::Short});
     field.StaticBox("Pad", "Untagged", {0, -0.1f}, {3, 0.2f});
     field.StaticBox("Shelf", "Untagged", {80, 0}, {100, 1});
     GameObject& spawn = field.world.CreateObject("Spawn Point");
@@ -61,11 +63,11 @@ TEST_F(Spawning, AShortGameShowsExactlyTwentyPiecesAndTheAttemptPastThemCreatesN
   testing::GameplayWorld& field = rig.field;
   const int& built = rig.built;
   field.world.CreateObject("Joiner").AddComponent<Joiner>();
-  ASSERT_TRUE(field.StepUntil([] { return TurnCounter::turns < 0; }, 120));
+  ASSERT_TRUE(field.StepUntil([] { return CurrentGame::Turns() < 0; }, 120));
   field.Step(200);  // long after the end: still nothing more
 
   EXPECT_EQ(built, 20);
-  EXPECT_EQ(TurnCounter::turns, -1);
+  EXPECT_EQ(CurrentGame::Turns(), -1);
   const std::vector<double> scheduled = rig.trace.RaiseTimes("AssetSpawner.OnSpawnAsset");
   const std::vector<double> attempts = rig.trace.RaiseTimes("TurnCounter.OnDecreaseTurns");
   ASSERT_EQ(attempts.size(), 21u);
@@ -98,10 +100,10 @@ TEST_F(Spawning, ATowerPieceFallingOutCausesAnAttemptOnlyWhenNoPieceIsLive) {
     const int& built = rig.built;
     if (c.pastTheLastFood) {
       field.Step();
-      TurnCounter::turns = 0;  // the twentieth piece is already in the tower
+      testing::SetGame({.turns = 0});  // the twentieth piece is already in the tower
     }
     ASSERT_TRUE(field.StepUntil(
-        [&] { return c.pastTheLastFood ? TurnCounter::turns < 0 : field.tower().canMove(); }, 5));
+        [&] { return c.pastTheLastFood ? CurrentGame::Turns() < 0 : field.tower().canMove(); }, 5));
     field.Step(10);
     const int attemptsBefore = rig.Raised("TurnCounter.OnDecreaseTurns");
     const int builtBefore = built;
@@ -117,7 +119,7 @@ TEST_F(Spawning, ATowerPieceFallingOutCausesAnAttemptOnlyWhenNoPieceIsLive) {
     EXPECT_EQ(field.world.FindByName("Falling Tower Piece"), nullptr);
     EXPECT_EQ(rig.Raised("TurnCounter.OnDecreaseTurns") - attemptsBefore, c.attempts);
     EXPECT_EQ(built - builtBefore, c.built);
-    EXPECT_EQ(TurnCounter::turns, c.turns);
+    EXPECT_EQ(CurrentGame::Turns(), c.turns);
     EXPECT_EQ(field.world.FindAllWithTag("Asset").size(), c.pastTheLastFood ? 0u : 1u);
   }
 }
@@ -133,7 +135,7 @@ TEST_F(Spawning, APieceFallingOutOfTheWorldIsRemovedAndTheNextOneScheduled) {
   field.Step();
   EXPECT_EQ(field.world.FindWithTag("Asset"), nullptr);  // gone, and not counted as waiting
   ASSERT_TRUE(field.StepUntil([&] { return built == 2; }, 1));
-  EXPECT_EQ(TurnCounter::turns, 18);
+  EXPECT_EQ(CurrentGame::Turns(), 18);
 }
 
 }  // namespace

@@ -104,14 +104,14 @@ TEST_F(Sticking, APieceThatJoinedThisFrameIsNeitherThrownNorJoinedAgain) {
   field.StaticBox("Platform", "Platform", {0, -0.25f}, {6, 0.5f});
   GameObject& piece = field.Piece({0, 0.4f});
   ASSERT_TRUE(field.StepUntil([&] { return field.tower().canMove(); }, 2));
-  const int thrown = StaticData::totalFruitThrown;
+  const int thrown = StaticData::TotalFruitThrown();
   auto& spawner = field.world.CreateObject("Spawner").AddComponent<AssetSpawner>();
   piece.GetComponent<StickToAssets>()->RemoveComponents();
   spawner.Update();  // later in the frame: no piece waits any more, so the next is scheduled
   ASSERT_TRUE(field.tower().spawnPending());
   field.tower().Throw(Vec2{0.3f, 0.6f});
   events::StickToAssets::OnStickToAsset.Raise();
-  EXPECT_EQ(StaticData::totalFruitThrown, thrown);
+  EXPECT_EQ(StaticData::TotalFruitThrown(), thrown);
   EXPECT_EQ(piece.GetComponent<Rigidbody2D>()->velocity().SqrMagnitude(), 0);
   EXPECT_EQ(piece.layer(), PhysicsSystem::kPieceLayer);  // from the join, not from a throw
   EXPECT_TRUE(field.tower().assetExists());

@@ -13,6 +13,7 @@
 #include "platform/services/recording_games_client.h"
 #include "services/gpgs_ids.h"
 #include "support/gameplay_test_world.h"
+#include "support/progress.h"
 
 namespace tt {
 namespace {
@@ -60,14 +61,14 @@ TEST_F(Throwing, TheSwipeGivesImpulseAndASpinAgainstItsSideways) {
     SCOPED_TRACE(c.name);
     GameObject& piece = RestingPiece();
     auto& body = *piece.GetComponent<Rigidbody2D>();
-    const int thrownBefore = StaticData::totalFruitThrown;
+    const int thrownBefore = StaticData::TotalFruitThrown();
     field.tower().Throw(c.swipe);
     // force 10, mass 1: the velocity is ten times the swipe at once.
     EXPECT_NEAR(body.velocity().x, c.swipe.x * 10, 1e-4);
     EXPECT_NEAR(body.velocity().y, c.swipe.y * 10, 1e-4);
     EXPECT_EQ(piece.layer(), PhysicsSystem::kPieceLayer);
     EXPECT_FALSE(field.tower().canMove());
-    EXPECT_EQ(StaticData::totalFruitThrown, thrownBefore + 1);
+    EXPECT_EQ(StaticData::TotalFruitThrown(), thrownBefore + 1);
     field.Step();
     const float w = body.angularVelocity();
     EXPECT_EQ((w > 1) - (w < -1), c.spin) << "angular velocity " << w;
@@ -97,17 +98,17 @@ TEST_F(Throwing, ASwipeWhileTheNewPieceSettlesIsCarriedOutWhenItRestsWithinASeco
     GameObject& piece = field.Piece({0, c.dropFrom});
     field.Step();  // it starts: not at rest yet
     if (c.thrownFirst) field.tower().Throw({0, 0.5f});
-    const int thrownBefore = StaticData::totalFruitThrown;
+    const int thrownBefore = StaticData::TotalFruitThrown();
     ASSERT_FALSE(field.tower().canMove());
     Pointer::Press(field.world, {270, 480});
     Pointer::Release(field.world, {324, 576});  // a tenth of the view up and to the right
     field.Step();
-    EXPECT_EQ(StaticData::totalFruitThrown, thrownBefore) << "not before it rests";
+    EXPECT_EQ(StaticData::TotalFruitThrown(), thrownBefore) << "not before it rests";
     auto& body = *piece.GetComponent<Rigidbody2D>();
     bool thrown = false;
     for (int i = 0; i < 100 && !thrown; ++i) {  // two seconds
       field.Step();
-      thrown = StaticData::totalFruitThrown > thrownBefore;
+      thrown = StaticData::TotalFruitThrown() > thrownBefore;
       if (thrown) {
         EXPECT_GT(body.velocity().x, 0.5f) << "with the swipe it was given";
       }
@@ -122,13 +123,13 @@ TEST_F(Throwing, ASwipeWhileTheNewPieceSettlesIsCarriedOutWhenItRestsWithinASeco
 }
 
 TEST_F(Throwing, EveryThrowIsSavedAndTheThousandthAsksForItsAchievementOnce) {
-  StaticData::totalFruitThrown = 997;
+  testing::SetProgress({.totalFruitThrown = 997});
   RestingPiece();
   for (int i = 0; i < 4; ++i) {  // the 998th to the 1001st
     field.tower().Throw(Vec2{0, 0});
     field.Step();
   }
-  EXPECT_EQ(StaticData::totalFruitThrown, 1001);
+  EXPECT_EQ(StaticData::TotalFruitThrown(), 1001);
   EXPECT_EQ(Unlocks(GPGSIds::achievement_wasting_food), 1);
   EXPECT_EQ(store.FlushCount(), 4);
 }
@@ -136,15 +137,15 @@ TEST_F(Throwing, EveryThrowIsSavedAndTheThousandthAsksForItsAchievementOnce) {
 // A stored count at the largest value the saved integer holds stays there: it never wraps round to a
 // negative count, and the saved file keeps the largest value.
 TEST_F(Throwing, TheThrowCountStopsAtItsLargestValue) {
-  StaticData::totalFruitThrown = std::numeric_limits<std::int32_t>::max() - 1;
+  testing::SetProgress({.totalFruitThrown = std::numeric_limits<std::int32_t>::max() - 1});
   RestingPiece();
   for (int i = 0; i < 3; ++i) {
     field.tower().Throw(Vec2{0, 0});
     field.Step();
   }
-  EXPECT_EQ(StaticData::totalFruitThrown, std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(StaticData::TotalFruitThrown(), std::numeric_limits<std::int32_t>::max());
   StaticData::LoadData();
-  EXPECT_EQ(StaticData::totalFruitThrown, std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(StaticData::TotalFruitThrown(), std::numeric_limits<std::int32_t>::max());
 }
 
 TEST_F(Throwing, ThrowingTheLastUnthrownKindAsksForAllFoodsThenEveryThrowAsksAgain) {

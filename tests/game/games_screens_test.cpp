@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "core/current_game.h"
 #include "core/static_data.h"
 #include "localisation/menu_english.h"
 #include "localisation/menu_localiser.h"
@@ -17,6 +18,7 @@
 #include "services/games_screen_content.h"
 #include "services/games_service_screens.h"
 #include "services/gpgs_ids.h"
+#include "support/progress.h"
 #include "support/shared_state.h"
 #include "support/temp_folder.h"
 
@@ -91,7 +93,7 @@ TEST_F(GamesScreens, AnOpenedLeaderboardFillsOnlyTheRowsItHas) {
   EXPECT_EQ(screens->boardBest.get()->text(), "no heights yet");
   EXPECT_FALSE(screens->scoreRows[0].row.get()->activeSelf());
 
-  StaticData::currentGameType = "endless";  // opened after an endless game: its tab first
+  testing::SetGame({.mode = GameMode::Endless});  // opened after an endless game: its tab first
   client.ShowLeaderboards();
   EXPECT_EQ(screens->shownBoard(), 2);
   EXPECT_EQ(screens->scoreRows[0].height.get()->text(), "1.2");
@@ -113,7 +115,7 @@ TEST_F(GamesScreens, AchievementsFollowTheLanguageAndShowWhichAreUnlocked) {
   for (const Case& c : {Case{"English", "achievements", "Quick Bite", "unlocked", "locked"},
                         Case{"German", "Erfolge", "Kleiner Happen", "erreicht", "offen"}}) {
     SCOPED_TRACE(c.language);
-    StaticData::language = c.language;
+    testing::SetProgress({.language = c.language});
     client.ShowAchievements();
     EXPECT_TRUE(world.FindByName("Achievements Screen")->activeSelf());
     EXPECT_FALSE(world.FindByName("Leaderboards Screen")->activeSelf());

@@ -2,6 +2,7 @@
 // game's best height even when the tower falls apart.
 #include <gtest/gtest.h>
 
+#include "core/current_game.h"
 #include "core/events.h"
 #include "core/number_text.h"
 #include "core/static_data.h"
@@ -70,7 +71,7 @@ TEST_F(TowerHeight, ATowerThatFallsApartKeepsItsBestHeight) {
   RunFor(0.25);
   EXPECT_EQ(label->text(), "height:  8");
   EXPECT_EQ(ConstantHeightCheck::viewHeight, 8);
-  EXPECT_EQ(BestHeightTracker::highestY, 8);
+  EXPECT_EQ(CurrentGame::HighestY(), 8);
   EXPECT_EQ(number->text(), "8");
   EXPECT_EQ(best->text(), "best: 8");
   RunFor(0.6);
@@ -79,9 +80,9 @@ TEST_F(TowerHeight, ATowerThatFallsApartKeepsItsBestHeight) {
   top.transform().localPosition.y = -1.0f;  // the tower collapses to 2.5
   RunFor(0.25);
   EXPECT_EQ(label->text(), "height:  2.5");
-  EXPECT_EQ(BestHeightTracker::highestY, 8);
+  EXPECT_EQ(CurrentGame::HighestY(), 8);
   events::ConstantHeightCheck::OnSaveHeight.Raise();
-  EXPECT_EQ(StaticData::currentRoundBestHeight, 8);
+  EXPECT_EQ(CurrentGame::Result().height, 8);
   top.transform().localPosition.y = 10;
   RunFor(1);
   EXPECT_EQ(label->text(), "height:  2.5");  // measuring has stopped

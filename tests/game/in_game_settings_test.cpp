@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/current_game.h"
 #include "core/events.h"
 #include "core/game_mode_settings.h"
 #include "core/static_data.h"
@@ -17,6 +18,7 @@
 #include "platform/prefs/memory_preference_store.h"
 #include "platform/services/recording_games_client.h"
 #include "platform/ui/ui_rect.h"
+#include "support/progress.h"
 #include "support/shared_state.h"
 #include "support/trace_capture.h"
 
@@ -160,8 +162,8 @@ TEST_F(Fan, LeavingCoversTheScreenAndLoadsTheNextSceneTwoSecondsLater) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    StaticData::currentGameType = c.typeBefore;
-    StaticData::tutorialShown = c.tutorialShownBefore;
+    testing::SetGame({.mode = GameModeNamed(c.typeBefore)});
+    testing::SetProgress({.tutorialShown = c.tutorialShownBefore});
     GameModeSettings::assets = 20;
     Open();
     trace.Clear();
@@ -172,8 +174,8 @@ TEST_F(Fan, LeavingCoversTheScreenAndLoadsTheNextSceneTwoSecondsLater) {
       settings->ReplayGame();
     }
     EXPECT_EQ(trace.RaiseTimes("GameOverScreen.OnTweenOut").size(), 1u);
-    EXPECT_EQ(StaticData::currentGameType, c.typeAfter);
-    EXPECT_EQ(StaticData::tutorialShown, c.tutorialShownAfter);
+    EXPECT_EQ(CurrentGame::Mode(), GameModeNamed(c.typeAfter));
+    EXPECT_EQ(StaticData::TutorialShown(), c.tutorialShownAfter);
     EXPECT_EQ(GameModeSettings::assets, 20);
     EXPECT_EQ(settings->stage, c.toMenu ? 0 : 1);
     RunFor(1.95);
@@ -187,7 +189,7 @@ TEST_F(Fan, LeavingCoversTheScreenAndLoadsTheNextSceneTwoSecondsLater) {
 }
 
 TEST_F(Fan, ASecondPressWithinTheDelayDiesWithTheSceneTheFirstPressReplaces) {
-  StaticData::currentGameType = "short";
+  testing::SetGame({.mode = GameMode::Short});
   Open();
   trace.Clear();
   const double pressed = world.clock().time;
@@ -206,7 +208,7 @@ TEST_F(Fan, EndingAnEndlessGameRaisesTheCountersZero) {
 }
 
 TEST_F(Fan, TheBackKeyOpensFoldsAndAfterTheGameLeavesForTheMenu) {
-  StaticData::currentGameType = "short";
+  testing::SetGame({.mode = GameMode::Short});
   Open();
   BackKey::Press();
   RunFor(0.6);

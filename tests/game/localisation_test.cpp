@@ -16,6 +16,7 @@
 #include "platform/locale/system_language.h"
 #include "platform/platform_context.h"
 #include "platform/prefs/memory_preference_store.h"
+#include "support/progress.h"
 
 namespace tt {
 namespace {
@@ -24,7 +25,7 @@ class Localisation : public ::testing::Test {
  protected:
   void SetUp() override {
     MenuLocaliser::stringCollection = {};
-    StaticData::language.reset();
+    testing::SetProgress({.language = testing::kNoLanguage});
     PlatformContext::SetPreferences(&store);
   }
   void TearDown() override { PlatformContext::SetPreferences(nullptr); }
@@ -74,11 +75,11 @@ TEST_F(Localisation, GetTextIsEmptyBeforeAnyFill) {
 }
 
 TEST_F(Localisation, AFirstStartShowsEnglishWithoutAskingTheDevice) {
-  StaticData::language = "";  // what loading an empty store gives
+  testing::SetProgress({.language = ""});  // what loading an empty store gives
   setenv("TT_SYSTEM_LANGUAGE", "German", 1);
   LoadScene();
   unsetenv("TT_SYSTEM_LANGUAGE");
-  EXPECT_EQ(StaticData::language, "");
+  EXPECT_EQ(StaticData::Language(), "");
   EXPECT_EQ(play->text(), "play");
   EXPECT_EQ(hidden->text(), "from the scene");  // inactive when the language was set
 }
@@ -87,18 +88,18 @@ TEST_F(Localisation, WithNoLanguageAtAllTheDeviceLanguageIsUsed) {
   setenv("TT_SYSTEM_LANGUAGE", "German", 1);
   LoadScene();
   unsetenv("TT_SYSTEM_LANGUAGE");
-  EXPECT_EQ(StaticData::language, "German");
+  EXPECT_EQ(StaticData::Language(), "German");
   EXPECT_EQ(play->text(), "spielen");
 }
 
 TEST_F(Localisation, LanguageButtonSavesSwitchesEveryActiveLabelAndBack) {
-  StaticData::language = "";
+  testing::SetProgress({.language = ""});
   LoadScene();
   const std::string englishTitle = title->text();
   const int flushes = store.FlushCount();
   Localiser().LanguageButton("German");
   EXPECT_EQ(store.FlushCount(), flushes + 1);
-  EXPECT_EQ(store.GetString("language231219", "?"), "German");
+  EXPECT_EQ(store.GetString(StaticData::Key("language"), "?"), "German");
   EXPECT_EQ(play->text(), "spielen");
   EXPECT_EQ(title->text(), englishTitle);
   Localiser().LanguageButton("English");
@@ -120,10 +121,10 @@ TEST_F(Localisation, OtherLanguageNamesGiveEnglishAndFrenchKeepsWhatShows) {
   for (const Case& c : cases) {
     MenuLocaliser::stringCollection = {};
     if (c.before) {
-      StaticData::language = c.before;
+      testing::SetProgress({.language = c.before});
       MenuLocaliser::SetLanguage();
     }
-    StaticData::language = c.name;
+    testing::SetProgress({.language = c.name});
     MenuLocaliser::SetLanguage();
     EXPECT_EQ(MenuLocaliser::GetText(Terms::PLAY_BUTTON), c.expectedPlay)
         << c.name << " after " << (c.before ? c.before : "nothing");
@@ -131,13 +132,13 @@ TEST_F(Localisation, OtherLanguageNamesGiveEnglishAndFrenchKeepsWhatShows) {
 }
 
 TEST_F(Localisation, SetLanguageListensOnlyWhileALocaliserIsActive) {
-  StaticData::language = "";
+  testing::SetProgress({.language = ""});
   LoadScene();
-  StaticData::language = "German";
+  testing::SetProgress({.language = "German"});
   events::MenuLocaliser::OnSetLanguage.Raise();
   EXPECT_EQ(MenuLocaliser::GetText(Terms::PLAY_BUTTON), "spielen");
   world.FindByName("localiser")->SetActive(false);
-  StaticData::language = "English";
+  testing::SetProgress({.language = "English"});
   events::MenuLocaliser::OnSetLanguage.Raise();
   EXPECT_EQ(MenuLocaliser::GetText(Terms::PLAY_BUTTON), "spielen");
   EXPECT_EQ(events::MenuLocaliser::OnSetLanguage.ListenerCount(), 0u);

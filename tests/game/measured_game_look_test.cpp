@@ -31,6 +31,7 @@
 #include "scenes/scenes.h"
 #include "scoring/check_height.h"
 #include "scoring/constant_height_check.h"
+#include "support/progress.h"
 #include "support/shared_state.h"
 #include "support/trace_capture.h"
 #include "support/window_shapes.h"
@@ -48,8 +49,7 @@ struct MeasuredGame {
     world.AddSystem<UISystem>();
     world.AddSystem<PhysicsSystem>();
     PrepareGameMode("short");
-    StaticData::tutorialShown = true;
-    StaticData::language = language;
+    testing::SetProgress({.language = language, .tutorialShown = true});
     world.LoadSceneNow(kMeasuredGameScene);
     world.RemoveComponent(*world.FindByName("Asset Spawner")->GetComponent<AssetSpawner>());
     world.RunFrame(1.0 / 60);

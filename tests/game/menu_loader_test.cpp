@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/current_game.h"
 #include "core/game_mode_settings.h"
 #include "core/static_data.h"
 #include "menus/game_loader.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/button.h"
 #include "presentation/bg_flair_control.h"
 #include "services/achievement_manager.h"
+#include "support/progress.h"
 #include "support/shared_state.h"
 #include "support/trace_capture.h"
 
@@ -28,7 +30,7 @@ class MenuLoader : public ::testing::Test {
  protected:
   void SetUp() override {
     testing::ResetSharedState();
-    store.SetInt("tutorialShown231219", 1);  // the menu reads it back when it opens
+    store.SetInt(StaticData::Key("tutorialShown"), 1);  // the menu reads it back when it opens
     world.AddSystem<BackKeySystem>();
     world.scenes().Register(0, "menu", [this](World& w) { Build(w); });
     world.scenes().Register(1, "game", [](World& w) { w.CreateObject("Game Scene Marker"); });
@@ -183,16 +185,16 @@ TEST_F(MenuLoader, EachModeCodeRecordsItsGameAndTheGameLoadsAfterTheSave) {
                         {4, "tutorial", 20, false}, {7, "long", 50, true}, {0, "long", 50, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
-    store.SetInt("tutorialShown231219", 1);
-    StaticData::currentGameType = "long";
+    store.SetInt(StaticData::Key("tutorialShown"), 1);
+    testing::SetGame({.mode = GameMode::Long});
     GameModeSettings::assets = 50;
     Open();
     RunFor(0.1);
     trace.Clear();
     loader->LoadLevel(c.code);
-    EXPECT_EQ(StaticData::currentGameType, c.type);
+    EXPECT_EQ(CurrentGame::Mode(), GameModeNamed(c.type));
     EXPECT_EQ(GameModeSettings::assets, c.assets);
-    EXPECT_EQ(StaticData::tutorialShown, c.tutorialShown);
+    EXPECT_EQ(StaticData::TutorialShown(), c.tutorialShown);
     EXPECT_EQ(Flairs(), std::vector<std::string>{"fadeOut"});
     EXPECT_EQ(loader->state(), GameLoader::MenuState::Loading);
     RunFor(1.45);
@@ -201,7 +203,7 @@ TEST_F(MenuLoader, EachModeCodeRecordsItsGameAndTheGameLoadsAfterTheSave) {
     RunFor(0.1);
     EXPECT_EQ(GameLoads(), 1);
     EXPECT_EQ(trace.Lines("save").size(), 1u);
-    EXPECT_EQ(store.GetInt("tutorialShown231219", -1), c.tutorialShown ? 1 : 0);
+    EXPECT_EQ(store.GetInt(StaticData::Key("tutorialShown"), -1), c.tutorialShown ? 1 : 0);
     EXPECT_NE(world.FindByName("Game Scene Marker"), nullptr);
   }
 }
@@ -212,14 +214,14 @@ TEST_F(MenuLoader, ASecondModeWithinTheDelayWinsAndTheGameLoadsOnce) {
   RunFor(0.5);
   loader->LoadLevel(2);
   RunFor(3);
-  EXPECT_EQ(StaticData::currentGameType, "long");
+  EXPECT_EQ(CurrentGame::Mode(), GameMode::Long);
   EXPECT_EQ(GameModeSettings::assets, 50);
   EXPECT_EQ(GameLoads(), 1) << "the second sequence ends with the menu scene";
   EXPECT_NEAR(trace.Lines("scene").back()["t"].get<double>(), 1.5 + 1.0 / 60, 0.02);
 }
 
 TEST_F(MenuLoader, ANewPlayersFirstPlayStartsTheTutorialWithoutShowingTheModes) {
-  store.SetInt("tutorialShown231219", 0);
+  store.SetInt(StaticData::Key("tutorialShown"), 0);
   Open();
   RunFor(0.1);
   trace.Clear();
@@ -230,9 +232,9 @@ TEST_F(MenuLoader, ANewPlayersFirstPlayStartsTheTutorialWithoutShowingTheModes) 
   EXPECT_EQ(Flairs(), std::vector<std::string>{"fadeOut"});
   RunFor(0.6);
   EXPECT_EQ(GameLoads(), 1);
-  EXPECT_EQ(StaticData::currentGameType, "tutorial");
+  EXPECT_EQ(CurrentGame::Mode(), GameMode::Tutorial);
   EXPECT_EQ(GameModeSettings::assets, 20);
-  EXPECT_EQ(store.GetInt("tutorialShown231219", -1), 0);
+  EXPECT_EQ(store.GetInt(StaticData::Key("tutorialShown"), -1), 0);
 }
 
 TEST_F(MenuLoader, ChoosingTheTutorialFromTheSettingsKeepsThePlayButtonOnIt) {
@@ -243,18 +245,19 @@ TEST_F(MenuLoader, ChoosingTheTutorialFromTheSettingsKeepsThePlayButtonOnIt) {
   RunFor(0.6);
   ExpectNear(At("Settings"), GameLoader::kSettingsParked, "settings slid away");
   RunFor(1.0);
-  EXPECT_EQ(StaticData::currentGameType, "tutorial");
-  EXPECT_EQ(store.GetInt("tutorialShown231219", -1), 0) << "stored as unseen";
+  EXPECT_EQ(CurrentGame::Mode(), GameMode::Tutorial);
+  EXPECT_EQ(store.GetInt(StaticData::Key("tutorialShown"), -1), 0) << "stored as unseen";
 }
 
 TEST_F(MenuLoader, OpeningTheMenuReadsTheSavedProgressAndLiftsTheCurtainOnce) {
-  store.SetFloat("bestHeight_SHORT231219", 3.25f);
-  store.SetInt("tutorialShown231219", 1);
-  StaticData::bestHeight_SHORT = 9;  // what a game left in memory without saving
-  StaticData::tutorialShown = false;
+  store.SetFloat(StaticData::Key("bestHeight_SHORT"), 3.25f);
+  store.SetInt(StaticData::Key("tutorialShown"), 1);
+  testing::SetProgress({// what a game left in memory without saving
+                        .tutorialShown = false,
+                        .bestHeight_SHORT = 9});
   Open();
-  EXPECT_EQ(StaticData::bestHeight_SHORT, 3.25f) << "read when it became active";
-  EXPECT_TRUE(StaticData::tutorialShown);
+  EXPECT_EQ(StaticData::BestHeight(GameMode::Short).value(), 3.25f) << "read when it became active";
+  EXPECT_TRUE(StaticData::TutorialShown());
   RunFor(0.1);
   EXPECT_EQ(trace.RaiseTimes("SceneCurtain.OnCloseCurtain").size(), 1u);
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/current_game.h"
 #include "core/static_data.h"
 #include "localisation/menu_english.h"
 #include "localisation/menu_german.h"
@@ -42,7 +43,7 @@ class MenuScene : public ::testing::Test {
   void SetUp() override {
     testing::ResetSharedState();
     MenuLocaliser::stringCollection = {};
-    store.SetInt("tutorialShown231219", 1);
+    store.SetInt(StaticData::Key("tutorialShown"), 1);
     RegisterScenes(world.scenes());
     world.AddSystem<PointerSystem>();
     world.AddSystem<BackKeySystem>();
@@ -83,7 +84,7 @@ TEST_F(MenuScene, ALanguageButtonChangesEveryLabelAtOnceAndIsSaved) {
   EXPECT_TRUE(Texts().contains("best:  0"));
   Press("settings");
   Press("Deutsch");
-  EXPECT_EQ(store.GetString("language231219", ""), "German");
+  EXPECT_EQ(store.GetString(StaticData::Key("language"), ""), "German");
   const std::set<std::string> german = Texts();
   EXPECT_TRUE(german.contains("spielen"));
   EXPECT_TRUE(german.contains("zurück"));
@@ -111,7 +112,7 @@ TEST_F(MenuScene, ThePanelsButtonsLeadThroughTheMenuAndIntoAGame) {
   Press("long");
   RunFor(1.0);
   EXPECT_EQ(world.currentScene(), kGameScene);
-  EXPECT_EQ(StaticData::currentGameType, "long");
+  EXPECT_EQ(CurrentGame::Mode(), GameMode::Long);
   int creditsUnlocks = 0;
   for (const auto& c : games.Calls())
     creditsUnlocks += c.op == "unlock";

@@ -10,6 +10,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
 #include "platform/ui/text_label.h"
+#include "support/progress.h"
 #include "support/tutorial_scene.h"
 
 namespace tt {
@@ -40,12 +41,12 @@ TEST(ModeBestLabels, ShowTheModesBestOnlyInGamesThatKeepOne) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
     testing::ResetSharedState();
-    StaticData::tutorialShown = true;
-    StaticData::endlessModeExplained = true;
-    StaticData::bestHeight_SHORT = 2.5f;
-    StaticData::bestHeight_LONG = 4;
-    StaticData::bestHeight_ENDLESS = 7.25f;
-    StaticData::currentRoundBestHeight = 1.5f;  // the game before
+    testing::SetProgress({.tutorialShown = true,
+                          .endlessModeExplained = true,
+                          .bestHeight_SHORT = 2.5f,
+                          .bestHeight_LONG = 4,
+                          .bestHeight_ENDLESS = 7.25f});
+    testing::SetGame({.resultHeight = 1.5f});  // the game before
     testing::TutorialScene scene;
     scene.Load(c.type, c.foods);
     scene.RunTo(1);

@@ -1,6 +1,7 @@
 // The best-height and game-type labels: which value and text each shows, and when it refreshes.
 #include <gtest/gtest.h>
 
+#include "core/current_game.h"
 #include "core/events.h"
 #include "core/static_data.h"
 #include "localisation/menu_english.h"
@@ -8,6 +9,7 @@
 #include "platform/engine/world.h"
 #include "scoring/game_type_text.h"
 #include "scoring/load_best_height.h"
+#include "support/progress.h"
 #include "support/shared_state.h"
 
 namespace tt {
@@ -18,10 +20,8 @@ class ModeLabels : public ::testing::Test {
   void SetUp() override {
     testing::ResetSharedState();
     MenuLocaliser::stringCollection = Menu_ENGLISH::terms;
-    StaticData::bestHeight_SHORT = 3.5f;
-    StaticData::bestHeight_LONG = 12.35f;
-    StaticData::bestHeight_ENDLESS = 0;
-    StaticData::currentRoundBestHeight = 2.25f;
+    testing::SetProgress({.bestHeight_SHORT = 3.5f, .bestHeight_LONG = 12.35f, .bestHeight_ENDLESS = 0});
+    testing::SetGame({.resultHeight = 2.25f});
   }
   TextLabel& BestLabel(const std::string& scoreType, bool current) {
     TextLabel* label = nullptr;
@@ -29,7 +29,7 @@ class ModeLabels : public ::testing::Test {
       GameObject& o = w.CreateObject("best " + scoreType);
       label = &o.AddComponent<TextLabel>();
       LoadBestHeight& l = o.AddComponent<LoadBestHeight>();
-      l.scoreType = scoreType;
+      l.scoreType = GameModeNamed(scoreType);
       l.getCurrentGameType = current;
     });
     world.RunFrame(0.02);  // starts
@@ -53,9 +53,9 @@ TEST_F(ModeLabels, BestHeightLabelShowsTheStoredBestOfItsType) {
   };
   for (const Case& c : cases) {
     if (c.gameType) {
-      StaticData::currentGameType = c.gameType;
+      testing::SetGame({.mode = GameModeNamed(c.gameType)});
     } else {
-      StaticData::currentGameType.reset();
+      testing::SetGame({.mode = testing::kNoMode});
     }
     EXPECT_EQ(BestLabel(c.scoreType, c.current).text(), c.shown)
         << c.scoreType << " / " << (c.gameType ? c.gameType : "none");
@@ -63,9 +63,9 @@ TEST_F(ModeLabels, BestHeightLabelShowsTheStoredBestOfItsType) {
 }
 
 TEST_F(ModeLabels, BestHeightLabelRefreshesWhenAResultIsPosted) {
-  StaticData::currentGameType = "short";
+  testing::SetGame({.mode = GameMode::Short});
   TextLabel& label = BestLabel("", true);
-  StaticData::bestHeight_SHORT = 4.75f;
+  testing::SetProgress({.bestHeight_SHORT = 4.75f});
   EXPECT_EQ(label.text(), "best:  3.5");
   events::HighscorePoster::OnHighscoreUpdated.Raise();
   EXPECT_EQ(label.text(), "best:  4.75");
@@ -75,7 +75,7 @@ TEST_F(ModeLabels, GameTypeTextShowsTheLocalisedNameOnce) {
   const std::pair<const char*, const char*> cases[] = {
       {"tutorial", "tutorial"}, {"short", "short"}, {"long", "long"}, {"endless", "endless"}, {"other", ""}};
   for (const auto& [type, shown] : cases) {
-    StaticData::currentGameType = type;
+    testing::SetGame({.mode = GameModeNamed(type)});
     TextLabel* label = nullptr;
     world.Build([&](World& w) {
       GameObject& o = w.CreateObject("type");

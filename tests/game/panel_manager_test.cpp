@@ -6,6 +6,7 @@
 #include "menus/language_choice_mark.h"
 #include "menus/panel_manager.h"
 #include "platform/engine/world.h"
+#include "support/progress.h"
 #include "support/shared_state.h"
 #include "support/trace_capture.h"
 
@@ -45,11 +46,11 @@ TEST(LanguageChoiceMark, MarksTheLanguageInUseWhichIsEnglishForAnyOtherName) {
   const Case cases[] = {
       {"English", true, false}, {"German", false, true}, {"", true, false}, {"French", true, false}};
   for (const Case& c : cases) {
-    StaticData::language = c.stored;
+    testing::SetProgress({.language = c.stored});
     EXPECT_EQ(LanguageChoiceMark::InUse("English"), c.english) << c.stored;
     EXPECT_EQ(LanguageChoiceMark::InUse("German"), c.german) << c.stored;
   }
-  StaticData::language.reset();
+  testing::SetProgress({.language = testing::kNoLanguage});
   EXPECT_TRUE(LanguageChoiceMark::InUse("English")) << "before any language is known";
 }
 

@@ -11,6 +11,7 @@
 #include "platform/prefs/memory_preference_store.h"
 #include "platform/services/recording_games_client.h"
 #include "services/achievement_manager.h"
+#include "support/progress.h"
 
 namespace tt {
 namespace {
@@ -42,14 +43,14 @@ TEST(PlatformContext, WithNothingSetUpSavesAndUnlocksGoToStandInsThatSayItOnce) 
   });
   EXPECT_EXIT(
       {
-        StaticData::totalFruitThrown = 12;
+        testing::SetProgress({.totalFruitThrown = 12});
         StaticData::SaveData();
-        StaticData::totalFruitThrown = 0;
+        testing::SetProgress({.totalFruitThrown = 0});
         StaticData::LoadData();  // kept in memory for the run, so the value comes back
         StaticData::SaveData();
         AchievementManager::UpdateAchievement("credits");
         AchievementManager::UpdateAchievement("credits");
-        std::exit(StaticData::totalFruitThrown == 12 ? 0 : 4);
+        std::exit(StaticData::TotalFruitThrown() == 12 ? 0 : 4);
       },
       ::testing::ExitedWithCode(0), saysEachOnce);
 }

@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "core/current_game.h"
 #include "core/static_data.h"
 #include "core/thrown_food_tracker.h"
 #include "platform/platform_context.h"
 #include "platform/prefs/file_preference_store.h"
 #include "platform/prefs/memory_preference_store.h"
+#include "support/progress.h"
 #include "support/shared_state.h"
 #include "support/temp_folder.h"
 #include "support/trace_capture.h"
@@ -32,16 +34,16 @@ std::string Pattern(char a, char b) {
 }
 
 void SetEveryStoredValue() {
-  StaticData::bestHeight_SHORT = 3.14159274f;
-  StaticData::bestHeight_LONG = 0.1f;
-  StaticData::bestHeight_ENDLESS = 123.456f;
-  StaticData::totalGamesPlayed = 49;
-  StaticData::totalFruitThrown = 2147483647;
+  testing::SetProgress({.audioOn = true,
+                        .language = "German",
+                        .tutorialShown = true,
+                        .endlessModeExplained = true,
+                        .bestHeight_SHORT = 3.14159274f,
+                        .bestHeight_LONG = 0.1f,
+                        .bestHeight_ENDLESS = 123.456f,
+                        .totalFruitThrown = 2147483647,
+                        .totalGamesPlayed = 49});
   ThrownFoodTracker::SetThrownFoodString(Pattern('1', '0'));
-  StaticData::tutorialShown = true;
-  StaticData::endlessModeExplained = true;
-  StaticData::language = "German";
-  StaticData::audioOn = true;
 }
 
 // Records the order of the calls the saved progress makes, and keeps the values in memory.
@@ -85,15 +87,20 @@ class SavedProgress : public ::testing::Test {
   void TearDown() override { testing::ResetSharedState(); }
 };
 
+TEST_F(SavedProgress, EveryKeyEndsInTheSuffixThePlayersFilesHave) {
+  // Written out here on purpose: a changed suffix would make every saved progress look like a first start.
+  EXPECT_EQ(StaticData::Key("tutorialShown"), "tutorialShown231219");
+}
+
 TEST_F(SavedProgress, SavesTheTenKeysInOrderThenFlushesAndLoadsThemInTheSameOrder) {
   JournalStore store;
   ScopedPlatformContext context(&store, nullptr);
   const std::vector<std::pair<std::string, std::string>> keys = {
-      {"float", "bestHeight_SHORT231219"},   {"float", "bestHeight_LONG231219"},
-      {"float", "bestHeight_ENDLESS231219"}, {"int", "totalGamesPlayed231219"},
-      {"int", "totalFruitThrown231219"},     {"string", "typesOfFruitThrown231219"},
-      {"int", "tutorialShown231219"},        {"int", "endlessModeExplained231219"},
-      {"string", "language231219"},          {"int", "audioOn231219"},
+      {"float", StaticData::Key("bestHeight_SHORT")},   {"float", StaticData::Key("bestHeight_LONG")},
+      {"float", StaticData::Key("bestHeight_ENDLESS")}, {"int", StaticData::Key("totalGamesPlayed")},
+      {"int", StaticData::Key("totalFruitThrown")},     {"string", StaticData::Key("typesOfFruitThrown")},
+      {"int", StaticData::Key("tutorialShown")},        {"int", StaticData::Key("endlessModeExplained")},
+      {"string", StaticData::Key("language")},          {"int", StaticData::Key("audioOn")},
   };
   std::vector<std::string> saves, loads;
   for (const auto& [type, key] : keys) {
@@ -123,25 +130,25 @@ TEST_F(SavedProgress, RoundTripThroughTheFileStoreRestoresEverythingExactly) {
   ScopedPlatformContext context(&reopened, nullptr);
   StaticData::LoadData();
 
-  EXPECT_EQ(StaticData::bestHeight_SHORT, 3.14159274f);
-  EXPECT_EQ(StaticData::bestHeight_LONG, 0.1f);
-  EXPECT_EQ(StaticData::bestHeight_ENDLESS, 123.456f);
-  EXPECT_EQ(StaticData::totalGamesPlayed, 49);
-  EXPECT_EQ(StaticData::totalFruitThrown, 2147483647);
+  EXPECT_EQ(StaticData::BestHeight(GameMode::Short).value(), 3.14159274f);
+  EXPECT_EQ(StaticData::BestHeight(GameMode::Long).value(), 0.1f);
+  EXPECT_EQ(StaticData::BestHeight(GameMode::Endless).value(), 123.456f);
+  EXPECT_EQ(StaticData::TotalGamesPlayed(), 49);
+  EXPECT_EQ(StaticData::TotalFruitThrown(), 2147483647);
   EXPECT_EQ(ThrownFoodTracker::GetThrownFoodsString(), thrown);
-  EXPECT_TRUE(StaticData::tutorialShown);
-  EXPECT_TRUE(StaticData::endlessModeExplained);
-  EXPECT_EQ(StaticData::language, "German");
-  EXPECT_TRUE(StaticData::audioOn);
+  EXPECT_TRUE(StaticData::TutorialShown());
+  EXPECT_TRUE(StaticData::EndlessModeExplained());
+  EXPECT_EQ(StaticData::Language(), "German");
+  EXPECT_TRUE(StaticData::AudioOn());
 
   // The file says what it holds, key by key, with the stored types.
   const auto file = nlohmann::json::parse(ReadText(folder / "prefs.json"));
   const auto& entries = file["entries"];
   EXPECT_EQ(entries.size(), 10u);
-  EXPECT_EQ(entries["tutorialShown231219"]["type"], "int");
-  EXPECT_EQ(entries["tutorialShown231219"]["value"], 1);
-  EXPECT_EQ(entries["typesOfFruitThrown231219"]["value"], thrown);
-  EXPECT_EQ(entries["bestHeight_ENDLESS231219"]["type"], "float");
+  EXPECT_EQ(entries[StaticData::Key("tutorialShown")]["type"], "int");
+  EXPECT_EQ(entries[StaticData::Key("tutorialShown")]["value"], 1);
+  EXPECT_EQ(entries[StaticData::Key("typesOfFruitThrown")]["value"], thrown);
+  EXPECT_EQ(entries[StaticData::Key("bestHeight_ENDLESS")]["type"], "float");
 }
 
 TEST_F(SavedProgress, FirstStartOnAnEmptyFolderGivesTheDefaults) {
@@ -152,17 +159,17 @@ TEST_F(SavedProgress, FirstStartOnAnEmptyFolderGivesTheDefaults) {
   ScopedPlatformContext context(&store, nullptr);
   StaticData::LoadData();
 
-  EXPECT_EQ(StaticData::bestHeight_SHORT, 0);
-  EXPECT_EQ(StaticData::bestHeight_LONG, 0);
-  EXPECT_EQ(StaticData::bestHeight_ENDLESS, 0);
-  EXPECT_EQ(StaticData::totalGamesPlayed, 0);
-  EXPECT_EQ(StaticData::totalFruitThrown, 0);
+  EXPECT_EQ(StaticData::BestHeight(GameMode::Short).value(), 0);
+  EXPECT_EQ(StaticData::BestHeight(GameMode::Long).value(), 0);
+  EXPECT_EQ(StaticData::BestHeight(GameMode::Endless).value(), 0);
+  EXPECT_EQ(StaticData::TotalGamesPlayed(), 0);
+  EXPECT_EQ(StaticData::TotalFruitThrown(), 0);
   EXPECT_EQ(ThrownFoodTracker::GetThrownFoodsString(), std::string(63, '0'));
-  EXPECT_FALSE(StaticData::tutorialShown);
-  EXPECT_FALSE(StaticData::endlessModeExplained);
-  EXPECT_FALSE(StaticData::audioOn);
-  ASSERT_TRUE(StaticData::language.has_value()) << "a load always sets the language";
-  EXPECT_EQ(*StaticData::language, "");
+  EXPECT_FALSE(StaticData::TutorialShown());
+  EXPECT_FALSE(StaticData::EndlessModeExplained());
+  EXPECT_FALSE(StaticData::AudioOn());
+  ASSERT_TRUE(StaticData::Language().has_value()) << "a load always sets the language";
+  EXPECT_EQ(*StaticData::Language(), "");
 }
 
 TEST_F(SavedProgress, AFlagIsTrueOnlyForAStoredOne) {
@@ -175,7 +182,7 @@ TEST_F(SavedProgress, AFlagIsTrueOnlyForAStoredOne) {
   for (const char* flag : {"tutorialShown", "endlessModeExplained", "audioOn"}) {
     for (const Case& c : cases) {
       MemoryPreferenceStore store;
-      const std::string key = std::string(flag) + "231219";
+      const std::string key = StaticData::Key(flag);
       const std::string stored = c.stored;
       if (stored == "float 1") {
         store.SetFloat(key, 1.0f);
@@ -185,11 +192,12 @@ TEST_F(SavedProgress, AFlagIsTrueOnlyForAStoredOne) {
         store.SetInt(key, std::stoi(stored.substr(4)));
       }
       ScopedPlatformContext context(&store, nullptr);
-      StaticData::tutorialShown = StaticData::endlessModeExplained = StaticData::audioOn = !c.expected;
+      testing::SetProgress(
+          {.audioOn = !c.expected, .tutorialShown = !c.expected, .endlessModeExplained = !c.expected});
       StaticData::LoadData();
-      const bool loaded = std::string(flag) == "tutorialShown"          ? StaticData::tutorialShown
-                          : std::string(flag) == "endlessModeExplained" ? StaticData::endlessModeExplained
-                                                                        : StaticData::audioOn;
+      const bool loaded = std::string(flag) == "tutorialShown"          ? StaticData::TutorialShown()
+                          : std::string(flag) == "endlessModeExplained" ? StaticData::EndlessModeExplained()
+                                                                        : StaticData::AudioOn();
       EXPECT_EQ(loaded, c.expected) << flag << " stored as " << c.stored;
     }
   }
@@ -214,30 +222,32 @@ TEST_F(SavedProgress, StoredThrownKindsFillTheTableAndTheKeysAfterThemAreStillRe
   };
   for (const Case& c : cases) {
     MemoryPreferenceStore store;
-    store.SetString("typesOfFruitThrown231219", c.stored);
-    store.SetInt("tutorialShown231219", 1);
-    store.SetInt("endlessModeExplained231219", 1);
-    store.SetString("language231219", "German");
-    store.SetInt("audioOn231219", 1);
+    store.SetString(StaticData::Key("typesOfFruitThrown"), c.stored);
+    store.SetInt(StaticData::Key("tutorialShown"), 1);
+    store.SetInt(StaticData::Key("endlessModeExplained"), 1);
+    store.SetString(StaticData::Key("language"), "German");
+    store.SetInt(StaticData::Key("audioOn"), 1);
     ScopedPlatformContext context(&store, nullptr);
     ThrownFoodTracker::SetThrownFoodString(before);
-    StaticData::tutorialShown = StaticData::endlessModeExplained = StaticData::audioOn = false;
-    StaticData::language.reset();
+    testing::SetProgress({.audioOn = false,
+                          .language = testing::kNoLanguage,
+                          .tutorialShown = false,
+                          .endlessModeExplained = false});
 
     TraceCapture trace;
     StaticData::LoadData();
 
     EXPECT_EQ(ThrownFoodTracker::GetThrownFoodsString(), c.expected) << c.name;
     EXPECT_EQ(static_cast<int>(trace.Logs().size()), c.logLines) << c.name;
-    EXPECT_TRUE(StaticData::tutorialShown && StaticData::endlessModeExplained && StaticData::audioOn)
+    EXPECT_TRUE(StaticData::TutorialShown() && StaticData::EndlessModeExplained() && StaticData::AudioOn())
         << c.name;
-    EXPECT_EQ(StaticData::language, "German") << c.name;
+    EXPECT_EQ(StaticData::Language(), "German") << c.name;
   }
 }
 
 TEST_F(SavedProgress, ACorruptFileIsKeptAsideAndTheGameStartsFromDefaults) {
   TempFolder folder;
-  const std::string garbage = "{\"version\":1,\"entries\":{\"totalFruitThrown231219\":";
+  const std::string garbage = "{\"version\":1,\"entries\":{\"" + StaticData::Key("totalFruitThrown") + "\":";
   WriteText(folder / "prefs.json", garbage);
   SetEveryStoredValue();
 
@@ -245,11 +255,11 @@ TEST_F(SavedProgress, ACorruptFileIsKeptAsideAndTheGameStartsFromDefaults) {
   FilePreferenceStore store(folder.path());
   ScopedPlatformContext context(&store, nullptr);
   StaticData::LoadData();
-  EXPECT_EQ(StaticData::totalFruitThrown, 0);
-  EXPECT_EQ(StaticData::bestHeight_SHORT, 0);
-  EXPECT_FALSE(StaticData::tutorialShown);
+  EXPECT_EQ(StaticData::TotalFruitThrown(), 0);
+  EXPECT_EQ(StaticData::BestHeight(GameMode::Short).value(), 0);
+  EXPECT_FALSE(StaticData::TutorialShown());
 
-  StaticData::totalFruitThrown = 5;
+  testing::SetProgress({.totalFruitThrown = 5});
   StaticData::SaveData();
 
   // The bad file is still there, untouched, beside the new one.
@@ -259,7 +269,7 @@ TEST_F(SavedProgress, ACorruptFileIsKeptAsideAndTheGameStartsFromDefaults) {
   ASSERT_EQ(kept.size(), 1u);
   EXPECT_EQ(ReadText(kept[0]), garbage);
   const auto fresh = nlohmann::json::parse(ReadText(folder / "prefs.json"));
-  EXPECT_EQ(fresh["entries"]["totalFruitThrown231219"]["value"], 5);
+  EXPECT_EQ(fresh["entries"][StaticData::Key("totalFruitThrown")]["value"], 5);
 
   // One line tells the player's log where the old progress went.
   int mentions = 0;

@@ -18,6 +18,7 @@
 #include "platform/services/recording_games_client.h"
 #include "platform/ui/text_label.h"
 #include "scenes/scenes.h"
+#include "support/progress.h"
 #include "support/shared_state.h"
 
 namespace tt {
@@ -35,8 +36,7 @@ struct Scene {
     RegisterScenes(world.scenes());
     world.AddSystem<PhysicsSystem>();
     PrepareGameMode("short");
-    StaticData::tutorialShown = true;
-    StaticData::language = language;
+    testing::SetProgress({.language = language, .tutorialShown = true});
     world.LoadSceneNow(index);
     world.RunFrame(1.0 / 60);
   }

@@ -25,6 +25,7 @@
 #include "platform/ui/ui_input.h"
 #include "platform/ui/ui_rect.h"
 #include "scenes/scenes.h"
+#include "support/progress.h"
 #include "support/scene_run.h"
 #include "support/trace_capture.h"
 #include "support/window_shapes.h"
@@ -88,10 +89,10 @@ struct Game : testing::SceneRun {
 };
 
 TEST_P(TeachingCards, AFirstEndlessGameOnFreshProgressShowsEveryCardApart) {
-  StaticData::language = "English";
+  testing::SetProgress({.language = "English"});
   ASSERT_TRUE(PrepareGameMode("endless"));
-  ASSERT_FALSE(StaticData::tutorialShown);
-  ASSERT_FALSE(StaticData::endlessModeExplained);
+  ASSERT_FALSE(StaticData::TutorialShown());
+  ASSERT_FALSE(StaticData::EndlessModeExplained());
   Game game;
   game.world.LoadSceneNow(kGameScene);
   // The tutorial types from 3 s; the explanation's pointer shows from 1.5 s and fades from 9.5 s.
@@ -102,7 +103,7 @@ TEST_P(TeachingCards, AFirstEndlessGameOnFreshProgressShowsEveryCardApart) {
 }
 
 TEST_P(TeachingCards, WhileBothShowTheyStayApartAlsoWithTheFanOpen) {
-  StaticData::language = "English";
+  testing::SetProgress({.language = "English"});
   ASSERT_TRUE(PrepareGameMode("endless"));
   Game game;
   game.world.LoadSceneNow(kGameScene);

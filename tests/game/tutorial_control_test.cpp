@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "core/current_game.h"
 #include "core/events.h"
+#include "core/static_data.h"
 #include "core/turn_counter.h"
 #include "core/tutorial_progress.h"
 #include "gameplay/input_control.h"
@@ -14,6 +16,7 @@
 #include "platform/ui/text_label.h"
 #include "platform/ui/trigger_animator.h"
 #include "services/gpgs_ids.h"
+#include "support/progress.h"
 #include "support/tutorial_scene.h"
 #include "tutorial/endless_mode_explain.h"
 #include "tutorial/tutorial_control.h"
@@ -46,7 +49,7 @@ class Tutorial : public ::testing::Test {
   }
   // The attempts that bring the counter from where it stands down to `foods` left.
   void CountDownTo(float foods) {
-    while (TurnCounter::turns > foods)
+    while (CurrentGame::Turns() > foods)
       scene.SpawnAttempt();
   }
 
@@ -104,7 +107,7 @@ TEST_F(Tutorial, EachStageBeginsOnItsEventWithItsTextAndHintAndListensToOneEvent
   }
   EXPECT_EQ(scene.trace.RaiseTimes("EndlessModeExplain.OnDisplayEndGameExplain").size(), 1u);
   EXPECT_TRUE(scene.Unlocks().empty());
-  EXPECT_FALSE(StaticData::tutorialShown);
+  EXPECT_FALSE(StaticData::TutorialShown());
 }
 
 TEST_F(Tutorial, TwoSecondsAfterTheLastFoodItIsRecordedAsDoneBeforeTheGameEnds) {
@@ -114,15 +117,15 @@ TEST_F(Tutorial, TwoSecondsAfterTheLastFoodItIsRecordedAsDoneBeforeTheGameEnds) 
   CountDownTo(0);
   const double zeroAt = scene.SinceLoad();
   scene.RunTo(zeroAt + 1.9);
-  EXPECT_FALSE(StaticData::tutorialShown);
+  EXPECT_FALSE(StaticData::TutorialShown());
   EXPECT_NE(scene.world.FindByName("Tutorial Canvas"), nullptr);
   scene.RunTo(zeroAt + 2.1);
-  EXPECT_TRUE(StaticData::tutorialShown);
+  EXPECT_TRUE(StaticData::TutorialShown());
   EXPECT_EQ(scene.Unlocks(), std::vector<std::string>{GPGSIds::achievement_escape_tutorial_purgatory});
   EXPECT_EQ(scene.world.FindByName("Tutorial Canvas"), nullptr);
   EXPECT_EQ(Listening(), (std::vector<std::size_t>{0, 0, 0, 0, 0}));
   // Not saved by the tutorial itself: the next save of progress stores it.
-  EXPECT_EQ(scene.store.GetInt("tutorialShown231219", 0), 0);
+  EXPECT_EQ(scene.store.GetInt(StaticData::Key("tutorialShown"), 0), 0);
   EXPECT_EQ(TutorialProgress::tutorialStage, 6);
 
   scene.SpawnAttempt();  // the attempt past the last food ends the game 2 s later
@@ -145,15 +148,15 @@ TEST_F(Tutorial, ACounterAlreadyPastALimitBeginsTheStageAtTheNextAttemptNotAtOnc
     events::TurnCounter::OnTurnNumberAlter.Raise(c.foodsWhenStage2Begins);
     events::TutorialControl::OnSwipe.Raise();
     EXPECT_EQ(TutorialProgress::tutorialStage, 2);
-    while (TutorialProgress::tutorialStage == 2 && TurnCounter::turns > -5)
+    while (TutorialProgress::tutorialStage == 2 && CurrentGame::Turns() > -5)
       run.SpawnAttempt();
-    EXPECT_EQ(TurnCounter::turns, c.stage3At);
+    EXPECT_EQ(CurrentGame::Turns(), c.stage3At);
     EXPECT_EQ(TutorialProgress::tutorialStage, 3);
   }
 }
 
 TEST_F(Tutorial, AlreadyShownItRemovesItselfAndNothingHearsTheCountersLimits) {
-  StaticData::tutorialShown = true;
+  testing::SetProgress({.tutorialShown = true});
   TutorialProgress::tutorialStage = 2;  // left over from an earlier tutorial of the run
   scene.Load("tutorial");
   scene.RunTo(0.1);
@@ -194,14 +197,14 @@ TEST_F(Tutorial, LeftInTheMiddleTheFlagsStayAsTheyWereAndNoAchievementIsAsked) {
     run.RunTo(3.5);
     for (int i = 0; i < c.swipesRaised; ++i)
       events::TutorialControl::OnSwipe.Raise();
-    while (TurnCounter::turns > c.foods)
+    while (CurrentGame::Turns() > c.foods)
       run.SpawnAttempt();
     run.RunTo(run.SinceLoad() + 1);
     run.LeaveToMenu();
     run.RunTo(run.SinceLoad() + 5);  // a pending end, had there been one, would have run by now
     EXPECT_EQ(TutorialProgress::tutorialStage, c.stage);
     EXPECT_EQ(TutorialProgress::tutorialIsOn, c.tutorialIsOn);
-    EXPECT_FALSE(StaticData::tutorialShown);
+    EXPECT_FALSE(StaticData::TutorialShown());
     EXPECT_TRUE(run.Unlocks().empty());
     EXPECT_EQ(events::TutorialControl::OnAssetNum.ListenerCount() +
                   events::TutorialControl::OnGameEnder.ListenerCount() +

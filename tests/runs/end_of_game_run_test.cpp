@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/static_data.h"
 #include "support/run_binary.h"
 #include "support/temp_folder.h"
 
@@ -71,15 +72,15 @@ TEST(EndOfGameRun, TheEndOfAShortGameInOrderAndItsResultSaved) {
   // The run saved at its end: the new best height and one more game played.
   std::ifstream prefsFile(data.path() / "prefs.json");
   const json prefs = json::parse(prefsFile);
-  EXPECT_FLOAT_EQ(prefs["entries"]["bestHeight_SHORT231219"]["value"].get<float>(),
+  EXPECT_FLOAT_EQ(prefs["entries"][StaticData::Key("bestHeight_SHORT")]["value"].get<float>(),
                   static_cast<float>(height));
-  EXPECT_EQ(prefs["entries"]["totalGamesPlayed231219"]["value"], 1);
+  EXPECT_EQ(prefs["entries"][StaticData::Key("totalGamesPlayed")]["value"], 1);
   // Every one of the 20 pieces was thrown at least once, and every throw was counted: at most one per
   // swipe the game accepted (a swipe in the moment after a piece joined the tower throws nothing).
   int swipes = 0;
   for (const json& l : lines)
     swipes += l["kind"] == "event" && l["name"] == "InputControl.OnShoot";
-  const int thrown = prefs["entries"]["totalFruitThrown231219"]["value"].get<int>();
+  const int thrown = prefs["entries"][StaticData::Key("totalFruitThrown")]["value"].get<int>();
   EXPECT_GE(thrown, 20);
   EXPECT_LE(thrown, swipes);
 }

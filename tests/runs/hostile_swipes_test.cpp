@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "autoplay/autoplay_bot.h"
+#include "core/current_game.h"
 #include "core/events.h"
 #include "core/game_mode_settings.h"
 #include "core/static_data.h"
@@ -24,6 +25,7 @@
 #include "platform/services/recording_games_client.h"
 #include "platform/ui/ui_input.h"
 #include "scenes/scenes.h"
+#include "support/progress.h"
 #include "support/shared_state.h"
 
 namespace tt {
@@ -119,7 +121,7 @@ TEST(HostileSwipes, EveryBodyStaysFiniteAndTheGameStillEnds) {
   world.AddSystem<UISystem>();
   PhysicsSystem& physics = world.AddSystem<PhysicsSystem>();
   auto startGame = [&] {
-    StaticData::currentGameType = "short";
+    testing::SetGame({.mode = GameMode::Short});
     GameModeSettings::assets = 20;
     world.LoadSceneNow(kGameScene);
   };

@@ -18,6 +18,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/static_data.h"
 #include "platform/engine/log.h"
 #include "platform/files/json_save_file.h"
 #include "platform/prefs/file_preference_store.h"
@@ -53,12 +54,12 @@ Progress Load(const std::filesystem::path& folder) {
   {
     FilePreferenceStore store(folder);
     LocalGamesClient games(folder);
-    p.games = store.GetInt("totalGamesPlayed231219", 0);
-    p.thrown = store.GetInt("totalFruitThrown231219", 0);
-    p.bestShort = store.GetFloat("bestHeight_SHORT231219", 0);
-    p.bestLong = store.GetFloat("bestHeight_LONG231219", 0);
-    p.bestEndless = store.GetFloat("bestHeight_ENDLESS231219", 0);
-    p.kinds = store.GetString("typesOfFruitThrown231219", "");
+    p.games = store.GetInt(StaticData::Key("totalGamesPlayed"), 0);
+    p.thrown = store.GetInt(StaticData::Key("totalFruitThrown"), 0);
+    p.bestShort = store.GetFloat(StaticData::Key("bestHeight_SHORT"), 0);
+    p.bestLong = store.GetFloat(StaticData::Key("bestHeight_LONG"), 0);
+    p.bestEndless = store.GetFloat(StaticData::Key("bestHeight_ENDLESS"), 0);
+    p.kinds = store.GetString(StaticData::Key("typesOfFruitThrown"), "");
   }
   for (const std::string& line : capture.Logs()) {
     // A temporary left by a save the kill cut short is expected; anything else is not.

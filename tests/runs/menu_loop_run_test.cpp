@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/static_data.h"
 #include "support/run_binary.h"
 #include "support/temp_folder.h"
 
@@ -57,7 +58,7 @@ std::size_t Find(const std::vector<Step>& story, const std::string& what, std::s
 }
 
 json Stored(const testing::TempFolder& data, const std::string& key) {
-  return json::parse(testing::ReadText(data / "prefs.json"))["entries"][key + "231219"]["value"];
+  return json::parse(testing::ReadText(data / "prefs.json"))["entries"][StaticData::Key(key)]["value"];
 }
 
 TEST(MenuLoopRun, TutorialThenAShortGameAReplayAndBackWithTheProgressSavedBetween) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/static_data.h"
 #include "support/run_binary.h"
 #include "support/temp_folder.h"
 
@@ -76,7 +77,7 @@ TEST(ModeStart, AShortGameStartsAndSetsTheCounterAtThreeSeconds) {
 
   const json saved = json::parse(ReadText(data / "prefs.json"));
   EXPECT_EQ(saved["entries"].size(), 10u);
-  EXPECT_EQ(saved["entries"]["tutorialShown231219"], Entry("int", 0));
+  EXPECT_EQ(saved["entries"][StaticData::Key("tutorialShown")], Entry("int", 0));
 }
 
 TEST(ModeStart, EveryModeKeepsTheStoredProgressAndRecordsItsFoodCount) {
@@ -90,11 +91,11 @@ TEST(ModeStart, EveryModeKeepsTheStoredProgressAndRecordsItsFoodCount) {
     TempFolder data;
     json stored = {{"version", 1},
                    {"entries",
-                    {{"bestHeight_SHORT231219", Entry("float", 3.5)},
-                     {"totalFruitThrown231219", Entry("int", 7)},
-                     {"typesOfFruitThrown231219", Entry("string", "1" + std::string(62, '0'))},
-                     {"tutorialShown231219", Entry("int", 1)},
-                     {"language231219", Entry("string", "German")}}}};
+                    {{StaticData::Key("bestHeight_SHORT"), Entry("float", 3.5)},
+                     {StaticData::Key("totalFruitThrown"), Entry("int", 7)},
+                     {StaticData::Key("typesOfFruitThrown"), Entry("string", "1" + std::string(62, '0'))},
+                     {StaticData::Key("tutorialShown"), Entry("int", 1)},
+                     {StaticData::Key("language"), Entry("string", "German")}}}};
     WriteText(data / "prefs.json", stored.dump());
     const auto r = RunTottertop(std::string("--headless --mode ") + c.mode +
                                 " --seconds 3.1 --trace - --data-dir " + data.path().string());
@@ -105,11 +106,12 @@ TEST(ModeStart, EveryModeKeepsTheStoredProgressAndRecordsItsFoodCount) {
         << c.mode;
 
     const json entries = json::parse(ReadText(data / "prefs.json"))["entries"];
-    EXPECT_EQ(entries["bestHeight_SHORT231219"], Entry("float", 3.5)) << c.mode;
-    EXPECT_EQ(entries["totalFruitThrown231219"], Entry("int", 7)) << c.mode;
-    EXPECT_EQ(entries["typesOfFruitThrown231219"], Entry("string", "1" + std::string(62, '0'))) << c.mode;
-    EXPECT_EQ(entries["language231219"], Entry("string", "German")) << c.mode;
-    EXPECT_EQ(entries["tutorialShown231219"], Entry("int", c.tutorialShownAfter)) << c.mode;
+    EXPECT_EQ(entries[StaticData::Key("bestHeight_SHORT")], Entry("float", 3.5)) << c.mode;
+    EXPECT_EQ(entries[StaticData::Key("totalFruitThrown")], Entry("int", 7)) << c.mode;
+    EXPECT_EQ(entries[StaticData::Key("typesOfFruitThrown")], Entry("string", "1" + std::string(62, '0')))
+        << c.mode;
+    EXPECT_EQ(entries[StaticData::Key("language")], Entry("string", "German")) << c.mode;
+    EXPECT_EQ(entries[StaticData::Key("tutorialShown")], Entry("int", c.tutorialShownAfter)) << c.mode;
   }
 }
 
@@ -128,7 +130,8 @@ TEST(ModeStart, ACorruptSaveIsKeptAsideAndTheGameStillStarts) {
   }
   ASSERT_EQ(kept.size(), 1u);
   EXPECT_EQ(ReadText(data / kept[0]), "not json at all");
-  EXPECT_EQ(json::parse(ReadText(data / "prefs.json"))["entries"]["tutorialShown231219"], Entry("int", 0));
+  EXPECT_EQ(json::parse(ReadText(data / "prefs.json"))["entries"][StaticData::Key("tutorialShown")],
+            Entry("int", 0));
   // The player's log says so in one line, naming the file it was kept as.
   std::istringstream err(r.err);
   int mentions = 0;

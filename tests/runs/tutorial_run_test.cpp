@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/static_data.h"
 #include "localisation/menu_english.h"
 #include "localisation/menu_german.h"
 #include "services/gpgs_ids.h"
@@ -81,7 +82,7 @@ TEST(TutorialRun, TheBotPlaysAWholeTutorialThroughEveryStageInEitherLanguage) {
     }
 
     const json prefs = json::parse(std::ifstream(data / "prefs.json"));
-    EXPECT_EQ(prefs["entries"]["tutorialShown231219"]["value"], 1);
+    EXPECT_EQ(prefs["entries"][StaticData::Key("tutorialShown")]["value"], 1);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "app/headless_loop.h"
 #include "app/mode_start.h"
 #include "autoplay/autoplay_bot.h"
+#include "core/current_game.h"
 #include "core/events.h"
 #include "core/static_data.h"
 #include "core/turn_counter.h"
@@ -55,7 +56,7 @@ Watched Play(const GameCase& c) {
   SetLogToStderr(false);
   Random::Seed(static_cast<std::uint64_t>(c.seed));
   PrepareGameMode(c.mode);
-  const int thrownBefore = StaticData::totalFruitThrown;
+  const int thrownBefore = StaticData::TotalFruitThrown();
   counterSteps = 0;
   events::TurnCounter::OnDecreaseTurns.AddStatic<&CountCounterStep>();
 
@@ -79,7 +80,7 @@ Watched Play(const GameCase& c) {
     hooks.after = [&](double t) {
       const std::vector<GameObject*> pieces = world.FindAllWithTag("Asset");
       w.maxLive = std::max(w.maxLive, static_cast<int>(pieces.size()));
-      const int throws = StaticData::totalFruitThrown - thrownBefore;
+      const int throws = StaticData::TotalFruitThrown() - thrownBefore;
       for (const GameObject* piece : pieces) {
         // By identity, not by address alone: a new piece may be made where the last one was freed.
         if (piece == live && Alive(liveLife)) continue;
@@ -92,13 +93,13 @@ Watched Play(const GameCase& c) {
         liveLife = piece->life();
         throwsAtSpawn = throws;
       }
-      if (!w.ended && TurnCounter::turns < 0 && StaticData::currentGameType != "endless") {
+      if (!w.ended && CurrentGame::Turns() < 0 && !CurrentGame::Is(GameMode::Endless)) {
         w.ended = true;
         w.endedAt = t;
       }
     };
     RunHeadless(world, 60, c.seconds, hooks);
-    w.throws = StaticData::totalFruitThrown - thrownBefore;
+    w.throws = StaticData::TotalFruitThrown() - thrownBefore;
   }
   events::TurnCounter::OnDecreaseTurns.RemoveStatic<&CountCounterStep>();
   w.counterSteps = counterSteps;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/current_game.h"
 #include "core/events.h"
 #include "core/game_mode_settings.h"
 #include "core/static_data.h"
@@ -19,6 +20,7 @@
 #include "platform/services/recording_games_client.h"
 #include "scenes/game_scene.h"
 #include "scenes/scenes.h"
+#include "support/progress.h"
 #include "support/shared_state.h"
 #include "support/trace_capture.h"
 
@@ -40,9 +42,10 @@ class TutorialScene {
 
   // Loads the game scene as the menu would leave it for `gameType`; the scene starts at this moment.
   void Load(const char* gameType, float foods = 20) {
-    StaticData::currentGameType = gameType;
+    testing::SetGame({.mode = GameModeNamed(gameType)});
     GameModeSettings::assets = foods;
-    if (!StaticData::language) StaticData::language = "English";  // not the machine's own language
+    if (!StaticData::Language())
+      testing::SetProgress({.language = "English"});  // not the machine's own language
     world.LoadSceneNow(kGameScene);
     loadedAt_ = world.clock().time;
   }
