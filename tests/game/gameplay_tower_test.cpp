@@ -45,7 +45,7 @@ TEST_F(TowerOwner, ASwipeThrowsTheFirstLivePieceAlone) {
   ASSERT_TRUE(field.StepUntil([&] { return field.tower().canMove(); }, 2));
   ASSERT_EQ(field.tower().LivePiece(), &first);
   ASSERT_EQ(field.tower().LivePieceCount(), 2u);
-  const int thrown = StaticData::totalFruitThrown;
+  const int thrown = StaticData::TotalFruitThrown();
 
   Pointer::Press(field.world, {270, 300});
   Pointer::Release(field.world, {270, 500});
@@ -58,7 +58,7 @@ TEST_F(TowerOwner, ASwipeThrowsTheFirstLivePieceAlone) {
     EXPECT_LT(still->GetComponent<Rigidbody2D>()->velocity().SqrMagnitude(), 1e-6f);
     EXPECT_NE(still->layer(), PhysicsSystem::kPieceLayer);
   }
-  EXPECT_EQ(StaticData::totalFruitThrown, thrown + 1) << "one throw counted";
+  EXPECT_EQ(StaticData::TotalFruitThrown(), thrown + 1) << "one throw counted";
 }
 
 // A piece that comes to rest on the platform starts a weld group; one that lands on it is fastened by
