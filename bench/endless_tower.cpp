@@ -9,7 +9,7 @@
 #include "app/mode_start.h"
 #include "core/static_data.h"
 #include "gameplay/collision_rules.h"
-#include "gameplay/move_by_touch.h"
+#include "gameplay/tower.h"
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
 #include "platform/input/pointer.h"
@@ -94,13 +94,14 @@ double EndlessTowerGame::Frame() {
 
 void EndlessTowerGame::Hand() {
   World& w = *world_;
-  if (GameObject* piece = carried_.get(); piece && piece->CompareTag("StuckAsset")) {
+  Tower& tower = Tower::Of(w);
+  if (GameObject* piece = carried_.get(); piece && tower.Contains(*piece)) {
     float& top = tops_[static_cast<std::size_t>(carriedColumn_)];
     top = std::max(top, piece->transform().position().y);
     carried_ = {};
   }
   if (carried_.get()) return;  // still falling onto its column
-  GameObject* live = w.FindWithTag("Asset");
+  GameObject* live = tower.LivePiece();
   if (!live) return;
   if (flicked_) {
     flicked_ = false;
@@ -121,7 +122,7 @@ void EndlessTowerGame::Hand() {
     ++thrown_;
     return;
   }
-  if (!MoveByTouch::canMove()) return;
+  if (!tower.canMove()) return;
   // A short flick through the pointer, low in the middle of the screen (away from the HUD's buttons):
   // the game reads it as a swipe and throws the piece, counting and saving the throw.
   const Vec2 screen = Screen::size();
@@ -143,8 +144,7 @@ bool EndlessTowerGame::GrowTo(int pieces, double maxSeconds) {
 }
 
 int EndlessTowerGame::TowerPieces() const {
-  world_->FindAllWithTag("StuckAsset", found_);
-  return static_cast<int>(found_.size());
+  return static_cast<int>(Tower::Of(*world_).PieceCount());
 }
 
 int EndlessTowerGame::AwakeBodies() {

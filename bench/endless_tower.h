@@ -56,7 +56,6 @@ class EndlessTowerGame {
   int nextColumn_ = 0;
   bool flicked_ = false;  // the live piece has been flicked, and is carried next frame
   int thrown_ = 0;
-  mutable std::vector<GameObject*> found_;
 };
 
 }  // namespace tt::bench

@@ -5,6 +5,7 @@
 
 #include <chrono>
 
+#include "gameplay/tower.h"
 #include "platform/engine/log.h"
 #include "platform/physics/physics_system.h"
 #include "tower_worlds.h"
@@ -115,7 +116,7 @@ void GameTowerFrame(benchmark::State& state) {
         b->SetAwake(true);
     world->RunFrame(kFrame);
   }
-  state.counters["pieces"] = static_cast<double>(world->FindAllWithTag("StuckAsset").size());
+  state.counters["pieces"] = static_cast<double>(Tower::Of(*world).PieceCount());
   state.counters["fixtures"] = fixtures;
   state.counters["contacts"] = box2d.GetContactCount();
   state.counters["touching"] = touching;

@@ -18,6 +18,7 @@
 #include "autoplay/autoplay_bot.h"
 #include "game_probe.h"
 #include "gameplay/food_templates.h"
+#include "gameplay/tower.h"
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
 #include "platform/engine/world.h"
@@ -183,7 +184,7 @@ void GameSceneDrawn50Pieces(benchmark::State& state) {
                                             static_cast<float>(i * 37 % 360));
       piece.GetComponent<Rigidbody2D>()->SetBodyType(BodyType::Static);
       pieces.push_back(&piece);
-      if (i < 50) piece.SetTag("StuckAsset");
+      if (i < 50) Tower::Of(world).TakeIn(piece);
     }
     // The 51st is in flight, or not there.
     if (pieces.size() == 51 && moving != 1) pieces.back()->SetActive(false);
@@ -210,7 +211,7 @@ void GameSceneDrawn50Pieces(benchmark::State& state) {
     }
     state.counters["p50_ms"] = Percentile(ms, 0.5);
     state.counters["p99_ms"] = Percentile(ms, 0.99);
-    state.counters["pieces"] = static_cast<double>(world.FindAllWithTag("StuckAsset").size());
+    state.counters["pieces"] = static_cast<double>(Tower::Of(world).PieceCount());
     state.counters["triangles"] = static_cast<double>(render.lastFrame().TriangleCount());
     state.counters["backdrops_drawn"] = render.backend()->BackdropsDrawn();
     state.counters["pictures_drawn"] = render.backend()->PicturesDrawn();

@@ -14,6 +14,7 @@
 #include "app/platform_setup.h"
 #include "autoplay/autoplay_bot.h"
 #include "core/static_data.h"
+#include "gameplay/tower.h"
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
 #include "platform/engine/world.h"
@@ -35,7 +36,8 @@ std::filesystem::path FreshDataDir() {
 }
 
 int CountPieces(const World& world) {
-  return static_cast<int>(world.FindAllWithTag("Asset").size() + world.FindAllWithTag("StuckAsset").size());
+  const Tower& tower = Tower::Of(world);
+  return static_cast<int>(tower.LivePieceCount() + tower.PieceCount());
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ struct GameProbeOptions {
 struct ProbedFrame {
   double ms = 0;
   std::uint64_t allocations = 0;
-  int pieces = 0;           // "Asset" and "StuckAsset" objects after the frame
+  int pieces = 0;           // live and tower pieces after the frame
   bool throwFrame = false;  // a throw was made (and saved) in this frame
   bool drawn = false;
 };

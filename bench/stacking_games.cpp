@@ -13,6 +13,7 @@
 #include "autoplay/autoplay_bot.h"
 #include "core/current_game.h"
 #include "core/static_data.h"
+#include "gameplay/tower.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/lifetime.h"
 #include "platform/engine/log.h"
@@ -106,13 +107,13 @@ StackingResult PlayGame(const std::string& mode, std::uint64_t seed, AutoplayHan
   feel.Finish(world->clock().time);
   result.feel = feel.result();
 
-  const std::vector<GameObject*> tower = world->FindAllWithTag("StuckAsset");
-  result.inTower = static_cast<int>(tower.size());
-  for (const GameObject* piece : tower)
-    if (const auto* body = piece->GetComponent<Rigidbody2D>(); body && body->IsSleeping()) ++result.asleep;
-  for (const GameObject* piece : tower)
+  const Tower& tower = Tower::Of(*world);
+  result.inTower = static_cast<int>(tower.PieceCount());
+  for (const GameObject& piece : tower.pieces())
+    if (const auto* body = piece.GetComponent<Rigidbody2D>(); body && body->IsSleeping()) ++result.asleep;
+  for (const GameObject& piece : tower.pieces())
     result.finalHeight =
-        std::max(result.finalHeight, piece->transform().position().y - ConstantHeightCheck::kHeightZero);
+        std::max(result.finalHeight, piece.transform().position().y - ConstantHeightCheck::kHeightZero);
   result.bestHeight = CurrentGame::HighestY();
   result.thrown = StaticData::TotalFruitThrown() - thrownBefore;
   result.ended = world->quitRequested();  // the bot quits once the game is over

@@ -13,7 +13,7 @@ namespace tt::bench {
 
 struct StackingResult {
   int spawned = 0;         // pieces that appeared
-  int inTower = 0;         // tagged "StuckAsset" when the run ended
+  int inTower = 0;         // in the tower when the run ended
   int asleep = 0;          // of those, the ones asleep (a settled tower sleeps until something hits it)
   int lost = 0;            // fell out of the world and were removed
   int thrown = 0;          // throws the player made; fewer than spawned when pieces joined unthrown

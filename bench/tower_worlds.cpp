@@ -8,6 +8,7 @@
 #include "gameplay/move_by_touch.h"
 #include "gameplay/platform_check.h"
 #include "gameplay/stick_to_assets.h"
+#include "gameplay/tower.h"
 #include "platform/input/pointer.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/physics/fixed_joint_2d.h"
@@ -54,7 +55,7 @@ std::unique_ptr<World> EngineTower(int pieces) {
     GameObject& piece =
         world->Instantiate(kinds[static_cast<std::size_t>(i) % kinds.size()], {at.x, at.y, 0}, 0);
     // What a piece keeps once it is part of the tower.
-    piece.SetTag("StuckAsset");
+    Tower::Of(*world).TakeIn(piece);
     piece.GetComponent<Rigidbody2D>()->SetSleepingAllowed(false);
     piece.SetLayer(PhysicsSystem::kPieceLayer);
     piece.GetComponent<Rigidbody2D>()->SetWeldGroup(i / kColumnHeight + 1);  // a column is one welded group

@@ -6,9 +6,7 @@
 #include "core/static_data.h"
 #include "core/thrown_food_tracker.h"
 #include "core/tutorial_progress.h"
-#include "gameplay/asset_spawner.h"
 #include "gameplay/input_control.h"
-#include "gameplay/move_by_touch.h"
 #include "localisation/menu_localiser.h"
 #include "menus/in_game_settings.h"
 #include "platform/render/screen.h"
@@ -23,8 +21,6 @@ void ResetAllClassWideState() {
   ThrownFoodTracker::ResetClassWideState();
   GameModeSettings::ResetClassWideState();
   CurrentGame::ResetClassWideState();
-  AssetSpawner::ResetClassWideState();
-  MoveByTouch::ResetClassWideState();
   InputControl::ResetClassWideState();
   MenuLocaliser::ResetClassWideState();
   InGameSettings::ResetClassWideState();

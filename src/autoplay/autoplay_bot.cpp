@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "autoplay/swipe_planner.h"
 #include "core/events.h"
 #include "gameplay/move_by_touch.h"
+#include "gameplay/tower.h"
 #include "menus/in_game_settings.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
@@ -63,34 +65,35 @@ void AutoplayBot::Won() {
 }
 
 bool AutoplayBot::PieceReady() const {
-  if (!MoveByTouch::canMove()) return false;
-  const GameObject* piece = world().FindWithTag("Asset");
+  const Tower& tower = Tower::Of(world());
+  if (!tower.canMove()) return false;
+  const GameObject* piece = tower.LivePiece();
   const Rigidbody2D* body = piece ? piece->GetComponent<Rigidbody2D>() : nullptr;
   return body && body->HasBody() && body->IsAtRest();
 }
 
 bool AutoplayBot::FindTarget(Vec2* target) const {
   const GameObject* platform = world().FindWithTag("Platform");
-  world().FindAllWithTag("StuckAsset", tower_);
-  const std::vector<GameObject*>& tower = tower_;
+  const Tower::Pieces tower = Tower::Of(world()).pieces();
+  const bool noTower = tower.begin() == tower.end();
   float floorY = -3.5f, centreX = 0;
   if (platform) {
     const Vec3 p = platform->transform().position();
     const auto* box = platform->GetComponent<BoxCollider2D>();
     floorY = p.y + (box ? box->size().y / 2 * platform->transform().lossyScale().y : 0);
     centreX = p.x;
-  } else if (tower.empty()) {
+  } else if (noTower) {
     return false;
   }
   // A careful player first lays a few pieces side by side on the platform, so the tower stands on a
   // wide foot, and only then builds upwards: the middle first, then the near side, then the far side.
   const float slots[kFootWidth] = {0, -kFootSpacing, kFootSpacing};
-  if (platform && tower.size() < static_cast<std::size_t>(kFootWidth)) {
+  if (platform && std::distance(tower.begin(), tower.end()) < kFootWidth) {
     for (const float slot : slots) {
       const float x = centreX + slot;
       bool taken = false;
-      for (const GameObject* piece : tower) {
-        const Vec3 q = piece->transform().position();
+      for (const GameObject& piece : tower) {
+        const Vec3 q = piece.transform().position();
         if (std::abs(q.x - x) < kFootSpacing * 0.6f && q.y < floorY + 2 * kLandingHeight) taken = true;
       }
       if (!taken) {
@@ -99,24 +102,26 @@ bool AutoplayBot::FindTarget(Vec2* target) const {
       }
     }
   }
-  if (tower.empty()) {
+  if (noTower) {
     *target = {centreX, floorY + kLandingHeight};
     return true;
   }
-  float sumX = 0, topY = tower.front()->transform().position().y;
-  for (const GameObject* piece : tower) {
-    sumX += piece->transform().position().x;
-    topY = std::max(topY, piece->transform().position().y);
+  float sumX = 0, topY = tower.begin()->transform().position().y;
+  int count = 0;
+  for (const GameObject& piece : tower) {
+    sumX += piece.transform().position().x;
+    topY = std::max(topY, piece.transform().position().y);
+    ++count;
   }
   // The pieces at the top (within half a piece of the highest): the throw must come down on one of them.
   float topLeft = 1e9f, topRight = -1e9f;
-  for (const GameObject* piece : tower) {
-    const Vec3 p = piece->transform().position();
+  for (const GameObject& piece : tower) {
+    const Vec3 p = piece.transform().position();
     if (p.y < topY - kLandingHeight) continue;
     topLeft = std::min(topLeft, p.x);
     topRight = std::max(topRight, p.x);
   }
-  const float meanX = sumX / static_cast<float>(tower.size());
+  const float meanX = sumX / static_cast<float>(count);
   // Over the tower's balance line (the mean x of its pieces), but never far from the top, so the throw
   // comes down on the tower rather than beside it.
   *target = {std::clamp(meanX, topLeft - kTopReach, topRight + kTopReach), topY + 2 * kLandingHeight};
@@ -124,7 +129,7 @@ bool AutoplayBot::FindTarget(Vec2* target) const {
 }
 
 bool AutoplayBot::PlanSwipe(Vec2* startPixels, Vec2* endPixels) {
-  const GameObject* piece = world().FindWithTag("Asset");
+  const GameObject* piece = Tower::Of(world()).LivePiece();
   const auto* body = piece ? piece->GetComponent<Rigidbody2D>() : nullptr;
   const auto* thrower = piece ? piece->GetComponent<MoveByTouch>() : nullptr;
   const PhysicsSystem* physics = PhysicsSystem::Of(world());

@@ -11,7 +11,6 @@
 // 540-wide view and gets the power wrong by about a tenth. It measures how the tower feels to a player;
 // the steady hand measures how high the tower can go.
 #include <cstdint>
-#include <vector>
 
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
@@ -76,7 +75,6 @@ class AutoplayBot : public Component {
   Vec2 start_, end_;
   int dragFrame_ = 0;
   double fanOpenSince_ = -1;
-  mutable std::vector<GameObject*> tower_;  // FindTarget's look-up, kept from throw to throw
 };
 
 }  // namespace tt

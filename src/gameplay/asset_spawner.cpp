@@ -3,38 +3,27 @@
 #include "core/current_game.h"
 #include "core/events.h"
 #include "core/turn_counter.h"
+#include "gameplay/tower.h"
 #include "platform/engine/block_pool.h"
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
 
 namespace tt {
 
-void AssetSpawner::PieceJoinedTower() {
-  if (!spawnPending_) assetExists_ = false;
-}
-
-void AssetSpawner::PieceLost() {
-  if (!spawnPending_) assetExists_ = false;
-}
-
-void AssetSpawner::ResetClassWideState() {
-  assetExists_ = false;
-  spawnPending_ = false;
-}
-
 void AssetSpawner::OnEnable() {
   // Switched on at the start of a game: a fresh cycle. A spawn still on its way from before would be a
   // second piece for the first turn, so it is called off.
   CancelInvoke("SpawnAsset");
-  ResetClassWideState();
+  Tower::Of(world()).NewSpawnCycle();
 }
 
 void AssetSpawner::Update() {
-  if (assetExists_) return;
-  world().FindAllWithTag("Asset", found_);
-  if (DebugLinesWanted()) Log("GameObject[] length: " + std::to_string(found_.size()));
-  if (!found_.empty()) {
-    assetExists_ = true;  // a live piece, waiting or flying, already exists
+  Tower& tower = Tower::Of(world());
+  if (tower.assetExists()) return;
+  const std::size_t live = tower.LivePieceCount();
+  if (DebugLinesWanted()) Log("GameObject[] length: " + std::to_string(live));
+  if (live > 0) {
+    tower.LivePieceFound();  // a live piece, waiting or flying, already exists
     return;
   }
   SpawnAssetDelay();
@@ -42,15 +31,15 @@ void AssetSpawner::Update() {
 }
 
 void AssetSpawner::SpawnAssetDelay() {
-  if (assetExists_) return;
-  assetExists_ = true;
-  spawnPending_ = true;
+  Tower& tower = Tower::Of(world());
+  if (tower.assetExists()) return;
+  tower.SpawnScheduled();
   Invoke(
       "SpawnAsset", [this] { SpawnAsset(); }, kSpawnDelay);
 }
 
 void AssetSpawner::SpawnAsset() {
-  spawnPending_ = false;
+  Tower::Of(world()).SpawnDue();
   events::TurnCounter::OnDecreaseTurns.Raise();
   if (CurrentGame::Turns() < 0) return;  // past the last food: nothing more, the game is ending
   events::AudioControl::OnPlaySound.Raise(Sounds::spawnNew);

@@ -1,9 +1,7 @@
 #pragma once
 // Creates the next piece of food 0.75 s after it finds none waiting, counting it off the food counter.
-//
-// The spawner owns the class-wide flag `assetExists`; the pieces report to it through the named
-// transitions below, and nothing else writes it. One piece is live at a time: a spawn already on its way
-// is never scheduled a second time, whatever the pieces report meanwhile.
+// Whether a piece is live or on its way (`assetExists`) is the tower's to know (gameplay/tower.h): the
+// spawner starts a cycle when it is switched on, and tells the tower when it schedules a piece.
 #include <vector>
 
 #include "platform/engine/component.h"
@@ -15,20 +13,6 @@ class AssetSpawner : public Component {
  public:
   static constexpr double kSpawnDelay = 0.75;
 
-  // True from the moment a spawn is scheduled until the live piece has joined the tower or gone.
-  static bool assetExists() { return assetExists_; }
-  // A spawn is scheduled and its piece not yet created.
-  static bool spawnPending() { return spawnPending_; }
-
-  // The live piece has become a tower piece: the spawner looks again on its next frame.
-  static void PieceJoinedTower();
-  // A piece (waiting, flying or in the tower) fell out of the world: the spawner looks again, finding
-  // the live piece if there still is one, or scheduling the next. A spawn already on its way is the next
-  // piece, so nothing changes then (looking again would schedule a second one for the same turn).
-  static void PieceLost();
-  // The values at process start, for tests and anything that restarts a run.
-  static void ResetClassWideState();
-
   void OnEnable() override;
   void Update() override;
 
@@ -39,11 +23,8 @@ class AssetSpawner : public Component {
   void SpawnAssetDelay();
   void SpawnAsset();
 
-  static inline bool assetExists_ = false;
-  static inline bool spawnPending_ = false;
   static constexpr std::size_t kPiecesAhead = 64;  // more than a long game's 50
-  std::vector<GameObject*> found_;
-  bool roomKept_ = false;  // the frame's look-up of live pieces, kept with its capacity
+  bool roomKept_ = false;                          // the block pool's room for the pieces to come
 };
 
 }  // namespace tt

@@ -3,7 +3,7 @@
 #include "core/events.h"
 #include "core/saturating_count.h"
 #include "core/tutorial_progress.h"
-#include "gameplay/move_by_touch.h"
+#include "gameplay/tower.h"
 #include "menus/in_game_settings.h"
 #include "platform/input/pointer.h"
 #include "platform/render/camera.h"
@@ -39,10 +39,11 @@ void InputControl::ReadSwipe() {
   if (pointer.wentDown) startSwipe = InView(world(), pointer.downPosition);
   if (pointer.wentUp) {
     endSwipe = InView(world(), pointer.position);
-    if (MoveByTouch::canMove()) {
+    const Tower& tower = Tower::Of(world());
+    if (tower.canMove()) {
       swipeKept_ = false;
       Swipe();
-    } else if (MoveByTouch::settling()) {
+    } else if (tower.settling()) {
       swipeKept_ = true;  // a later one replaces it: the player's last word counts
       keptAt_ = Time();
       keptStart_ = startSwipe;
@@ -54,11 +55,12 @@ void InputControl::ReadSwipe() {
 
 void InputControl::CarryOutKeptSwipe() {
   if (!swipeKept_) return;
-  if (Time() - keptAt_ > kKeepSwipeSeconds || !MoveByTouch::settling()) {
+  const Tower& tower = Tower::Of(world());
+  if (Time() - keptAt_ > kKeepSwipeSeconds || !tower.settling()) {
     swipeKept_ = false;
     return;
   }
-  if (!MoveByTouch::canMove()) return;
+  if (!tower.canMove()) return;
   swipeKept_ = false;
   startSwipe = keptStart_;
   endSwipe = keptEnd_;
@@ -71,8 +73,10 @@ void InputControl::Swipe() {
     if (swipes > 2) events::TutorialControl::OnSwipe.Raise();
   }
   const Vec2 swipe{endSwipe.x - startSwipe.x, endSwipe.y - startSwipe.y};
-  MoveByTouch::SwipeTaken();
+  Tower& tower = Tower::Of(world());
+  tower.SwipeTaken();
   events::InputControl::OnShoot.Raise(swipe);
+  tower.Throw(swipe);
 }
 
 }  // namespace tt

@@ -3,7 +3,8 @@
 // camera's view), and throws the waiting piece with it when the piece is at rest. A swipe released while
 // the new piece is still settling on the pad is kept and carried out the moment the piece rests, if that
 // comes within kKeepSwipeSeconds; a player who swipes as soon as the piece appears loses nothing, and a
-// swipe never waits long enough to surprise.
+// swipe never waits long enough to surprise. `OnShoot` announces each swipe taken; the throw itself goes
+// to the live piece alone, through the tower.
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
 

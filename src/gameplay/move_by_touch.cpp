@@ -6,6 +6,7 @@
 #include "core/thrown_food_tracker.h"
 #include "gameplay/collision_rules.h"
 #include "gameplay/food_type_index.h"
+#include "gameplay/tower.h"
 #include "platform/engine/game_object.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "services/achievement_manager.h"
@@ -14,30 +15,32 @@ namespace tt {
 
 namespace {
 constexpr std::int32_t kThrowsForAchievement = 1000;  // the throws that unlock "1000food"
+}  // namespace
+
+void MoveByTouch::Awake() {
+  Tower::Of(world()).PieceMade(*this);
 }
 
 void MoveByTouch::Start() {
   if (Rigidbody2D* body = gameObject().GetComponent<Rigidbody2D>()) rb = *body;
-  ReportRest(false);  // a new piece must first be seen at rest
-  piece_ = ++lastPiece_;
-  waitingPiece_ = piece_;
+  Tower& tower = Tower::Of(world());
+  tower.ReportRest(false);  // a new piece must first be seen at rest
+  piece_ = tower.StartWaiting();
 }
 
 void MoveByTouch::OnDisable() {
-  if (waitingPiece_ == piece_) waitingPiece_ = 0;
+  Tower::Of(world()).StopWaiting(piece_);
 }
 
 void MoveByTouch::Update() {
   const Rigidbody2D* body = rb.get();
-  ReportRest(body && body->velocity().SqrMagnitude() < kRestSpeedSquared);
+  Tower::Of(world()).ReportRest(body && body->velocity().SqrMagnitude() < kRestSpeedSquared);
 }
 
 void MoveByTouch::ShootAsset(Vec2 swipe) {
-  // A piece that joined the tower earlier in this frame still hears the swipe until the frame ends; it
-  // is no longer the live piece and is not thrown.
-  if (IsRemoved()) return;
-  SwipeTaken();
-  if (waitingPiece_ == piece_) waitingPiece_ = 0;
+  Tower& tower = Tower::Of(world());
+  tower.SwipeTaken();
+  tower.StopWaiting(piece_);
   if (Rigidbody2D* body = rb.get()) {
     body->AddImpulse(swipe * force);
     body->AddTorque(-(torque * swipe.x));  // a swipe to the right spins clockwise

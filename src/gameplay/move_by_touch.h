@@ -1,11 +1,10 @@
 #pragma once
-// Throws its piece with the swipe, and reports whether the live piece is at rest (so it may be thrown).
-// It owns the class-wide flag `canMove`; the swipe reader changes it only through
-// SwipeTaken.
+// Throws its piece with the swipe, and reports to the tower whether the piece is at rest (so it may be
+// thrown). The tower hands the swipe to the live piece's thrower only (Tower::Throw).
 #include <cstdint>
 
-#include "core/events.h"
 #include "platform/engine/component.h"
+#include "platform/engine/math.h"
 #include "platform/engine/scene_ref.h"
 
 namespace tt {
@@ -14,28 +13,13 @@ class Rigidbody2D;
 
 class MoveByTouch : public Component {
  public:
-  // True while the live piece is at rest.
-  static bool canMove() { return canMove_; }
-  // True from the moment a new piece appears until it is thrown or leaves (the waiting piece, at rest or
-  // still settling on the pad).
-  static bool settling() { return waitingPiece_ != 0; }
-  // What the live piece's rest was seen to be this frame (every piece with a MoveByTouch reports it).
-  static void ReportRest(bool atRest) { canMove_ = atRest; }
-  // A swipe was taken for a throw: no second throw before the live piece reports again.
-  static void SwipeTaken() { canMove_ = false; }
-  // The values at process start, for tests and anything that restarts a run.
-  static void ResetClassWideState() {
-    canMove_ = false;
-    waitingPiece_ = 0;
-    lastPiece_ = 0;
-  }
   // Squared speed below which a body counts as at rest.
   static constexpr float kRestSpeedSquared = 1e-10f;
 
-  MoveByTouch(float force = 1, float torque = 1) : force(force), torque(torque) {
-    ListenWhileActive<&MoveByTouch::ShootAsset>(events::InputControl::OnShoot);
-  }
+  MoveByTouch(float force = 1, float torque = 1) : force(force), torque(torque) {}
 
+  // A new piece is live: the tower learns of it as soon as it is made.
+  void Awake() override;
   void Start() override;
   void Update() override;
   void OnDisable() override;
@@ -46,11 +30,7 @@ class MoveByTouch : public Component {
   SceneRef<Rigidbody2D> rb;  // on the same object, found at the start
 
  private:
-  static inline bool canMove_ = false;
-  // The waiting piece, by the number each piece takes when it starts (0 for none).
-  static inline std::uint64_t waitingPiece_ = 0;
-  static inline std::uint64_t lastPiece_ = 0;
-  std::uint64_t piece_ = 0;
+  std::uint64_t piece_ = 0;  // the number the tower gave it as the waiting piece
 };
 
 }  // namespace tt

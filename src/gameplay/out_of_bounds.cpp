@@ -1,6 +1,6 @@
 #include "gameplay/out_of_bounds.h"
 
-#include "gameplay/asset_spawner.h"
+#include "gameplay/tower.h"
 #include "platform/engine/game_object.h"
 #include "platform/physics/collider_2d.h"
 
@@ -9,11 +9,10 @@ namespace tt {
 void OutOfBounds::Update() {
   if (!(transform().position().y < kWorldBottom)) return;
   if (auto* collider = gameObject().GetComponent<Collider2D>()) collider->SetEnabled(false);
-  if (AssetSpawner::assetExists()) {
-    // A piece that waited while a tower piece fell is found again, so nothing new is spawned for it.
-    gameObject().SetTag("Asset");
-    AssetSpawner::PieceLost();
-  }
+  // It goes as a live piece while one is live or on its way; the tower forgets it either way.
+  Tower& tower = Tower::Of(world());
+  if (tower.assetExists()) gameObject().SetTag("Asset");
+  tower.PieceLost(gameObject());
   Destroy(gameObject());
 }
 

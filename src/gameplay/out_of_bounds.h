@@ -1,5 +1,5 @@
 #pragma once
-// Removes a piece that has fallen out of the world, and lets the spawner look again.
+// Removes a piece that has fallen out of the world, and tells the tower, so the spawner looks again.
 #include "platform/engine/component.h"
 
 namespace tt {

@@ -1,13 +1,13 @@
 #include "gameplay/platform_check.h"
 
 #include "core/events.h"
-#include "gameplay/move_by_touch.h"
+#include "gameplay/tower.h"
 #include "platform/engine/game_object.h"
 
 namespace tt {
 
 void PlatformCheck::OnCollisionStay(GameObject& other) {
-  if (MoveByTouch::canMove() && other.CompareTag("Platform")) events::StickToAssets::OnStickToAsset.Raise();
+  if (Tower::Of(world()).canMove() && other.CompareTag("Platform")) events::StickToAssets::OnStickToAsset.Raise();
 }
 
 }  // namespace tt

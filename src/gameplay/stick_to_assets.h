@@ -1,14 +1,11 @@
 #pragma once
 // Turns a live piece into a tower piece: fastened on the spot to the tower piece it touches, or taken in
 // where it rests on the platform. Plays the landing sound once, on the first contact with anything tagged.
-// A tower piece belongs to a welded group (see Rigidbody2D::SetWeldGroup): a piece fastened to a tower
-// piece takes that piece's group, one that rests on the platform starts a new one.
+// The joint and the weld group are the tower's (Tower::Fasten, Tower::Join).
 #include "core/events.h"
 #include "platform/engine/component.h"
 
 namespace tt {
-
-class Rigidbody2D;
 
 class StickToAssets : public Component {
  public:
@@ -20,10 +17,6 @@ class StickToAssets : public Component {
   void RemoveComponents();
 
   bool playedSFX = false;
-
- private:
-  int NewGroup() const;
-  int GroupOf(Rigidbody2D& towerBody) const;
 };
 
 }  // namespace tt

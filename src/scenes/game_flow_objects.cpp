@@ -3,6 +3,7 @@
 #include "core/game_manager.h"
 #include "core/game_starter.h"
 #include "core/turn_counter.h"
+#include "gameplay/tower.h"
 #include "platform/engine/world.h"
 #include "platform/ui/text_label.h"
 #include "scenes/game_throwing_objects.h"
@@ -15,10 +16,7 @@ TextLabel& AddGameFlow(World& world, const ThrowingObjects& throwing) {
   GameManager& manager = managerObject.AddComponent<GameManager>();
   manager.assetSpawner = throwing.assetSpawner;
   manager.flickPowerDisplay = throwing.aimLine;
-  manager.clearTower = [](World& w) {
-    for (GameObject* piece : w.FindAllWithTag("StuckAsset"))
-      w.Destroy(*piece);
-  };
+  manager.clearTower = [](World& w) { Tower::Of(w).Clear(); };
 
   // On an object of its own: the starter switches its object off once it has announced the game.
   world.CreateObject("Game Starter").AddComponent<GameStarter>();

@@ -124,7 +124,8 @@ GameObject& AddPinned(World& world, const char* name, GameObject& canvas, const 
 // dots stay behind where it passed.
 AnimState SwipeHint(World& world, GameObject& canvas) {
   constexpr float kLength = 2.8f, kPress = 0.45f, kDrag = 0.9f, kGone = 2.1f;
-  GameObject& root = AddPinned(world, "Swipe Hint", canvas, "Asset", "SpawnPoint", {0, 0});
+  GameObject& root = AddPinned(world, "Swipe Hint", canvas, "", "SpawnPoint", {0, 0});
+  root.GetComponent<HintPin>()->followPiece = HintPin::Piece::kLive;
   root.GetComponent<HintPin>()->onlyWhilePieceWaits = true;
   const Vec2 swipe = DemonstratedSwipe();
   AnimState state{"swipe", kLength, {root}, {}};
@@ -171,9 +172,8 @@ AnimState AimHint(World& world, GameObject& canvas) {
 AnimState HeightHint(World& world, GameObject& canvas) {
   constexpr float kLength = 1.5f, kFrom = -150, kTo = 90;
   const PlayFieldLayout& field = GamePlayField();
-  GameObject& root =
-      AddPinned(world, "Height Hint", canvas, "StuckAsset", "Platform", {0, field.platformSize.y / 2});
-  root.GetComponent<HintPin>()->highest = true;
+  GameObject& root = AddPinned(world, "Height Hint", canvas, "", "Platform", {0, field.platformSize.y / 2});
+  root.GetComponent<HintPin>()->followPiece = HintPin::Piece::kTowerTop;
   AnimState state{"height", kLength, {root}, {}};
   for (int k = 0; k < 3; ++k) {
     GameObject& t =

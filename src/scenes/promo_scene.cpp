@@ -1,6 +1,7 @@
 #include "scenes/promo_scene.h"
 
 #include "gameplay/food_templates.h"
+#include "gameplay/tower.h"
 #include "localisation/localise_text.h"
 #include "localisation/menu_localiser.h"
 #include "platform/engine/world.h"
@@ -62,7 +63,7 @@ void AddFirstTowerPiece(World& world) {
   const PlayFieldLayout& field = GamePlayField();
   const float top = field.platformCentre.y + field.platformSize.y / 2;
   GameObject& piece = world.Instantiate(*seed, {field.platformCentre.x, top + 0.5f, 0}, 0);
-  piece.SetTag("StuckAsset");
+  Tower::Of(world).TakeIn(piece);
   piece.SetLayer(PhysicsSystem::kPieceLayer);
 }
 

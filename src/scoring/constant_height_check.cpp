@@ -6,6 +6,7 @@
 #include "core/current_game.h"
 #include "core/events.h"
 #include "core/number_text.h"
+#include "gameplay/tower.h"
 #include "localisation/menu_localiser.h"
 #include "platform/engine/world.h"
 #include "scoring/best_height_tracker.h"
@@ -32,9 +33,8 @@ Sequence ConstantHeightCheck::CheckHeights() {
   for (;;) {
     co_await WaitSeconds(0.25);
     float best = 0;
-    world().FindAllWithTag("StuckAsset", tower_);
-    for (const GameObject* piece : tower_) {
-      const float h = piece->transform().position().y - kHeightZero;
+    for (const GameObject& piece : Tower::Of(world()).pieces()) {
+      const float h = piece.transform().position().y - kHeightZero;
       if (h > best) best = h;
     }
     height = RoundHeight(best);

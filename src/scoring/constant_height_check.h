@@ -1,8 +1,6 @@
 #pragma once
 // Measures the tower four times a second: the greatest (world y + 3.5) over all tower pieces, rounded to
 // two places, shown on a label, kept for the camera, and fed to the best-height tracker.
-#include <vector>
-
 #include "core/events.h"
 #include "platform/engine/component.h"
 #include "platform/engine/scene_ref.h"
@@ -36,8 +34,6 @@ class ConstantHeightCheck : public Component {
 
  private:
   Sequence CheckHeights();
-
-  std::vector<GameObject*> tower_;  // kept between passes, so a pass allocates nothing
 };
 
 }  // namespace tt

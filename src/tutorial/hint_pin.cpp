@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "gameplay/move_by_touch.h"
+#include "gameplay/tower.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
 #include "platform/render/camera.h"
@@ -18,25 +18,23 @@ Vec3 Scale(bool shown) {
 }
 }  // namespace
 
-void HintPin::Awake() {
-  found_.reserve(2 * world().ObjectCount());
-}
-
-const GameObject* HintPin::Target(const std::string& tag) const {
-  if (tag.empty()) return nullptr;
-  if (!highest) return world().FindWithTag(tag);
-  const GameObject* best = nullptr;
-  world().FindAllWithTag(tag, found_);
-  for (const GameObject* o : found_)
-    if (!best || o->transform().position().y > best->transform().position().y) best = o;
-  return best;
+const GameObject* HintPin::Target() const {
+  switch (followPiece) {
+    case Piece::kLive:
+      return Tower::Of(world()).LivePiece();
+    case Piece::kTowerTop:
+      return Tower::Of(world()).Top();
+    case Piece::kNone:
+      break;
+  }
+  return followTag.empty() ? nullptr : world().FindWithTag(followTag);
 }
 
 bool HintPin::WorldPlace(const Canvas& canvas, Vec2* at) const {
   const Camera* camera = Camera::Main(world());
   const GameObject* target = followWorld.get();
-  if (!target) target = Target(followTag);
-  if (!target) target = Target(fallbackTag);
+  if (!target) target = Target();
+  if (!target && !fallbackTag.empty()) target = world().FindWithTag(fallbackTag);
   if (!camera || !target) return false;
   const Vec3 world = target->transform().position() + Vec3(worldOffset.x, worldOffset.y, 0);
   *at = canvas.ScreenToCanvas(camera->WorldToScreenPoint(world).xy());
@@ -44,7 +42,7 @@ bool HintPin::WorldPlace(const Canvas& canvas, Vec2* at) const {
 }
 
 void HintPin::Follow() {
-  bool shown = !onlyWhilePieceWaits || (MoveByTouch::canMove() && Target(followTag));
+  bool shown = !onlyWhilePieceWaits || (Tower::Of(world()).canMove() && Target());
   const Canvas* canvas = Canvas::Of(gameObject());
   if (!canvas) {
     if (onlyWhilePieceWaits || hideWhenCramped) transform().localScale = Scale(shown);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "gameplay/tower.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
 #include "platform/render/camera.h"
@@ -11,10 +12,6 @@
 
 namespace tt {
 
-void SeeThroughOverTower::Awake() {
-  found_.reserve(2 * world().ObjectCount());
-}
-
 bool SeeThroughOverTower::TopIsBehindCard(float around) const {
   const GameObject* box = card.get();
   const Camera* camera = Camera::Main(world());
@@ -22,10 +19,7 @@ bool SeeThroughOverTower::TopIsBehindCard(float around) const {
   const UIRect* rect = box->GetComponent<UIRect>();
   const Canvas* canvas = Canvas::Of(*box);
   if (!rect || !canvas) return false;
-  world().FindAllWithTag("StuckAsset", found_);
-  const GameObject* top = nullptr;
-  for (const GameObject* o : found_)
-    if (!top || o->transform().position().y > top->transform().position().y) top = o;
+  const GameObject* top = Tower::Of(world()).Top();
   if (!top) return false;
   const Vec2 at = canvas->ScreenToCanvas(camera->WorldToScreenPoint(top->transform().position()).xy());
   const Vec3 lo = box->transform().TransformPoint(Vec3(rect->localMin().x, rect->localMin().y, 0));

@@ -1,10 +1,8 @@
 #pragma once
 // The tutorial's text stands over the sky, but the camera does not zoom out while the tutorial runs, so a
-// tall tower grows up behind it. While the top of the tower (the highest piece tagged "StuckAsset") is
+// tall tower grows up behind it. While the top of the tower (its highest piece) is
 // behind the card, the text, and with it its card (which fades with the text), turn see-through, so the
 // player can still see where the next piece has to land; once the top is clear again they come back.
-#include <vector>
-
 #include "platform/engine/component.h"
 #include "platform/engine/scene_ref.h"
 
@@ -22,7 +20,6 @@ class SeeThroughOverTower : public Component {
   float leaveMargin = 60;     // and once behind, so a top wobbling at the edge does not flicker the text
   float fadeSeconds = 0.12f;  // the time constant of the change
 
-  void Awake() override;
   void Update() override;
 
   bool TowerBehind() const { return behind_; }
@@ -30,7 +27,6 @@ class SeeThroughOverTower : public Component {
  private:
   bool TopIsBehindCard(float around) const;
 
-  mutable std::vector<GameObject*> found_;  // the look-up of tower pieces, kept from frame to frame
   bool behind_ = false;
 };
 

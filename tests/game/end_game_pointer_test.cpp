@@ -9,7 +9,7 @@
 #include "app/mode_start.h"
 #include "core/events.h"
 #include "core/static_data.h"
-#include "gameplay/move_by_touch.h"
+#include "gameplay/tower.h"
 #include "menus/in_game_settings.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
@@ -79,7 +79,7 @@ TEST_P(EndGamePointer, WhileItShowsSwipesThrowAndTheButtonItPointsAtIsThereToPre
       events::EndlessModeExplain::OnDisplayEndGameExplain.Raise();
     }
     game.RunTo(c.showAt);
-    ASSERT_TRUE(MoveByTouch::canMove()) << "a piece waits on the pad";
+    ASSERT_TRUE(Tower::Of(world).canMove()) << "a piece waits on the pad";
     EXPECT_FALSE(InGameSettings::settingsOpen) << "the pointer leaves the fan folded";
 
     // The button stands out of the fan, where a press reaches it, with the arrow right under it.

@@ -14,6 +14,8 @@
 #include "core/turn_counter.h"
 #include "core/tutorial_progress.h"
 #include "gameplay/asset_spawner.h"
+#include "gameplay/move_by_touch.h"
+#include "gameplay/tower.h"
 #include "platform/engine/world.h"
 #include "scenes/game_scene.h"
 #include "scenes/scenes.h"
@@ -286,14 +288,19 @@ TEST_F(GameFlow, TheRestartClearsTowerPiecesAndSwitchesTheSpawnerAndAimLineOffAn
   GameRun run([&journal](World& w) {
     w.FindByName("Asset Spawner")->AddComponent<ActivityProbe>(&journal);
     w.FindByName("Flick Power Display")->AddComponent<ActivityProbe>(&journal);
-    for (const char* tag : {"StuckAsset", "StuckAsset", "Asset"})
-      w.CreateObject("piece").SetTag(tag);
+    for (int i = 0; i < 2; ++i)
+      Tower::Of(w).TakeIn(w.CreateObject("tower piece"));
+    GameObject& live = w.CreateObject("live piece");
+    live.SetTag("Asset");
+    live.AddComponent<MoveByTouch>();
   });
   run.Start("short", 20);
   run.world.FindByName("Flick Power Display")->SetActive(true);  // already on when the game starts
   run.RunTo(3.5);
+  EXPECT_EQ(Tower::Of(run.world).PieceCount(), 0u);
   EXPECT_TRUE(run.world.FindAllWithTag("StuckAsset").empty());
   EXPECT_EQ(run.world.FindAllWithTag("Asset").size(), 1u);
+  EXPECT_EQ(Tower::Of(run.world).LivePieceCount(), 1u) << "the live piece is not food left from before";
   EXPECT_EQ(journal, (std::vector<std::string>{"Flick Power Display on at 0", "Flick Power Display off at 3",
                                                "Asset Spawner on at 3", "Flick Power Display on at 3"}));
 }

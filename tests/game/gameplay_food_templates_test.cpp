@@ -83,7 +83,7 @@ TEST_F(FoodTemplates, ASpawnerWithoutTemplatesCountsItsAttemptAndCreatesNothing)
   field.world.CreateObject("Spawner").AddComponent<AssetSpawner>();  // no kinds: the catalogue was missing
   field.Step(150);
   EXPECT_EQ(CurrentGame::Turns(), 19);  // one attempt, then idle: nothing came that could join the tower
-  EXPECT_TRUE(AssetSpawner::assetExists());
+  EXPECT_TRUE(field.tower().assetExists());
   EXPECT_TRUE(field.world.FindAllWithTag("Asset").empty());
 }
 

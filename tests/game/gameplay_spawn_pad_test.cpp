@@ -28,14 +28,14 @@ class SpawnPad : public ::testing::Test {
     const PlayFieldLayout& layout = GamePlayField();
     GameObject& piece = field.world.Instantiate(SharedFoodTemplates().at(static_cast<std::size_t>(kind)),
                                                 {layout.spawnPoint.x, layout.spawnPoint.y, 0}, turn);
-    EXPECT_TRUE(field.StepUntil([&] { return MoveByTouch::canMove(); }, 4)) << "never came to rest";
+    EXPECT_TRUE(field.StepUntil([&] { return field.tower().canMove(); }, 4)) << "never came to rest";
     return piece;
   }
 
   // A tower piece as the sticking leaves it: tagged, on the pieces' layer, in a welded group.
   GameObject& TowerPiece(Vec2 at, BodyType type) {
     GameObject& piece = field.world.CreateObject("Tower Piece");
-    piece.SetTag("StuckAsset");
+    field.tower().TakeIn(piece);
     piece.SetLayer(CollisionLayers::kPiece);
     piece.transform().localPosition = at;
     auto& body = piece.AddComponent<Rigidbody2D>(type);
@@ -78,12 +78,12 @@ TEST_F(SpawnPad, AFallingTowerPiecePassesThroughThePadAndTheWaitingPiece) {
 TEST_F(SpawnPad, ATapLeavesThePieceOnThePadWaitingAgain) {
   GameObject& piece = WaitingPiece(kApple);
   const int thrown = StaticData::TotalFruitThrown();
-  events::InputControl::OnShoot.Raise(Vec2{0, 0});
+  field.tower().Throw(Vec2{0, 0});
   EXPECT_EQ(StaticData::TotalFruitThrown(), thrown + 1);
   EXPECT_EQ(piece.layer(), CollisionLayers::kPiece);  // a thrown piece
   ASSERT_TRUE(field.StepUntil([&] { return piece.layer() == CollisionLayers::kWaitingPiece; }, 2));
   EXPECT_TRUE(IsLive(piece));
-  EXPECT_TRUE(field.StepUntil([] { return MoveByTouch::canMove(); }, 2)) << "it can be thrown again";
+  EXPECT_TRUE(field.StepUntil([&] { return field.tower().canMove(); }, 2)) << "it can be thrown again";
 }
 
 // Wide pieces lying flat, thrown low and flat to the right or the left: the lips never stop a throw.
@@ -103,7 +103,7 @@ TEST_F(SpawnPad, TheLipsNeverStopAThrow) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     GameObject& piece = WaitingPiece(c.kind, c.turn);
-    events::InputControl::OnShoot.Raise(c.swipe);
+    field.tower().Throw(c.swipe);
     const float edge = layout.padSize.x / 2 + 0.5f;
     EXPECT_TRUE(field.StepUntil(
         [&] { return std::abs(piece.transform().position().x - layout.padCentre.x) > edge; }, 1.5))

@@ -20,7 +20,7 @@ class Joiner : public Component {
  public:
   void Update() override {
     for (GameObject* piece : world().FindAllWithTag("Asset")) {
-      if (!MoveByTouch::canMove()) continue;
+      if (!Tower::Of(world()).canMove()) continue;
       piece->GetComponent<StickToAssets>()->RemoveComponents();
       piece->transform().SetPosition({40.0f + static_cast<float>(joined++), 1, 0});
     }
@@ -105,13 +105,13 @@ TEST_F(Spawning, ATowerPieceFallingOutCausesAnAttemptOnlyWhenNoPieceIsLive) {
       testing::SetGame({.turns = 0});  // the twentieth piece is already in the tower
     }
     ASSERT_TRUE(field.StepUntil(
-        [&] { return c.pastTheLastFood ? CurrentGame::Turns() < 0 : MoveByTouch::canMove(); }, 5));
+        [&] { return c.pastTheLastFood ? CurrentGame::Turns() < 0 : field.tower().canMove(); }, 5));
     field.Step(10);
     const int attemptsBefore = rig.Raised("TurnCounter.OnDecreaseTurns");
     const int builtBefore = built;
 
     GameObject& falling = field.world.CreateObject("Falling Tower Piece");
-    falling.SetTag("StuckAsset");
+    field.tower().TakeIn(falling);
     falling.transform().localPosition = {10, -14.9f, 0};
     falling.AddComponent<Rigidbody2D>();
     falling.AddComponent<BoxCollider2D>();

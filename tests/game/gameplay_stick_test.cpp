@@ -23,10 +23,10 @@ class Sticking : public ::testing::Test {
   void SetUp() override { testing::ResetGameplayState(); }
   void TearDown() override { testing::ResetGameplayState(); }
 
-  static bool IsTowerPiece(const GameObject& piece) {
-    return piece.CompareTag("StuckAsset") && !piece.GetComponent<MoveByTouch>() &&
-           !piece.GetComponent<PlatformCheck>() && !piece.GetComponent<StickToAssets>() &&
-           piece.layer() == PhysicsSystem::kPieceLayer;
+  static bool IsTowerPiece(testing::GameplayWorld& field, const GameObject& piece) {
+    return field.tower().Contains(piece) && piece.CompareTag("StuckAsset") &&
+           !piece.GetComponent<MoveByTouch>() && !piece.GetComponent<PlatformCheck>() &&
+           !piece.GetComponent<StickToAssets>() && piece.layer() == PhysicsSystem::kPieceLayer;
   }
 };
 
@@ -39,16 +39,16 @@ TEST_F(Sticking, APieceOnThePlatformJoinsOnlyOnceItRestsAndIsNotFastened) {
   bool joinedWhileMoving = false;
   ASSERT_TRUE(field.StepUntil(
       [&] {
-        if (piece.CompareTag("StuckAsset") && !MoveByTouch::canMove()) joinedWhileMoving = true;
+        if (piece.CompareTag("StuckAsset") && !field.tower().canMove()) joinedWhileMoving = true;
         return piece.CompareTag("StuckAsset");
       },
       3));
   EXPECT_FALSE(joinedWhileMoving);
   EXPECT_TRUE(body.IsAtRest());
-  EXPECT_TRUE(AssetSpawner::spawnPending())
+  EXPECT_TRUE(field.tower().spawnPending())
       << "the join let the spawner look again, and it scheduled the next";
   field.Step();  // the removals take effect at the end of the frame
-  EXPECT_TRUE(IsTowerPiece(piece));
+  EXPECT_TRUE(IsTowerPiece(field, piece));
   EXPECT_FALSE(piece.GetComponent<FixedJoint2D>()->IsHolding());
 }
 
@@ -69,12 +69,12 @@ TEST_F(Sticking, TouchingATowerPieceFastensOnTheSpotAndMovingOverThePlatformDoes
     field.StaticBox("Platform", "Platform", {0, -0.25f}, {3, 0.5f});
     Rigidbody2D* towerBody = nullptr;
     if (c.towerPiece) {
-      GameObject& tower = field.world.CreateObject("Tower Piece");
-      tower.SetTag("StuckAsset");
-      tower.SetLayer(PhysicsSystem::kPieceLayer);
-      tower.transform().localPosition = {1.1f, 0.4f, 0};
-      towerBody = &tower.AddComponent<Rigidbody2D>();
-      tower.AddComponent<BoxCollider2D>(Vec2{0.8f, 0.8f});
+      GameObject& towerPiece = field.world.CreateObject("Tower Piece");
+      field.tower().TakeIn(towerPiece);
+      towerPiece.SetLayer(PhysicsSystem::kPieceLayer);
+      towerPiece.transform().localPosition = {1.1f, 0.4f, 0};
+      towerBody = &towerPiece.AddComponent<Rigidbody2D>();
+      towerPiece.AddComponent<BoxCollider2D>(Vec2{0.8f, 0.8f});
     }
     // Thrown low and fast from the left: it comes down on the platform's near end still moving.
     GameObject& piece = field.Piece({-2.5f, 0.6f});
@@ -90,7 +90,7 @@ TEST_F(Sticking, TouchingATowerPieceFastensOnTheSpotAndMovingOverThePlatformDoes
     EXPECT_EQ(joined, c.fastened);
     if (!c.fastened) continue;
     field.Step();
-    EXPECT_TRUE(IsTowerPiece(piece));
+    EXPECT_TRUE(IsTowerPiece(field, piece));
     const auto& joint = *piece.GetComponent<FixedJoint2D>();
     EXPECT_TRUE(joint.IsHolding());
     EXPECT_EQ(joint.connectedBody(), towerBody);
@@ -134,18 +134,18 @@ TEST_F(Sticking, APieceThatJoinedThisFrameIsNeitherThrownNorJoinedAgain) {
   testing::GameplayWorld field;
   field.StaticBox("Platform", "Platform", {0, -0.25f}, {6, 0.5f});
   GameObject& piece = field.Piece({0, 0.4f});
-  ASSERT_TRUE(field.StepUntil([] { return MoveByTouch::canMove(); }, 2));
+  ASSERT_TRUE(field.StepUntil([&] { return field.tower().canMove(); }, 2));
   const int thrown = StaticData::TotalFruitThrown();
   auto& spawner = field.world.CreateObject("Spawner").AddComponent<AssetSpawner>();
   piece.GetComponent<StickToAssets>()->RemoveComponents();
   spawner.Update();  // later in the frame: no piece waits any more, so the next is scheduled
-  ASSERT_TRUE(AssetSpawner::spawnPending());
-  events::InputControl::OnShoot.Raise(Vec2{0.3f, 0.6f});
+  ASSERT_TRUE(field.tower().spawnPending());
+  field.tower().Throw(Vec2{0.3f, 0.6f});
   events::StickToAssets::OnStickToAsset.Raise();
   EXPECT_EQ(StaticData::TotalFruitThrown(), thrown);
   EXPECT_EQ(piece.GetComponent<Rigidbody2D>()->velocity().SqrMagnitude(), 0);
   EXPECT_EQ(piece.layer(), PhysicsSystem::kPieceLayer);  // from the join, not from a throw
-  EXPECT_TRUE(AssetSpawner::assetExists());
+  EXPECT_TRUE(field.tower().assetExists());
 }
 
 TEST_F(Sticking, TheLandingSoundWaitsForTheFirstTaggedContactAndPlaysOnce) {

@@ -49,7 +49,7 @@ void Play(testing::GameplayWorld& field, const std::vector<Frame>& frames) {
       if (e.what == 'M') Pointer::Move(field.world, e.at);
       if (e.what == 'R') Pointer::Release(field.world, e.at);
     }
-    MoveByTouch::ReportRest(f.canMove);
+    Tower::Of(field.world).ReportRest(f.canMove);
     InGameSettings::settingsOpen = f.settingsOpen;
     field.Step();
   }
@@ -145,11 +145,11 @@ TEST_F(Swipe, AnAcceptedSwipeClosesTheGateUntilThePieceReportsAgain) {
   GameObject& reader = field.world.CreateObject("Input");
   reader.AddComponent<InputControl>();
   ShotRecorder& recorder = reader.AddComponent<ShotRecorder>();
-  MoveByTouch::ReportRest(true);
+  Tower::Of(field.world).ReportRest(true);
   Pointer::Press(field.world, kCentre);
   Pointer::Release(field.world, kCentre);
   field.Step();
-  EXPECT_FALSE(MoveByTouch::canMove());
+  EXPECT_FALSE(Tower::Of(field.world).canMove());
   // Nothing sets the flag again (no piece), so a second tap throws nothing.
   Pointer::Press(field.world, kCentre);
   Pointer::Release(field.world, kCentre);
@@ -236,7 +236,7 @@ TEST(SwipeAndButtons, APressOnAButtonIsNotASwipe) {
     w.CreateObject("Input").AddComponent<InputControl>();
     shots = &w.CreateObject("Shots").AddComponent<ShotRecorder>();
   });
-  MoveByTouch::ReportRest(true);
+  Tower::Of(world).ReportRest(true);
   const Vec2 onButton{270, 480}, offButton{270, 100};
   for (auto [press, release] : {std::pair{onButton, offButton}, std::pair{onButton, onButton}}) {
     Pointer::Press(world, press);

@@ -29,7 +29,7 @@ class Throwing : public ::testing::Test {
   // A piece resting on the ground, seen at rest.
   GameObject& RestingPiece(int foodIndex = 0) {
     GameObject& piece = field.Piece({0, 0.4f}, foodIndex);
-    EXPECT_TRUE(field.StepUntil([] { return MoveByTouch::canMove(); }, 2));
+    EXPECT_TRUE(field.StepUntil([&] { return field.tower().canMove(); }, 2));
     return piece;
   }
   int Unlocks(const std::string& id) const {
@@ -62,12 +62,12 @@ TEST_F(Throwing, TheSwipeGivesImpulseAndASpinAgainstItsSideways) {
     GameObject& piece = RestingPiece();
     auto& body = *piece.GetComponent<Rigidbody2D>();
     const int thrownBefore = StaticData::TotalFruitThrown();
-    events::InputControl::OnShoot.Raise(c.swipe);
+    field.tower().Throw(c.swipe);
     // force 10, mass 1: the velocity is ten times the swipe at once.
     EXPECT_NEAR(body.velocity().x, c.swipe.x * 10, 1e-4);
     EXPECT_NEAR(body.velocity().y, c.swipe.y * 10, 1e-4);
     EXPECT_EQ(piece.layer(), PhysicsSystem::kPieceLayer);
-    EXPECT_FALSE(MoveByTouch::canMove());
+    EXPECT_FALSE(field.tower().canMove());
     EXPECT_EQ(StaticData::TotalFruitThrown(), thrownBefore + 1);
     field.Step();
     const float w = body.angularVelocity();
@@ -97,9 +97,9 @@ TEST_F(Throwing, ASwipeWhileTheNewPieceSettlesIsCarriedOutWhenItRestsWithinASeco
     SCOPED_TRACE(c.name);
     GameObject& piece = field.Piece({0, c.dropFrom});
     field.Step();  // it starts: not at rest yet
-    if (c.thrownFirst) events::InputControl::OnShoot.Raise({0, 0.5f});
+    if (c.thrownFirst) field.tower().Throw({0, 0.5f});
     const int thrownBefore = StaticData::TotalFruitThrown();
-    ASSERT_FALSE(MoveByTouch::canMove());
+    ASSERT_FALSE(field.tower().canMove());
     Pointer::Press(field.world, {270, 480});
     Pointer::Release(field.world, {324, 576});  // a tenth of the view up and to the right
     field.Step();
@@ -115,7 +115,7 @@ TEST_F(Throwing, ASwipeWhileTheNewPieceSettlesIsCarriedOutWhenItRestsWithinASeco
     }
     EXPECT_EQ(thrown, c.thrown);
     if (!c.thrown) {
-      EXPECT_TRUE(c.thrownFirst || MoveByTouch::canMove()) << "it did come to rest, too late";
+      EXPECT_TRUE(c.thrownFirst || field.tower().canMove()) << "it did come to rest, too late";
     }
     field.world.Destroy(piece);
     field.Step();
@@ -126,7 +126,7 @@ TEST_F(Throwing, EveryThrowIsSavedAndTheThousandthAsksForItsAchievementOnce) {
   testing::SetProgress({.totalFruitThrown = 997});
   RestingPiece();
   for (int i = 0; i < 4; ++i) {  // the 998th to the 1001st
-    events::InputControl::OnShoot.Raise(Vec2{0, 0});
+    field.tower().Throw(Vec2{0, 0});
     field.Step();
   }
   EXPECT_EQ(StaticData::TotalFruitThrown(), 1001);
@@ -140,7 +140,7 @@ TEST_F(Throwing, TheThrowCountStopsAtItsLargestValue) {
   testing::SetProgress({.totalFruitThrown = std::numeric_limits<std::int32_t>::max() - 1});
   RestingPiece();
   for (int i = 0; i < 3; ++i) {
-    events::InputControl::OnShoot.Raise(Vec2{0, 0});
+    field.tower().Throw(Vec2{0, 0});
     field.Step();
   }
   EXPECT_EQ(StaticData::TotalFruitThrown(), std::numeric_limits<std::int32_t>::max());
@@ -152,17 +152,17 @@ TEST_F(Throwing, ThrowingTheLastUnthrownKindAsksForAllFoodsThenEveryThrowAsksAga
   ThrownFoodTracker::thrownFoods.fill("1");
   ThrownFoodTracker::thrownFoods[41] = "0";
   GameObject& other = RestingPiece(3);
-  events::InputControl::OnShoot.Raise(Vec2{0, 0});  // a kind thrown before: still one missing
+  field.tower().Throw(Vec2{0, 0});  // a kind thrown before: still one missing
   EXPECT_EQ(Unlocks(GPGSIds::achievement_variety_is_the_spice_of_life), 0);
   field.world.Destroy(other);
   field.Step();
 
   RestingPiece(41);
-  events::InputControl::OnShoot.Raise(Vec2{0, 0});
+  field.tower().Throw(Vec2{0, 0});
   EXPECT_EQ(ThrownFoodTracker::thrownFoods[41], "1");
   EXPECT_EQ(Unlocks(GPGSIds::achievement_variety_is_the_spice_of_life), 1);
   field.Step();
-  events::InputControl::OnShoot.Raise(Vec2{0, 0});
+  field.tower().Throw(Vec2{0, 0});
   EXPECT_EQ(Unlocks(GPGSIds::achievement_variety_is_the_spice_of_life), 2);
 }
 

@@ -6,6 +6,7 @@
 #include "core/events.h"
 #include "core/number_text.h"
 #include "core/static_data.h"
+#include "gameplay/tower.h"
 #include "localisation/menu_english.h"
 #include "localisation/menu_localiser.h"
 #include "platform/engine/world.h"
@@ -47,7 +48,7 @@ class TowerHeight : public ::testing::Test {
   }
   GameObject& Piece(float y) {
     GameObject& p = world.CreateObject("piece");
-    p.SetTag("StuckAsset");
+    Tower::Of(world).TakeIn(p);
     p.transform().localPosition = {1, y, 0};
     return p;
   }

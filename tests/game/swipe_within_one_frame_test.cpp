@@ -111,10 +111,10 @@ TEST_F(FastInput, EachPressIsMeasuredFromWhereItWentDownToWhereItWentUp) {
         if (e.what == 'M') Pointer::Move(world, e.at);
         if (e.what == 'R') Pointer::Release(world, e.at);
       }
-      MoveByTouch::ReportRest(true);  // the piece is at rest again before every frame
+      Tower::Of(world).ReportRest(true);  // the piece is at rest again before every frame
       world.RunFrame(0.02);
     }
-    MoveByTouch::ReportRest(true);
+    Tower::Of(world).ReportRest(true);
     world.RunFrame(0.02);  // and one frame more: nothing may still be waiting to throw
     ASSERT_EQ(shots->taken.size(), c.shots.size());
     for (std::size_t i = 0; i < c.shots.size(); ++i) {

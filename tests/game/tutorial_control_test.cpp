@@ -11,7 +11,7 @@
 #include "core/turn_counter.h"
 #include "core/tutorial_progress.h"
 #include "gameplay/input_control.h"
-#include "gameplay/move_by_touch.h"
+#include "gameplay/tower.h"
 #include "platform/input/pointer.h"
 #include "platform/ui/text_label.h"
 #include "platform/ui/trigger_animator.h"
@@ -282,7 +282,7 @@ TEST(TutorialSwipes, TheThirdSwipeBeginsStage2BeforeItsThrowAndASecondTutorialAt
     world.AdvanceTo(world.clock().time + 3.1);
     ASSERT_EQ(TutorialProgress::tutorialStage, 1);
     for (int swipe = 0; swipe < 3 && TutorialProgress::tutorialStage == 1; ++swipe) {
-      MoveByTouch::ReportRest(true);
+      Tower::Of(world).ReportRest(true);
       Pointer::Press(world, {100, 100});
       world.RunFrame(0.02);
       Pointer::Release(world, {200, 300});
@@ -294,7 +294,6 @@ TEST(TutorialSwipes, TheThirdSwipeBeginsStage2BeforeItsThrowAndASecondTutorialAt
   EXPECT_EQ(InputControl::swipes, 4);
   MenuLocaliser::stringCollection = {};
   testing::ResetSharedState();
-  MoveByTouch::ReportRest(false);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 #include "app/mode_start.h"
 #include "core/tutorial_progress.h"
-#include "gameplay/move_by_touch.h"
+#include "gameplay/tower.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
 #include "platform/input/pointer.h"
@@ -29,12 +29,10 @@ class SwipeHint : public ::testing::TestWithParam<Vec2> {
  protected:
   void SetUp() override {
     testing::ResetSharedState();
-    MoveByTouch::ResetClassWideState();
     Screen::SetSize(static_cast<int>(GetParam().x), static_cast<int>(GetParam().y));
   }
   void TearDown() override {
     Screen::Reset();
-    MoveByTouch::ResetClassWideState();
     testing::ResetSharedState();
   }
 };
@@ -62,8 +60,8 @@ TEST_P(SwipeHint, CopyingTheHandLandsTheWaitingPieceOnThePlatform) {
   // piece (waiting on the pad by then) from 0 to 0.45 s and has let go from 1.35 s on.
   const Vec2 press = FingertipAt(world, 3 + 2.8 + 0.2);
   ASSERT_EQ(TutorialProgress::tutorialStage, 1);
-  ASSERT_TRUE(MoveByTouch::canMove()) << "the piece waits at rest";
-  const GameObject* piece = world.FindWithTag("Asset");
+  ASSERT_TRUE(Tower::Of(world).canMove()) << "the piece waits at rest";
+  const GameObject* piece = Tower::Of(world).LivePiece();
   ASSERT_NE(piece, nullptr);
   const Camera* camera = Camera::Main(world);
   const Vec3 pieceOnScreen = camera->WorldToScreenPoint(piece->transform().position());
@@ -76,7 +74,7 @@ TEST_P(SwipeHint, CopyingTheHandLandsTheWaitingPieceOnThePlatform) {
   }
 
   const Vec2 release = FingertipAt(world, 3 + 2.8 + 1.7);
-  ASSERT_TRUE(MoveByTouch::canMove());
+  ASSERT_TRUE(Tower::Of(world).canMove());
   Pointer::Press(world, press);
   for (int i = 1; i <= 6; ++i) {  // a finger takes a few frames
     world.RunFrame(1.0 / 60);
@@ -88,9 +86,9 @@ TEST_P(SwipeHint, CopyingTheHandLandsTheWaitingPieceOnThePlatform) {
   world.RunFrame(1.0 / 60);
   EXPECT_EQ(world.FindByName("Swipe Hint")->transform().localScale.x, 0)
       << "the hint never chases a piece in flight";
-  while (world.clock().time < thrownAt + 4 && world.FindAllWithTag("StuckAsset").empty())
+  while (world.clock().time < thrownAt + 4 && Tower::Of(world).PieceCount() == 0)
     world.RunFrame(1.0 / 60);
-  EXPECT_EQ(world.FindAllWithTag("StuckAsset").size(), 1u) << "the copied swipe missed the platform";
+  EXPECT_EQ(Tower::Of(world).PieceCount(), 1u) << "the copied swipe missed the platform";
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowShapes, SwipeHint,

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/static_data.h"
+#include "gameplay/tower.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
 #include "platform/render/camera.h"
@@ -44,14 +45,14 @@ TEST_P(TutorialTextOverTower, TheTextTurnsSeeThroughOnlyWhileTheTowersTopIsBehin
 
   // A low tower: its top is on the platform, far below the card.
   GameObject& low = world.CreateObject("Low Piece");
-  low.SetTag("StuckAsset");
+  Tower::Of(world).TakeIn(low);
   low.transform().localPosition = WorldBehind(world, card, -400);
   scene.RunTo(5.5);
   EXPECT_EQ(text.color.a, 1);
 
   // A piece stuck higher, right behind the card, is the top now.
   GameObject& top = world.CreateObject("Top Piece");
-  top.SetTag("StuckAsset");
+  Tower::Of(world).TakeIn(top);
   top.transform().localPosition = WorldBehind(world, card, 0);
   scene.RunTo(6.5);  // each change settles within a second
   EXPECT_LT(text.color.a, 0.35f);

@@ -84,7 +84,7 @@ TEST(AutoplayAim, LaysAFootOfThreePiecesOnThePlatformThenAimsAtTheTopNearTheBala
     platform.AddComponent<BoxCollider2D>(Vec2{3, 0.5f});
     for (const Vec2 at : c.tower) {
       GameObject& piece = field.world.CreateObject("Tower piece");
-      piece.SetTag("StuckAsset");
+      field.tower().TakeIn(piece);
       piece.transform().localPosition = {at.x, at.y, 0};
     }
     AutoplayBot& bot = field.world.CreateObject("Bot").AddComponent<AutoplayBot>(1);

@@ -12,6 +12,7 @@
 #include "gameplay/out_of_bounds.h"
 #include "gameplay/platform_check.h"
 #include "gameplay/stick_to_assets.h"
+#include "gameplay/tower.h"
 #include "menus/in_game_settings.h"
 #include "platform/engine/world.h"
 #include "platform/input/pointer.h"
@@ -86,6 +87,9 @@ class GameplayWorld {
   static Template PieceTemplate(int foodIndex = 0) {
     return {"piece", [foodIndex](World& w) -> GameObject& { return BuildPiece(w, foodIndex); }};
   }
+
+  // The world's tower: its live piece, its pieces and the throwing cycle's flags.
+  Tower& tower() { return Tower::Of(world); }
 
   World world;
   PhysicsSystem* physics = nullptr;
