@@ -147,7 +147,7 @@ TEST_F(Spawning, SwitchedOffAndOnDuringAPendingSpawnItMakesOnlyTheFreshCyclesPie
   testing::GameplayWorld& field = rig.field;
   ASSERT_TRUE(field.StepUntil([&] { return rig.Raised("AssetSpawner.OnSpawnAsset") == 1; }, 1));
   field.Step(10);  // 0.2 s into the 0.75 s wait
-  ASSERT_TRUE(AssetSpawner::spawnPending());
+  ASSERT_TRUE(Tower::Of(field.world).spawnPending());
   ASSERT_EQ(rig.built, 0);
 
   GameObject& spawner = rig.spawner->gameObject();
