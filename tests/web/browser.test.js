@@ -230,3 +230,60 @@ test("a second tab on the same progress says so in the game, in its language, an
   assert.deepEqual(await readGameFile(second.page, prefs), before, "nothing written");
   assert.deepEqual([...first.seen.errors, ...second.seen.errors], []);
 }));
+
+// What the browser's database holds of a saved file (the copy the page makes after every save).
+const storedFile = (page, file) =>
+  page.evaluate((f) => new Promise((done, fail) => {
+    const open = indexedDB.open("/progress");
+    open.onerror = () => fail(open.error);
+    open.onsuccess = () => {
+      const get = open.result.transaction("FILE_DATA").objectStore("FILE_DATA").get(f);
+      get.onerror = () => fail(get.error);
+      get.onsuccess = () => { open.result.close(); done(get.result ? Array.from(get.result.contents) : null); };
+    };
+  }), file);
+
+const storedCount = async (page, key) => {
+  const bytes = await storedFile(page, "/progress/tottertop/prefs.json");
+  return bytes ? JSON.parse(Buffer.from(bytes).toString()).entries[key]?.value ?? 0 : 0;
+};
+
+test("back from another page, the page the browser kept plays on: frames, sound, lock and saves", () => withBrowser(async (browser) => {
+  const { page, seen } = await openPage(browser, null);
+  await page.evaluateOnNewDocument(() => {
+    window.ttShown = [];
+    window.addEventListener("pageshow", (e) => window.ttShown.push(e.persisted));
+  });
+  await page.goto(withArgs(server.url, "--mode short --autoplay --trace -"), { waitUntil: "load" });
+  const thrown = event("InputControl.OnShoot");
+  await waitLine(seen, thrown, 60000, "the bot's first throw");
+  // The page's start pauses and resumes the sound once, at 0 s; what counts here comes later.
+  const sound = (op, from) => seen.trace.filter((l) => l.kind === "sound" && l.op === op && l.t >= from);
+  const playing = Math.max(...seen.trace.map((l) => l.t));
+  assert.ok(playing > 0);
+  assert.deepEqual(sound("pause", playing), [], "nothing paused the sound while playing");
+
+  await page.goto("about:blank", { waitUntil: "load" });
+  await new Promise((r) => setTimeout(r, 500));
+  await page.goBack({ waitUntil: "load" });
+  const shown = await page.evaluate(() => window.ttShown);
+  const why = await page.evaluate(() => JSON.stringify(performance.getEntriesByType("navigation")[0]?.notRestoredReasons));
+  assert.deepEqual(shown, [false, true], `the page came back from the back-forward cache (not restored: ${why})`);
+
+  // Leaving hid the page: the game paused its sound (and saved) before the browser froze it. (Its
+  // console lines of that moment reach the test only once the page is back.)
+  const paused = await waitFor(() => sound("pause", playing)[0], 5000, "the sound paused as the page left");
+  const left = paused.t;
+  // Each throw is counted and saved; the page's console may come back twice, so throws count once a moment.
+  const thrownBefore = new Set(seen.trace.filter((l) => thrown(l) && l.t <= left).map((l) => l.t)).size;
+  // The frames run on from where they stopped: the bot throws again, after the sound was resumed.
+  const after = await waitLine(seen, (l) => thrown(l) && l.t > left, 30000, "a throw after coming back");
+  const resumed = sound("resume", left);
+  assert.ok(resumed.length > 0 && resumed[0].t <= after.t, "the sound resumed before the game went on");
+  // The page still keeps the progress, and what the game saves now reaches the browser's database.
+  const locks = await page.evaluate(async () => (await navigator.locks.query()).held.map((l) => l.name));
+  assert.deepEqual(locks, ["tottertop-progress"]);
+  await waitFor(async () => (await storedCount(page, "totalFruitThrown231219")) > thrownBefore, 20000,
+                `the browser's copy of the progress to count a throw made after coming back (${thrownBefore} before)`);
+  assert.deepEqual(seen.errors, []);
+}));
