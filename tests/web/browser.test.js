@@ -287,3 +287,58 @@ test("back from another page, the page the browser kept plays on: frames, sound,
                 `the browser's copy of the progress to count a throw made after coming back (${thrownBefore} before)`);
   assert.deepEqual(seen.errors, []);
 }));
+
+// The page answers SDL's framebuffer checks itself where WebGL guarantees the answer (one texture of
+// RGBA bytes), since asking waits for the GPU process; every other framebuffer must get the browser's
+// own answer. Each case builds a framebuffer on a context of its own and compares the two answers.
+test("the page's quick framebuffer checks give the browser's answer, and ask it only when unsure", () => withBrowser(async (browser) => {
+  const { page, seen } = await openPage(browser, withArgs(server.url, ""));
+  await waitFor(() => page.evaluate(() => typeof ttQuickFramebufferChecks === "function"), 15000, "the page's script");
+  const results = await page.evaluate(() => {
+    const cases = {
+      "an RGBA texture": { quick: true, build(gl, t) { t(64, 64); } },
+      "an RGBA texture, the unit chosen": { quick: true, build(gl, t) { gl.activeTexture(gl.TEXTURE3); t(8, 8); } },
+      "an RGBA texture made empty again": { build(gl, t) { t(64, 64); t(0, 0); } },
+      "a texture of luminance bytes": { build(gl) {
+        gl.texImage2D(gl.TEXTURE_2D, 0, gl.LUMINANCE, 4, 4, 0, gl.LUMINANCE, gl.UNSIGNED_BYTE, null); } },
+      "an RGBA texture with a depth buffer of another size": { build(gl, t) {
+        t(64, 64);
+        const depth = gl.createRenderbuffer();
+        gl.bindRenderbuffer(gl.RENDERBUFFER, depth);
+        gl.renderbufferStorage(gl.RENDERBUFFER, gl.DEPTH_COMPONENT16, 32, 32);
+        gl.framebufferRenderbuffer(gl.FRAMEBUFFER, gl.DEPTH_ATTACHMENT, gl.RENDERBUFFER, depth);
+      } },
+      "nothing attached": { attach: false, build() {} },
+      "an RGBA texture deleted": { build(gl, t, texture) { t(64, 64); gl.deleteTexture(texture); } },
+    };
+    const out = {};
+    for (const [name, c] of Object.entries(cases)) {
+      const gl = document.createElement("canvas").getContext("webgl");
+      const real = gl.checkFramebufferStatus.bind(gl);
+      let asked = 0;
+      gl.checkFramebufferStatus = (target) => { ++asked; return real(target); };
+      ttQuickFramebufferChecks(gl);
+      const texture = gl.createTexture();
+      const fb = gl.createFramebuffer();
+      gl.bindFramebuffer(gl.FRAMEBUFFER, fb);
+      const t = (w, h) => {
+        gl.bindTexture(gl.TEXTURE_2D, texture);
+        gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, w, h, 0, gl.RGBA, gl.UNSIGNED_BYTE, null);
+      };
+      gl.bindTexture(gl.TEXTURE_2D, texture);
+      if (c.attach !== false) gl.framebufferTexture2D(gl.FRAMEBUFFER, gl.COLOR_ATTACHMENT0, gl.TEXTURE_2D, texture, 0);
+      c.build(gl, t, texture);
+      const quick = gl.checkFramebufferStatus(gl.FRAMEBUFFER);
+      out[name] = { quick, browser: real(gl.FRAMEBUFFER), askedBrowser: asked > 0, answeredHere: !!c.quick,
+                    complete: gl.FRAMEBUFFER_COMPLETE };
+    }
+    return out;
+  });
+  for (const [name, r] of Object.entries(results)) {
+    assert.equal(r.quick, r.browser, `${name}: the browser's answer`);
+    assert.equal(r.askedBrowser, !r.answeredHere, `${name}: ${r.answeredHere ? "answered here" : "asked the browser"}`);
+    if (r.answeredHere) assert.equal(r.quick, r.complete, name);
+  }
+  assert.ok(Object.values(results).some((r) => r.browser !== r.complete), "some cases are incomplete");
+  assert.deepEqual(seen.errors, []);
+}));
