@@ -342,3 +342,21 @@ test("the page's quick framebuffer checks give the browser's answer, and ask it 
   assert.ok(Object.values(results).some((r) => r.browser !== r.complete), "some cases are incomplete");
   assert.deepEqual(seen.errors, []);
 }));
+
+test("the game's saves leave one file of each name in the page's memory", () => withBrowser(async (browser) => {
+  const { page, seen } = await openPage(browser, withArgs(server.url, "--mode short --autoplay --trace -"));
+  const saves = (l) => l.kind === "save" && l.file === "/progress/tottertop/prefs.json" && l.queued === true;
+  await waitFor(() => seen.trace.filter(saves).length >= 6, 120000, "six saves of the progress");
+  // Every node the file system's table of names holds in the progress folder, by name: a save renames
+  // its new file over the old one, which must then be gone from the table, not only from the folder.
+  const names = await page.evaluate(() => {
+    const fs = Module.FS, folder = fs.lookupPath("/progress/tottertop").node, count = {};
+    for (const head of fs.nameTable)
+      for (let node = head; node; node = node.name_next)
+        if (node.parent === folder && node !== folder) count[node.name] = (count[node.name] || 0) + 1;
+    return count;
+  });
+  assert.ok(names["prefs.json"], `the progress is in the folder: ${JSON.stringify(names)}`);
+  for (const [name, n] of Object.entries(names)) assert.equal(n, 1, `${name}: ${n} nodes`);
+  assert.deepEqual(seen.errors, []);
+}));

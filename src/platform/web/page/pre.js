@@ -6,6 +6,7 @@
 //    game itself then says so on screen, in the player's language.
 Module["preRun"] = Module["preRun"] || [];
 Module["preRun"].push(function () {
+  ttForgetReplacedFiles(FS);
   var folder = "/progress";
   ENV["XDG_DATA_HOME"] = folder;
   FS.mkdir(folder);
@@ -50,6 +51,22 @@ Module["preRun"].push(function () {
   });
 });
 
+
+// A save writes a new file and renames it over the old one. The browser toolchain's file system keeps
+// the file that a rename replaces in its table of names, where nothing finds it again and nothing frees
+// it: a saved file's worth of memory for every save of a long game. It is taken out of the table here.
+function ttForgetReplacedFiles(fs) {
+  var rename = fs.rename;
+  fs.rename = function (oldPath, newPath) {
+    var replaced = null;
+    try { replaced = fs.lookupPath(newPath).node; } catch (e) {}
+    var result = rename.apply(fs, arguments);
+    var now = null;
+    try { now = fs.lookupPath(newPath).node; } catch (e) {}
+    if (replaced && now && replaced !== now) fs.hashRemoveNode(replaced);
+    return result;
+  };
+}
 
 // Chromium answers checkFramebufferStatus only once the GPU process has drawn everything asked of it
 // before: with a software GL, a wait of a frame or more on the page's thread. SDL asks every time it
