@@ -13,7 +13,7 @@ namespace tt {
 void GameOverScreen::StartTween() {
   StartSequence("ShowSequence", ShowSequence());  // its sound comes first, inside this call
   const GameResult result = CurrentGame::Result();
-  events::HighscorePoster::OnPostHighscore.Raise(result);
+  if (!result.Empty()) events::HighscorePoster::OnPostHighscore.Raise(result);
   const Terms message =
       result.mode == GameMode::Endless ? Terms::ENDLESS_MODE_GAME_OVER_MESSAGE : Terms::GAME_OVER_MESSAGE;
   if (TextLabel* text = gameOverText.get()) text->SetText(MenuLocaliser::GetText(message));
@@ -35,6 +35,7 @@ Sequence GameOverScreen::ShowSequence() {
   // The game that makes the fiftieth asks for its achievement before the count is saved. The result is
   // complete then (the best height was updated by the post): it goes to disk at once, so a player who
   // stays on this screen and then loses power keeps the game. Leaving the screen saves again.
+  if (CurrentGame::Result().Empty()) co_return;
   if (StaticData::TotalGamesPlayed() == kDedicatedGames - 1) AchievementManager::UpdateAchievement("50games");
   StaticData::CountFinishedGame();
 }

@@ -72,6 +72,10 @@ void InGameSettings::ReplayGame() {
 }
 
 void InGameSettings::EndEndlessMode() {
+  if (endGameClosesExplanation) {
+    events::EndlessModeExplain::OnCloseExplanation.Raise();
+    return;
+  }
   events::TurnCounter::OnZeroTurns.Raise();
 }
 
