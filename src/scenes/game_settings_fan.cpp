@@ -58,8 +58,8 @@ void DrawReplay(World& world, GameObject& b) {
 
 // A tick: the height is good, save it.
 void DrawTick(World& world, GameObject& b) {
-  AddBar(world, b, "Tick Short", {-7, -3}, {7, 18}, 45, look::kCoralDeep);
-  AddBar(world, b, "Tick Long", {5, 1}, {7, 30}, -40, look::kCoralDeep);
+  AddBar(world, b, "Tick Short", {-7, -3}, {7, 18}, 45, look::kCoralInk);
+  AddBar(world, b, "Tick Long", {5, 1}, {7, 30}, -40, look::kCoralInk);
 }
 
 }  // namespace
