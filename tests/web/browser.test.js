@@ -360,3 +360,26 @@ test("the game's saves leave one file of each name in the page's memory", () => 
   for (const [name, n] of Object.entries(names)) assert.equal(n, 1, `${name}: ${n} nodes`);
   assert.deepEqual(seen.errors, []);
 }));
+
+test("Escape on the menu ends the game as on a desktop, and the page says so", () => withBrowser(async (browser) => {
+  const { page, seen } = await openPage(browser, null);
+  await page.evaluateOnNewDocument(() => {
+    window.ttFrames = 0;
+    const raf = window.requestAnimationFrame.bind(window);
+    window.requestAnimationFrame = (cb) => raf((t) => { ++window.ttFrames; cb(t); });
+  });
+  await page.goto(withArgs(server.url, "--trace -"), { waitUntil: "load" });
+  await waitLine(seen, (l) => l.kind === "scene" && l.index === 0, 15000, "the menu");
+  await new Promise((r) => setTimeout(r, 2500));  // the curtain opens
+  const status = () => page.$eval("#status", (e) => (e.style.display === "none" ? "" : e.textContent));
+  assert.equal(await status(), "", "nothing said while the game runs");
+  const before = seen.trace.length;
+  await page.focus("#canvas");
+  await page.keyboard.press("Escape");
+  await waitFor(async () => /Reload the page to play again/.test(await status()), 5000, "the page to say the game closed");
+  assert.ok(seen.trace.slice(before).some((l) => l.kind === "save"), "the game saved as it closed");
+  const frames = await page.evaluate(() => window.ttFrames);
+  await new Promise((r) => setTimeout(r, 1000));
+  assert.equal(await page.evaluate(() => window.ttFrames), frames, "no frames after the end");
+  assert.deepEqual(seen.errors, []);
+}));

@@ -17,10 +17,15 @@ std::function<bool()>& Frame() {
 
 bool running = false;
 
+// A page cannot close itself: when the game ends (the menu's back key, the end of a timed run), the
+// frames stop and the page says so, where it would otherwise stand still without a word.
 void OneFrame() {
   if (running && !Frame()()) {
     running = false;
     emscripten_cancel_main_loop();
+    EM_ASM({
+      if (Module["ttEnded"]) Module["ttEnded"]();
+    });
   }
 }
 }  // namespace
