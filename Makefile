@@ -114,7 +114,7 @@ package-check: package
 	@rm -rf $(CHECK) && mkdir -p $(CHECK) && dpkg-deb -x $(PACKAGE)/tottertop_*.deb $(CHECK)
 	@out=$$(desktop-file-validate $(CHECK)/usr/share/applications/tottertop.desktop 2>&1); \
 	  if [ -n "$$out" ]; then echo "$$out"; exit 1; fi
-	@appstreamcli validate --no-net --pedantic $(CHECK)/usr/share/metainfo/org.example.tottertop.metainfo.xml
+	@appstreamcli validate --no-net --pedantic $(CHECK)/usr/share/metainfo/*.metainfo.xml
 	@echo "package-check: lintian, desktop-file-validate and appstreamcli have nothing to say"
 
 # Installs the package with apt on a bare Debian 12 (debootstrap'ed once into build/cache/, then copied
