@@ -62,6 +62,8 @@ class Menu_ENGLISH : public MenuLocaliser {
   static inline const std::string MEASURED_GAME = "measured game";
   static inline const std::string PLAY_AGAIN_BUTTON = "play again";
   static inline const std::string OTHER_COPY_KEEPS_PROGRESS = "progress is kept by the other copy";
+  static inline const std::string NEW_BEST = "new best!";
+  static inline const std::string ACHIEVEMENT_UNLOCKED = "achievement unlocked";
 
   // Every text above, in term order.
   static const std::array<std::string, kTermCount> terms;

@@ -61,6 +61,8 @@ class Menu_GERMAN : public MenuLocaliser {
   static inline const std::string MEASURED_GAME = "Messspiel";
   static inline const std::string PLAY_AGAIN_BUTTON = "nochmal spielen";
   static inline const std::string OTHER_COPY_KEEPS_PROGRESS = "der Fortschritt bleibt bei der anderen Kopie";
+  static inline const std::string NEW_BEST = "neuer Rekord!";
+  static inline const std::string ACHIEVEMENT_UNLOCKED = "Erfolg freigeschaltet";
 
   // Every text above, in term order.
   static const std::array<std::string, kTermCount> terms;

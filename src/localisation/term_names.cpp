@@ -56,6 +56,8 @@ constexpr std::array kNames{
     TERM(MEASURED_GAME),
     TERM(PLAY_AGAIN_BUTTON),
     TERM(OTHER_COPY_KEEPS_PROGRESS),
+    TERM(NEW_BEST),
+    TERM(ACHIEVEMENT_UNLOCKED),
 };
 #undef TERM
 static_assert(kNames.size() == kTermCount, "every term has its name");

@@ -54,7 +54,9 @@ std::array<std::string, kTermCount> TermTable() {
           Language::DOWNLOAD_NOW,
           Language::MEASURED_GAME,
           Language::PLAY_AGAIN_BUTTON,
-          Language::OTHER_COPY_KEEPS_PROGRESS};
+          Language::OTHER_COPY_KEEPS_PROGRESS,
+          Language::NEW_BEST,
+          Language::ACHIEVEMENT_UNLOCKED};
 }
 
 }  // namespace tt

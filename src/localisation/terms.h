@@ -52,8 +52,10 @@ enum class Terms {
   MEASURED_GAME,      // the measured game's badge
   PLAY_AGAIN_BUTTON,  // the measured game's win screen
   OTHER_COPY_KEEPS_PROGRESS,  // the notice of a second copy of the game on the same progress
+  NEW_BEST,                   // the badge of the game-over card
+  ACHIEVEMENT_UNLOCKED,       // the heading of the achievement card
 };
 
-inline constexpr std::size_t kTermCount = static_cast<std::size_t>(Terms::OTHER_COPY_KEEPS_PROGRESS) + 1;
+inline constexpr std::size_t kTermCount = static_cast<std::size_t>(Terms::ACHIEVEMENT_UNLOCKED) + 1;
 
 }  // namespace tt
