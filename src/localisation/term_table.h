@@ -55,6 +55,9 @@ std::array<std::string, kTermCount> TermTable() {
           Language::MEASURED_GAME,
           Language::PLAY_AGAIN_BUTTON,
           Language::OTHER_COPY_KEEPS_PROGRESS,
+          Language::SHORT_GAME_LINE,
+          Language::LONG_GAME_LINE,
+          Language::ENDLESS_GAME_LINE,
           Language::NEW_BEST,
           Language::ACHIEVEMENT_UNLOCKED};
 }

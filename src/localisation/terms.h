@@ -52,6 +52,9 @@ enum class Terms {
   MEASURED_GAME,      // the measured game's badge
   PLAY_AGAIN_BUTTON,  // the measured game's win screen
   OTHER_COPY_KEEPS_PROGRESS,  // the notice of a second copy of the game on the same progress
+  SHORT_GAME_LINE,    // what each mode is, under its button on the mode screen
+  LONG_GAME_LINE,
+  ENDLESS_GAME_LINE,
   NEW_BEST,                   // the badge of the game-over card
   ACHIEVEMENT_UNLOCKED,       // the heading of the achievement card
 };
