@@ -3,20 +3,12 @@
 #include <cstdlib>
 #include <cstring>
 
-#ifdef __EMSCRIPTEN__
-#include "platform/web/page.h"
-#endif
-
 namespace tt {
 
 bool SystemAsksReducedMotion() {
   if (const char* forced = std::getenv("TT_SYSTEM_REDUCED_MOTION"); forced && *forced)
     return std::strcmp(forced, "0") != 0;
-#ifdef __EMSCRIPTEN__
-  return web::PrefersReducedMotion();
-#else
-  return false;
-#endif
+  return false;  // no standard setting to ask on a desktop
 }
 
 }  // namespace tt
