@@ -105,7 +105,7 @@ TEST_F(Feedback, ALandingSquashesThePieceAndPuffsCrumbsFromUnderIt) {
       EXPECT_EQ(crumbsShown, 0);
     }
     // Afterwards the piece has its own shape and the crumbs are gone, whatever happened.
-    EXPECT_EQ(picture.stretch, Vec2(1, 1));
+    EXPECT_EQ(picture.stretch, (Vec2{1, 1}));
     for (const SpriteRenderer* c : crumbs)
       EXPECT_FALSE(c->enabled);
 
