@@ -43,11 +43,12 @@ void AddFeedback(World& world, const FeedbackPlaces& places) {
   places.camera.AddComponent<CollapseShake>();
 
   // A ribbon over the top right corner of the card's header, inside the screen.
-  GameObject& badge = AddUiObject(world, "New Best Badge", places.gameOverPanel, {kTopRight, {-66, -30}, {150, 44}});
+  GameObject& badge = AddUiObject(world, "New Best Badge", places.gameOverPanel, {kTopRight, {-76, -30}, {176, 44}});
   badge.transform().localRotation = -10;
   AddPanel(badge, look::kSunny, 22);
-  GameObject& words = AddUiObject(world, "New Best Text", badge, {kCentre, {0, 1}, {142, 40}});
-  TextLabel& text = StyleText(words, {.size = 26, .color = look::kInk});
+  GameObject& words = AddUiObject(world, "New Best Text", badge, {kCentre, {0, 1}, {168, 40}});
+  TextLabel& text = StyleText(words, {.size = 24, .color = look::kInk});
+  text.shrinkToFit = true;  // the German words are the longer
   NewBestCheer& cheer = landings.AddComponent<NewBestCheer>();
   cheer.bestLabel = places.modeBest;
   cheer.cardBadge = badge;

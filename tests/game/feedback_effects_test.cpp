@@ -17,6 +17,7 @@
 #include "gameplay/tower.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
+#include "platform/physics/polygon_collider_2d.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/text_label.h"
@@ -115,6 +116,33 @@ TEST_F(Feedback, ALandingSquashesThePieceAndPuffsCrumbsFromUnderIt) {
     EXPECT_NEAR(lines[0]["x"].get<double>(), 1, 1e-6);
     EXPECT_NEAR(lines[0]["y"].get<double>(), -3.4, 1e-6) << "a little less than half its size under it";
     EXPECT_EQ(lines[0]["reduced"], !moves);
+  }
+}
+
+// A piece with an outline puffs from the lowest part of it, wherever the piece is turned.
+TEST_F(Feedback, TheCrumbsStartUnderTheLowestPartOfTheOutline) {
+  struct Case {
+    float turn;
+    Vec2 bottom;
+  };
+  const float corner = 0.3f * std::sqrt(2.0f);
+  const Case cases[] = {{0, {1, -3.3f}}, {45, {1, -3 - corner}}, {30, {1 + 0.3f * (0.5f - 0.866f), -3 - 0.3f * (0.866f + 0.5f)}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.turn);
+    trace.Clear();
+    World w;
+    w.CreateObject("Landing Puff").AddComponent<LandingPuff>();
+    GameObject& piece = w.CreateObject("Food 8");
+    piece.transform().localPosition = {1, -3, 0};
+    piece.transform().localRotation = c.turn;
+    piece.AddComponent<PolygonCollider2D>(std::vector<Polygon2D>{{{-0.3f, -0.3f}, {0.3f, -0.3f}, {0.3f, 0.3f}, {-0.3f, 0.3f}}});
+    w.RunFrame(kFrame);
+    Tower::Of(w).Join(piece);
+    w.RunFrame(kFrame);
+    const auto lines = Effects(trace, "landing");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NEAR(lines[0]["x"].get<double>(), c.bottom.x, 1e-3);
+    EXPECT_NEAR(lines[0]["y"].get<double>(), c.bottom.y, 1e-3);
   }
 }
 
