@@ -33,7 +33,8 @@ class InGameSettings : public Component {
 
   // Set by the scene: the fan's items, in fan order.
   std::vector<SceneRef<UIRect>> menuItems;
-  // The scene the next load opens: 0 the menu, 1 the game.
+  // The scene the next load opens: 0 the menu; for a replay, the scene being played (1 the game, 2 the
+  // measured game).
   int stage = 0;
 
   InGameSettings();

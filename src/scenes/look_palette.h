@@ -12,6 +12,8 @@ inline constexpr Color kMintDeep = Color::FromBytes(94, 154, 132);
 inline constexpr Color kSunny = Color::FromBytes(255, 204, 92);   // #FFCC5C
 inline constexpr Color kCoral = Color::FromBytes(232, 100, 95);  // a shade darker than the title's #FF6F69
 inline constexpr Color kCoralDeep = Color::FromBytes(222, 84, 80);
+// The coral of a picture on a white face (the end of an endless game's tick): 4.5:1 against white.
+inline constexpr Color kCoralInk = Color::FromBytes(196, 72, 68);
 inline constexpr Color kInk = Color::FromBytes(46, 86, 80);  // text on light ground
 inline constexpr Color kInkSoft = Color::FromBytes(84, 120, 113);
 inline constexpr Color kPaper = Color::FromBytes(255, 252, 244);      // panels

@@ -1,7 +1,8 @@
-// Every text the player reads stands out from what is behind it, measured on the drawn frames as a
-// player sees them: 4.5:1 for small text and 3:1 for text of 24 px and more on a 540 x 960 screen (the
-// WCAG figures). Each label is drawn once as it is and once hidden; the pixels that differ are its
-// glyphs, and the contrast of their cores against the same pixels without them is the figure.
+// Every text the player reads and every picture on a button stands out from what is behind it, measured
+// on the drawn frames as a player sees them: 4.5:1 for pictures and small text, 3:1 for text of 24 px
+// and more on a 540 x 960 screen (the WCAG figures). Each label or picture is drawn once as it is and
+// once hidden; the pixels that differ are its own, and the contrast of their cores against the same
+// pixels without them is the figure.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,7 +21,9 @@
 #include "platform/input/pointer.h"
 #include "platform/render/render_system.h"
 #include "platform/render/screen.h"
+#include "platform/ui/button.h"
 #include "platform/ui/button_finder.h"
+#include "platform/ui/image.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text_label.h"
 #include "scenes/scenes.h"
@@ -117,6 +120,43 @@ class PaletteContrast : public ::testing::Test {
     EXPECT_GT(measured, 0) << where << ": no label was measured";
   }
 
+  // The images that make up a button's picture: what it draws over its face, not the face or the ring
+  // (the button's own image) nor its words.
+  static void PictureParts(GameObject& object, const GameObject& button, std::vector<Image*>& parts) {
+    for (GameObject* child : object.children()) {
+      if (!child->activeInHierarchy() || child->GetComponent<TextLabel>()) continue;
+      if (child->GetComponent<Button>()) continue;  // a button of its own, measured as one
+      if (child->name() == button.name() + " Face") continue;
+      if (Image* image = child->GetComponent<Image>(); image && image->enabled) parts.push_back(image);
+      PictureParts(*child, button, parts);
+    }
+  }
+
+  // Measures the picture of every button on screen now; returns how many were measured.
+  int CheckEveryPicture(const std::string& where) {
+    Draw();
+    int measured = 0;
+    const std::vector<Button*> buttons = Button::All(run.world);
+    for (Button* button : buttons) {
+      GameObject& object = button->gameObject();
+      if (!object.activeInHierarchy()) continue;
+      std::vector<Image*> parts;
+      PictureParts(object, object, parts);
+      if (parts.empty()) continue;
+      const RgbaImage with = Draw();
+      for (Image* part : parts)
+        part->enabled = false;
+      const RgbaImage without = Draw();
+      for (Image* part : parts)
+        part->enabled = true;
+      const std::optional<double> contrast = GlyphContrast(with, without);
+      if (!contrast) continue;
+      ++measured;
+      EXPECT_GE(*contrast, 4.5) << where << ": the picture of " << object.name();
+    }
+    return measured;
+  }
+
   testing::SceneRun run;
   RenderSystem* render = nullptr;
 };
@@ -127,6 +167,7 @@ TEST_F(PaletteContrast, EveryPanelOfTheMenu) {
   run.world.LoadSceneNow(kMenuScene);
   run.RunTo(2.5);
   CheckEveryLabel("menu");
+  EXPECT_EQ(CheckEveryPicture("menu"), 2) << "the leaderboards' and the achievements' pictures";
   struct Panel {
     const char* name;
     Terms open;
@@ -136,6 +177,7 @@ TEST_F(PaletteContrast, EveryPanelOfTheMenu) {
     Press(panel.open);
     run.RunTo(run.world.clock().time + 2);
     CheckEveryLabel(panel.name);
+    CheckEveryPicture(panel.name);
     Press(Terms::BACK_BUTTON);
     run.RunTo(run.world.clock().time + 2);
   }
@@ -148,9 +190,35 @@ TEST_F(PaletteContrast, TheGameItsFanAndItsEnd) {
   run.world.LoadSceneNow(kGameScene);
   run.RunTo(5);
   CheckEveryLabel("game");
+  EXPECT_EQ(CheckEveryPicture("game"), 1) << "the settings toggle's picture";
+  // The fan open: home, replay and sound beside the toggle.
+  const ButtonPress toggle = FindButtonToPress(run.world, "Settings Toggle");
+  ASSERT_TRUE(toggle.button) << toggle.why;
+  Pointer::Press(run.world, toggle.screen);
+  Pointer::Release(run.world, toggle.screen);
+  run.RunTo(run.world.clock().time + 1.5);
+  EXPECT_EQ(CheckEveryPicture("game-fan"), 4) << "the toggle's, home's, replay's and the sound switch's";
+  Pointer::Press(run.world, toggle.screen);
+  Pointer::Release(run.world, toggle.screen);
+  run.RunTo(run.world.clock().time + 1.5);
   events::TurnCounter::OnZeroTurns.Raise();
   run.RunTo(run.world.clock().time + 3);
   CheckEveryLabel("game-over");
+  EXPECT_EQ(CheckEveryPicture("game-over"), 2) << "the leaderboards' and the achievements' pictures";
+}
+
+TEST_F(PaletteContrast, TheEndOfAnEndlessGameIsATickThatReads) {
+  testing::SetProgress({.tutorialShown = true, .endlessModeExplained = true});
+  testing::SetGame({.mode = GameMode::Endless});
+  GameModeSettings::assets = 0;
+  run.world.LoadSceneNow(kGameScene);
+  run.RunTo(5);
+  const ButtonPress toggle = FindButtonToPress(run.world, "Settings Toggle");
+  ASSERT_TRUE(toggle.button) << toggle.why;
+  Pointer::Press(run.world, toggle.screen);
+  Pointer::Release(run.world, toggle.screen);
+  run.RunTo(run.world.clock().time + 1.5);
+  EXPECT_EQ(CheckEveryPicture("endless-fan"), 5) << "the four of a game's fan and the end of an endless game";
 }
 
 }  // namespace
