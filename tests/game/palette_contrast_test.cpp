@@ -16,6 +16,7 @@
 #include "core/static_data.h"
 #include "localisation/menu_localiser.h"
 #include "localisation/terms.h"
+#include "platform/services/local_games_client.h"
 #include "platform/assets/png_picture.h"
 #include "platform/engine/game_object.h"
 #include "platform/input/pointer.h"
@@ -27,9 +28,11 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/text_label.h"
 #include "scenes/scenes.h"
+#include "services/gpgs_ids.h"
 #include "support/scene_run.h"
 #include "support/progress.h"
 #include "support/shared_state.h"
+#include "support/temp_folder.h"
 
 namespace tt {
 namespace {
@@ -86,15 +89,23 @@ class PaletteContrast : public ::testing::Test {
     return frame ? *frame : RgbaImage();
   }
 
-  void Press(Terms term) {
-    const ButtonPress press = FindButtonToPress(run.world, MenuLocaliser::GetText(term));
+  void Press(Terms term) { Press(MenuLocaliser::GetText(term)); }
+  void Press(const std::string& textOrName) {
+    const ButtonPress press = FindButtonToPress(run.world, textOrName);
     ASSERT_TRUE(press.button) << press.why;
     Pointer::Press(run.world, press.screen);
     Pointer::Release(run.world, press.screen);
   }
 
-  // Measures every label drawn now; `where` names the screen in the messages.
-  void CheckEveryLabel(const std::string& where) {
+  static bool Under(const GameObject& object, const GameObject* within) {
+    for (const GameObject* o = &object; o; o = o->parent())
+      if (o == within) return true;
+    return within == nullptr;
+  }
+
+  // Measures every label drawn now (only those under `within`, when given: a screen in front of a
+  // dimmed one); `where` names the screen in the messages.
+  void CheckEveryLabel(const std::string& where, const GameObject* within = nullptr) {
     // The first frame drawn after frames that were not is drawn before the measuring starts: under
     // ctest (a process of its own) the first one differed from the next in the parked title's place.
     const RgbaImage settled = Draw();
@@ -103,7 +114,7 @@ class PaletteContrast : public ::testing::Test {
     int measured = 0;
     const std::vector<TextLabel*> labels = TextLabel::All(run.world);
     for (TextLabel* label : labels) {
-      if (!label->enabled || label->text().empty()) continue;
+      if (!label->enabled || label->text().empty() || !Under(label->gameObject(), within)) continue;
       const Canvas* canvas = Canvas::Of(label->gameObject());
       const float pixels = label->fontSize * (canvas ? canvas->ScaleFactor() : 1.0f);
       const RgbaImage with = Draw();
@@ -120,11 +131,18 @@ class PaletteContrast : public ::testing::Test {
     EXPECT_GT(measured, 0) << where << ": no label was measured";
   }
 
-  // The images that make up a button's picture: what it draws over its face, not the face or the ring
-  // (the button's own image) nor its words.
+  static bool HasWords(const GameObject& object) {
+    if (object.GetComponent<TextLabel>()) return true;
+    for (const GameObject* child : object.children())
+      if (HasWords(*child)) return true;
+    return false;
+  }
+
+  // The images that make up the picture of a button without words: what it draws over its face, not
+  // the face or the ring (the button's own image).
   static void PictureParts(GameObject& object, const GameObject& button, std::vector<Image*>& parts) {
     for (GameObject* child : object.children()) {
-      if (!child->activeInHierarchy() || child->GetComponent<TextLabel>()) continue;
+      if (!child->activeInHierarchy()) continue;
       if (child->GetComponent<Button>()) continue;  // a button of its own, measured as one
       if (child->name() == button.name() + " Face") continue;
       if (Image* image = child->GetComponent<Image>(); image && image->enabled) parts.push_back(image);
@@ -133,13 +151,13 @@ class PaletteContrast : public ::testing::Test {
   }
 
   // Measures the picture of every button on screen now; returns how many were measured.
-  int CheckEveryPicture(const std::string& where) {
+  int CheckEveryPicture(const std::string& where, const GameObject* within = nullptr) {
     Draw();
     int measured = 0;
     const std::vector<Button*> buttons = Button::All(run.world);
     for (Button* button : buttons) {
       GameObject& object = button->gameObject();
-      if (!object.activeInHierarchy()) continue;
+      if (!object.activeInHierarchy() || !Under(object, within) || HasWords(object)) continue;
       std::vector<Image*> parts;
       PictureParts(object, object, parts);
       if (parts.empty()) continue;
@@ -219,6 +237,30 @@ TEST_F(PaletteContrast, TheEndOfAnEndlessGameIsATickThatReads) {
   Pointer::Release(run.world, toggle.screen);
   run.RunTo(run.world.clock().time + 1.5);
   EXPECT_EQ(CheckEveryPicture("endless-fan"), 5) << "the four of a game's fan and the end of an endless game";
+}
+
+TEST_F(PaletteContrast, TheGamesServiceScreens) {
+  // The offline client's own screens, opened by the menu's buttons, with scores and an unlock to show.
+  testing::TempFolder folder;
+  LocalGamesClient client{folder.path()};
+  client.ReportScore(412, GPGSIds::leaderboard_short, {});
+  client.ReportScore(250, GPGSIds::leaderboard_short, {});
+  client.UnlockAchievement(GPGSIds::achievement_short_and_sweet, {});
+  ScopedPlatformContext games{&run.store, &client};
+  testing::SetProgress({.tutorialShown = true});
+  StaticData::SaveData();
+  run.world.LoadSceneNow(kMenuScene);
+  run.RunTo(2.5);
+  for (const char* screen : {"Leaderboards", "Achievements"}) {
+    Press(std::string(screen) + " Button");
+    run.RunTo(run.world.clock().time + 1);
+    const GameObject* shown = run.world.FindByName(std::string(screen) + " Screen");
+    ASSERT_TRUE(shown && shown->activeInHierarchy()) << screen << " did not open";
+    CheckEveryLabel(screen, shown);
+    EXPECT_EQ(CheckEveryPicture(screen, shown), 1) << screen << ": the close button's cross";
+    Press(std::string(screen) + " Screen Close");
+    run.RunTo(run.world.clock().time + 1);
+  }
 }
 
 }  // namespace
