@@ -64,10 +64,10 @@ void DrawTick(World& world, GameObject& b) {
 
 }  // namespace
 
-SettingsFan AddSettingsFan(World& world) {
+SettingsFan AddSettingsFan(World& world, bool slides) {
   GameObject& canvas = AddCanvas(world, "Settings Fan Canvas", 10);
   GameObject& fan = AddUiObject(world, "Settings Fan", canvas, {kTopRight, kFanPlace, kFanSize, kCentre});
-  fan.AddComponent<GameStartTweenIn>();
+  if (slides) fan.AddComponent<GameStartTweenIn>();
   InGameSettings& settings = fan.AddComponent<InGameSettings>();
 
   // The items first, so they are drawn under the toggle while folded.
