@@ -147,6 +147,16 @@ TEST_F(MenuScene, TheBackKeyClosesAnOpenGamesScreenBeforeItLeavesTheMenu) {
   EXPECT_TRUE(world.quitRequested());
 }
 
+// Under each mode's button, a line says what the mode is, in the language chosen.
+TEST_F(MenuScene, TheModeScreenSaysWhatEachModeIs) {
+  Press("play");
+  for (const char* line : {"20 pieces of food", "50 pieces of food", "food until you stop"})
+    EXPECT_TRUE(Texts().contains(line)) << line;
+  world.FindByName("Menu Localiser")->GetComponent<MenuLocaliser>()->LanguageButton("German");
+  for (const char* line : {"20 Stück Essen", "50 Stück Essen", "Essen, bis du aufhörst"})
+    EXPECT_TRUE(Texts().contains(line)) << line;
+}
+
 // The foods behind the main menu go round small loops: up and down, and sideways a quarter turn later.
 TEST_F(MenuScene, TheDriftingFoodsGoRoundALoop) {
   GameObject* food = world.FindByName("Drifting strawberry");
