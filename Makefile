@@ -4,7 +4,7 @@ RELEASE := build/release
 ASAN := build/asan
 ARGS ?=
 
-.PHONY: play test test-clang fuzz soak bench build package package-check deps clean format hostile web \
+.PHONY: play test test-clang fuzz soak bench build package package-check package-install-check deps clean format hostile web \
   serve-web test-web bench-web
 
 # Everything a developer uses; `make play` installs only what playing needs (scripts/deps says which).
@@ -117,8 +117,14 @@ package-check: package
 	@rm -rf $(CHECK) && mkdir -p $(CHECK) && dpkg-deb -x $(PACKAGE)/tottertop_*.deb $(CHECK)
 	@out=$$(desktop-file-validate $(CHECK)/usr/share/applications/tottertop.desktop 2>&1); \
 	  if [ -n "$$out" ]; then echo "$$out"; exit 1; fi
-	@appstreamcli validate --no-net --pedantic $(CHECK)/usr/share/metainfo/org.example.tottertop.metainfo.xml
+	@appstreamcli validate --no-net --pedantic $(CHECK)/usr/share/metainfo/*.metainfo.xml
 	@echo "package-check: lintian, desktop-file-validate and appstreamcli have nothing to say"
+
+# Installs the package with apt on a bare Debian 12 (debootstrap'ed once into build/cache/, then copied
+# for each check) and plays it there: --version, a headless menu run with the bot, a whole short game.
+package-install-check: package
+	@scripts/deps package-install-check
+	@scripts/package-install-check $(PACKAGE)/tottertop_*.deb build/cache/debian-12-root
 
 # The browser build (README: "In a browser"): build/web/ holds the page, ready for any static host.
 # The host tools make the assets; the libraries come from Debian's sources, built once and cached

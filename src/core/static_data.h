@@ -42,7 +42,7 @@ class StaticData {
   static void MarkTutorialShown();
   // The tutorial is chosen from the menu: it counts as unseen until it is done again.
   static void MarkTutorialUnseen();
-  // The endless explanation has run to its end; saved at once.
+  // The endless explanation has run to its end, or the player closed it; saved at once.
   static void MarkEndlessModeExplained();
   // A piece has been thrown: counted (stopping at the largest count) and saved with the thrown kinds.
   static void CountThrow();

@@ -56,6 +56,10 @@ constexpr std::array kNames{
     TERM(MEASURED_GAME),
     TERM(PLAY_AGAIN_BUTTON),
     TERM(OTHER_COPY_KEEPS_PROGRESS),
+    TERM(SHORT_GAME_LINE),
+    TERM(LONG_GAME_LINE),
+    TERM(ENDLESS_GAME_LINE),
+    TERM(CREDITS_ICONS_NAMES),
 };
 #undef TERM
 static_assert(kNames.size() == kTermCount, "every term has its name");

@@ -165,7 +165,7 @@ TEST_F(EndOfGame, ThresholdsBoardsAndTruncation) {
 }
 
 TEST_F(EndOfGame, EndlessMessageAndTheScreenGrowsAndCountsTheGame) {
-  testing::SetGame({.mode = GameMode::Endless});
+  testing::SetGame({.mode = GameMode::Endless, .resultPieces = 4});
   testing::SetProgress({.totalGamesPlayed = 7});
   events::GameOverScreen::OnGameOver.Raise();
   EXPECT_EQ(message->text(), "game ended");
