@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -35,7 +36,7 @@ std::vector<std::string> ReadmeCommands() {
       joining.clear();
       continue;
     }
-    for (const std::string start : {"`" + kProgram, std::string("`tottertop ")}) {
+    for (const std::string& start : {"`" + kProgram, std::string("`tottertop ")}) {
       for (auto at = line.find(start); at != std::string::npos; at = line.find(start, at + 1)) {
         const auto from = at + start.size();
         const auto end = line.find('`', from);
@@ -67,6 +68,11 @@ const Example kExamples[] = {
     {"PressedPathByTerms", "--press PLAY_BUTTON@3", {}, {}, 2},
     {"Help", "--help", {}, {}, -1, "usage: tottertop"},
 };
+
+// Names the case in the test's listing rather than its bytes.
+void PrintTo(const Example& e, std::ostream* out) {
+  *out << e.name;
+}
 
 std::string Named(const std::string& command, const Example& e) {
   return command.find(e.marks) == std::string::npos ? "" : e.name;
