@@ -1,0 +1,54 @@
+// Seeded games that once never ended, played through the real binary: each must end, and the bot end the
+// run by itself, long before the headless limit of 600 simulated seconds.
+//   long 574: a cucumber thrown almost straight up came back down with an end inside a lip of the pad,
+//             was shoved into the tray and stayed wedged; 820 throws later the counter still read 17.
+//   measured 5: the tower fell before the food ran out, so the measuring bar met nothing and rose for
+//             ever, and the win never showed.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/run_binary.h"
+#include "support/temp_folder.h"
+
+namespace tt {
+namespace {
+
+TEST(GamesAlwaysEnd, SeedsThatOnceStalledEndAndTheRunStopsByItself) {
+  struct Case {
+    const char* args;
+    const char* endEvent;  // the moment the game is over
+  };
+  const Case cases[] = {
+      {"--mode long --seed 574", "GameOverScreen.OnGameOver"},
+      {"--scene 2 --seed 5", "WinState.OnWin"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    testing::TempFolder folder;
+    const testing::RunResult run = testing::RunTottertop(std::string("--headless --autoplay ") + c.args +
+                                                         " --data-dir " + (folder / "data").string() +
+                                                         " --trace -");
+    EXPECT_EQ(run.status, 0) << run.err;
+    double endedAt = -1, last = 0;
+    std::string counter;
+    std::istringstream lines(run.out);
+    for (std::string text; std::getline(lines, text);) {
+      const nlohmann::json l = nlohmann::json::parse(text);
+      last = l["t"].get<double>();
+      if (l["kind"] == "event" && l["name"] == c.endEvent && endedAt < 0) endedAt = last;
+      if (l["kind"] == "text" && l["object"] == "Food Counter") counter = l["text"];
+    }
+    ASSERT_GT(endedAt, 0) << "the game never ended";
+    EXPECT_EQ(counter, "0") << "every food was used";
+    EXPECT_LT(last, endedAt + 10) << "the bot ends the run a few seconds after the game";
+    EXPECT_LT(last, 600);
+  }
+}
+
+}  // namespace
+}  // namespace tt
