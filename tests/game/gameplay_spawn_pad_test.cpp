@@ -95,7 +95,8 @@ TEST_F(SpawnPad, ATapLeavesThePieceOnThePadWaitingAgain) {
 TEST_F(SpawnPad, APieceAtRestInsideALipIsNotWedgedIntoTheTray) {
   const PlayFieldLayout& layout = GamePlayField();
   const float trayTop = layout.padCentre.y + layout.padSize.y / 2;
-  GameObject& piece = field.world.Instantiate(SharedFoodTemplates().at(kCucumber), {-2.25f, -1.1f, 0}, 137);
+  const Vec3 across{layout.padCentre.x - 0.2f, layout.padCentre.y + 0.4f, 0};  // over the left lip's reach
+  GameObject& piece = field.world.Instantiate(SharedFoodTemplates().at(kCucumber), across, 137);
   piece.SetLayer(CollisionLayers::kPiece);  // thrown, and fallen back
   float lowest = piece.transform().position().y;
   ASSERT_TRUE(field.StepUntil(

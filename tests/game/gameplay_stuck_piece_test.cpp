@@ -55,7 +55,9 @@ class StuckPiece : public ::testing::Test {
 // Where a cucumber ended up wedged in a long game that never ended: its middle inside the pad's tray,
 // its ends pushed up and down by the tray's two faces, so every throw was undone in the same step.
 TEST_F(StuckPiece, APieceHeldFastWhereItLiesIsTakenOutAtItsFirstThrowAndTheSpawnerLooksAgain) {
-  const SceneRef<GameObject> piece = Food(kCucumber, {-2.384f, -1.624f}, 41.1f);
+  const PlayFieldLayout& layout = GamePlayField();
+  const SceneRef<GameObject> piece =
+      Food(kCucumber, {layout.padCentre.x - 0.334f, layout.padCentre.y - 0.124f}, 41.1f);
   field.Step(30);
   ASSERT_TRUE(field.tower().canMove()) << "wedged at rest";
   const Vec3 wedgedAt = piece.get()->transform().position();
