@@ -1,8 +1,11 @@
 // Seeded games that once never ended, played through the real binary: each must end, and the bot end the
 // run by itself, long before the headless limit of 600 simulated seconds.
-//   long 574: a cucumber thrown almost straight up came back down with an end inside a lip of the pad,
-//             was shoved into the tray and stayed wedged; 820 throws later the counter still read 17.
-//   measured 5: the tower fell before the food ran out, so the measuring bar met nothing and rose for
+//   long 401: a peach thrown almost straight up came back to rest on the pad with its side inside a lip's
+//             reach; back on the waiting layer the lip it lay in pushed at it and it never came to rest
+//             again, so it could not be thrown and the counter stayed at 3.
+//   long 574: the same lip shoved a cucumber down into the tray, wedged (820 throws that moved nothing),
+//             on the field as it stood before it was framed anew; kept, since it is a game a lip once held.
+//   measured 22: the tower fell before the food ran out, so the measuring bar met nothing and rose for
 //             ever, and the win never showed.
 #include <gtest/gtest.h>
 
@@ -24,8 +27,9 @@ TEST(GamesAlwaysEnd, SeedsThatOnceStalledEndAndTheRunStopsByItself) {
     const char* endEvent;  // the moment the game is over
   };
   const Case cases[] = {
+      {"--mode long --seed 401", "GameOverScreen.OnGameOver"},
       {"--mode long --seed 574", "GameOverScreen.OnGameOver"},
-      {"--scene 2 --seed 5", "WinState.OnWin"},
+      {"--scene 2 --seed 22", "WinState.OnWin"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args);
