@@ -42,12 +42,19 @@ void StuckPieceCheck::Update() {
   }
   if (watched_.get() != piece) {  // a new piece, or the first seen
     watched_ = *piece;
-    lastAtRest_ = Time();
+    lastSettled_ = Time();
+    restingSince_ = -1;
     throwToCheck_ = false;
   }
   const auto* body = piece->GetComponent<Rigidbody2D>();
   if (!body || !body->HasBody()) return;
-  if (body->IsAtRest()) lastAtRest_ = Time();
+  if (!body->IsAtRest()) {
+    restingSince_ = -1;
+  } else if (restingSince_ < 0) {
+    restingSince_ = Time();
+  } else if (Time() - restingSince_ >= kSettledSeconds) {
+    lastSettled_ = Time();
+  }
   if (throwToCheck_ && Time() - thrownAt_ >= kLookAfter) {
     throwToCheck_ = false;
     if ((body->position() - thrownFrom_).Magnitude() < kMovedAtLeast) {
@@ -55,7 +62,7 @@ void StuckPieceCheck::Update() {
       return;
     }
   }
-  if (Time() - lastAtRest_ > kRestlessSeconds) TakeOut(*piece, "it never came to rest");
+  if (Time() - lastSettled_ > kRestlessSeconds) TakeOut(*piece, "it never came to rest");
 }
 
 void StuckPieceCheck::TakeOut(GameObject& piece, const char* why) {

@@ -1,7 +1,8 @@
 #pragma once
 // Takes out of the game a live piece that can no longer be played, so that the food counter moves on and
 // every game ends: one held fast where it lies (a throw leaves it where it was), and one that has not
-// been at rest for so long that it never will be (only a piece at rest can be thrown). It goes as a piece
+// stayed at rest long enough to be aimed and thrown for so long that it never will (only a piece at rest
+// can be thrown; one that is still for a frame now and then, pushed on every few steps, is not). It goes as a piece
 // that fell out of the world goes, and the spawner brings the next. One per game scene; it watches
 // whichever piece is live.
 #include "platform/engine/component.h"
@@ -20,9 +21,11 @@ class StuckPieceCheck : public Component {
   // ...and has moved it at least this far (world units) this soon (seconds), unless it is held fast.
   static constexpr float kMovedAtLeast = 0.001f;
   static constexpr double kLookAfter = 0.05;
-  // A live piece that has not been at rest for this long (seconds) is taken out. A throw flies for a
-  // few seconds at most, and a new piece settles on the pad in well under one.
+  // A live piece that has not been at rest for kSettledSeconds on end within this long (seconds) is
+  // taken out. A throw flies for a few seconds at most, and a new piece settles on the pad in well under
+  // one and then lies still until it is thrown.
   static constexpr double kRestlessSeconds = 15;
+  static constexpr double kSettledSeconds = 1;
 
   StuckPieceCheck();
 
@@ -33,7 +36,8 @@ class StuckPieceCheck : public Component {
   void TakeOut(GameObject& piece, const char* why);
 
   SceneRef<GameObject> watched_;  // the live piece the times below are about
-  double lastAtRest_ = 0;
+  double lastSettled_ = 0;   // when it was last seen settled (or first seen)
+  double restingSince_ = -1;  // when its present stillness began; -1 while it moves
   bool throwToCheck_ = false;
   Vec2 thrownFrom_;
   double thrownAt_ = 0;

@@ -1,5 +1,5 @@
 // A live piece that can no longer be played is taken out of the game, so that the food counter moves on:
-// one held fast where it lies, and one that never comes to rest. A free piece is never taken out, whatever
+// one held fast where it lies, and one that never stays at rest long enough to be thrown. A free piece is never taken out, whatever
 // the swipe did to it.
 #include <gtest/gtest.h>
 
@@ -112,21 +112,36 @@ TEST_F(StuckPiece, AFreePieceIsNeverTakenOut) {
   }
 }
 
-TEST_F(StuckPiece, APieceThatNeverComesToRestIsTakenOutAfterItsTime) {
-  // Drifting slowly through the air, touching nothing, for longer than any throw flies.
-  GameObject& piece = Food(kApple, {0, 2}, 0);
-  const SceneRef<GameObject> ref = piece;
-  auto& body = *piece.GetComponent<Rigidbody2D>();
-  body.SetGravityScale(0);
-  body.SetLinearDamping(0);
-  body.SetVelocity({0.05f, 0});  // above the speed at which the physics lets a body sleep
-  const double start = field.world.clock().time;
-  ASSERT_TRUE(field.StepUntil([&] { return Gone(ref); }, 20));
-  const double lasted = field.world.clock().time - start;
-  EXPECT_GT(lasted, StuckPieceCheck::kRestlessSeconds - 0.05);
-  EXPECT_LT(lasted, StuckPieceCheck::kRestlessSeconds + 0.1);
-  EXPECT_EQ(TakenOut("it never came to rest"), 1);
-  EXPECT_FALSE(field.tower().assetExists());
+// Touching nothing, for longer than any throw flies: drifting slowly all the time, or still for a moment
+// now and then but never for long enough to be aimed and thrown.
+TEST_F(StuckPiece, APieceThatNeverSettlesIsTakenOutAfterItsTime) {
+  struct Case {
+    const char* name;
+    int stillEvery;  // frames: still for half of each such stretch; 0 for never still
+  };
+  const Case cases[] = {{"drifting", 0}, {"still for a fifth of a second in every two fifths", 20}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    trace.Clear();
+    GameObject& piece = Food(kApple, {0, 2}, 0);
+    const SceneRef<GameObject> ref = piece;
+    auto& body = *piece.GetComponent<Rigidbody2D>();
+    body.SetGravityScale(0);
+    body.SetLinearDamping(0);
+    const Vec2 drift{0.05f, 0};  // above the speed at which the physics lets a body sleep
+    body.SetVelocity(drift);
+    const double start = field.world.clock().time;
+    for (int frame = 0; !Gone(ref) && field.world.clock().time - start < 20; ++frame) {
+      if (c.stillEvery > 0) body.SetVelocity(frame % c.stillEvery < c.stillEvery / 2 ? Vec2{} : drift);
+      field.Step();
+    }
+    ASSERT_TRUE(Gone(ref));
+    const double lasted = field.world.clock().time - start;
+    EXPECT_GT(lasted, StuckPieceCheck::kRestlessSeconds - 0.05);
+    EXPECT_LT(lasted, StuckPieceCheck::kRestlessSeconds + 0.1);
+    EXPECT_EQ(TakenOut("it never came to rest"), 1);
+    EXPECT_FALSE(field.tower().assetExists());
+  }
 }
 
 }  // namespace
