@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/current_game.h"
 #include "gameplay/collision_rules.h"
 #include "gameplay/move_by_touch.h"
 #include "platform/engine/world.h"
@@ -94,6 +95,7 @@ void Tower::Join(GameObject& piece) {
     own->SetWeldGroup(NewGroup(piece.world()));
   piece.SetLayer(CollisionLayers::kPiece);
   TakeIn(piece);
+  CurrentGame::PieceJoined();
   if (!spawnPending_) assetExists_ = false;
 }
 
