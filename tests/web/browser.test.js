@@ -230,3 +230,15 @@ test("a second tab on the same progress says so in the game, in its language, an
   assert.deepEqual(await readGameFile(second.page, prefs), before, "nothing written");
   assert.deepEqual([...first.seen.errors, ...second.seen.errors], []);
 }));
+
+test("the browser's reduced-motion setting keeps the landings still, and its absence lets them move", () => withBrowser(async (browser) => {
+  for (const reduce of [true, false]) {
+    const { page, seen } = await openPage(browser);
+    await page.emulateMediaFeatures([{ name: "prefers-reduced-motion", value: reduce ? "reduce" : "no-preference" }]);
+    await page.goto(withArgs(server.url, "--mode short --autoplay --seed 1 --trace -"), { waitUntil: "load" });
+    const landing = await waitLine(seen, (l) => l.kind === "effect" && l.what === "landing", 60000, "a landing");
+    assert.equal(landing.reduced, reduce, `prefers-reduced-motion: ${reduce ? "reduce" : "no-preference"}`);
+    assert.deepEqual(seen.errors, []);
+    await page.close();
+  }
+}));
