@@ -394,3 +394,15 @@ test("Escape on the menu ends the game as on a desktop, and the page says so", (
   assert.equal(await page.evaluate(() => window.ttFrames), frames, "no frames after the end");
   assert.deepEqual(seen.errors, []);
 }));
+
+test("the browser's reduced-motion setting keeps the landings still, and its absence lets them move", () => withBrowser(async (browser) => {
+  for (const reduce of [true, false]) {
+    const { page, seen } = await openPage(browser);
+    await page.emulateMediaFeatures([{ name: "prefers-reduced-motion", value: reduce ? "reduce" : "no-preference" }]);
+    await page.goto(withArgs(server.url, "--mode short --autoplay --seed 1 --trace -"), { waitUntil: "load" });
+    const landing = await waitLine(seen, (l) => l.kind === "effect" && l.what === "landing", 60000, "a landing");
+    assert.equal(landing.reduced, reduce, `prefers-reduced-motion: ${reduce ? "reduce" : "no-preference"}`);
+    assert.deepEqual(seen.errors, []);
+    await page.close();
+  }
+}));
