@@ -25,6 +25,8 @@ Tower& Tower::Of(const World& world) {
 Tower::Tower() {
   live_.reserve(kLiveAhead);
   pieces_.reserve(kPiecesAhead);
+  heldTo_.reserve(kPiecesAhead);
+  carries_.reserve(kPiecesAhead);
 }
 
 void Tower::Throw(Vec2 swipe) {
@@ -88,12 +90,44 @@ void Tower::Fasten(GameObject& piece, GameObject& towerPiece) {
   if (auto* own = piece.GetComponent<Rigidbody2D>()) own->SetWeldGroup(GroupOf(*towerBody, piece.world()));
 }
 
+void Tower::Regrade() {
+  // Pieces that went are no longer in the list, so a weld to one of them counts as none.
+  std::erase_if(pieces_, [](const SceneRef<GameObject>& p) { return !p; });
+  const std::size_t count = pieces_.size();
+  heldTo_.assign(count, -1);
+  carries_.assign(count, 0);
+  for (std::size_t i = 0; i < count; ++i) {
+    const auto* joint = pieces_[i].get()->GetComponent<FixedJoint2D>();
+    const Rigidbody2D* to = joint && joint->IsHolding() ? joint->connectedBody() : nullptr;
+    if (!to) continue;
+    for (std::size_t j = 0; j < count; ++j)
+      if (pieces_[j].get() == &to->gameObject()) heldTo_[i] = static_cast<int>(j);
+  }
+  // Each piece is carried by itself and by every weld on its way down; a piece joins the tower after
+  // the piece it is fastened to, so the way down ends within `count` steps.
+  for (std::size_t i = 0; i < count; ++i) {
+    int at = static_cast<int>(i);
+    for (std::size_t steps = 0; at >= 0 && steps <= count; ++steps) {
+      ++carries_[static_cast<std::size_t>(at)];
+      at = heldTo_[static_cast<std::size_t>(at)];
+    }
+  }
+  for (std::size_t i = 0; i < count; ++i) {
+    auto* joint = pieces_[i].get()->GetComponent<FixedJoint2D>();
+    if (!joint || heldTo_[i] < 0) continue;
+    const auto load = static_cast<std::size_t>(carries_[i]);
+    const float hz = load <= kWeldSpringHz.size() ? kWeldSpringHz[load - 1] : 0.0f;
+    joint->SetSpring(hz, hz > 0 ? kWeldDampingRatio : 0.0f);
+  }
+}
+
 void Tower::Join(GameObject& piece) {
   // A piece that joins by resting on the platform starts a group of its own, which later pieces join.
   if (auto* own = piece.GetComponent<Rigidbody2D>(); own && own->weldGroup() == 0)
     own->SetWeldGroup(NewGroup(piece.world()));
   piece.SetLayer(CollisionLayers::kPiece);
   TakeIn(piece);
+  Regrade();
   if (!spawnPending_) assetExists_ = false;
 }
 
@@ -108,6 +142,7 @@ void Tower::TakeIn(GameObject& piece) {
 
 void Tower::PieceLost(GameObject& piece) {
   Forget(piece);
+  Regrade();  // the welds it stood on carry less now
   if (assetExists_ && !spawnPending_) assetExists_ = false;
 }
 

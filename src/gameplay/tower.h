@@ -14,6 +14,12 @@
 // piece it touched (Fasten); a piece taken in where it rests starts a group of its own (Join). A group
 // is the physics' (Rigidbody2D::SetWeldGroup): its bodies never collide with each other and settle
 // together.
+//
+// How the welds give is the tower's too (Regrade, after every weld): the welds near the top, carrying
+// one piece or two, are angular springs, so the top of the stack gives under a landing piece, sways and
+// settles back into the pose it was fastened in; a weld carrying more of the tower is held stiff, so a
+// tall tower stands as it was built instead of leaning over on soft joints.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -97,6 +103,15 @@ class Tower {
   // Removes every tower piece (food left from the game before).
   void Clear();
 
+  // Sets the spring of every weld of the tower from the pieces it carries (itself and every piece
+  // fastened onto it, and onto those in turn): soft at the top, stiff further down.
+  void Regrade();
+
+  // The welds' springs by the pieces a weld carries: kWeldSpringHz[n - 1] for a weld carrying n;
+  // a weld carrying more than the table holds is stiff. One damping ratio for them all.
+  static constexpr std::array<float, 2> kWeldSpringHz = {2.0f, 3.0f};
+  static constexpr float kWeldDampingRatio = 0.7f;
+
   // True when `object` is a tower piece (it joined or was taken in, and has not been lost).
   bool Contains(const GameObject& object) const;
 
@@ -119,6 +134,10 @@ class Tower {
 
   std::vector<SceneRef<MoveByTouch>> live_;
   std::vector<SceneRef<GameObject>> pieces_;
+  // Regrade's scratch, kept so that a join allocates nothing: by piece, the piece its weld holds it
+  // to (or -1) and the pieces it carries.
+  std::vector<int> heldTo_;
+  std::vector<int> carries_;
   bool canMove_ = false;
   bool assetExists_ = false;
   bool spawnPending_ = false;

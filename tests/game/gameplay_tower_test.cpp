@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/static_data.h"
 #include "support/gameplay_test_world.h"
@@ -84,6 +85,25 @@ TEST_F(TowerOwner, FasteningJoinsTheGroupOfTheTouchedPieceAndRestingStartsANewOn
   EXPECT_NE(GroupOf(byHand), 0);
   EXPECT_EQ(GroupOf(onHand), GroupOf(byHand));
   EXPECT_NE(GroupOf(byHand), GroupOf(base));
+}
+
+// The springs follow the load: each new piece makes the weld under it carry more, so a weld starts soft
+// at the top and turns stiff as the tower grows over it; a branch of the tower counts for the weld it
+// stands on as much as the pieces straight above.
+TEST_F(TowerOwner, AWeldIsASpringWhileItCarriesFewPiecesAndStiffUnderMore) {
+  GameObject& base = Joined({-2, 0.4f});
+  std::vector<GameObject*> column;
+  for (int i = 1; i <= 4; ++i)
+    column.push_back(&Joined({-2, 0.4f + 1.0f * static_cast<float>(i)}));
+  const auto hz = [](const GameObject& piece) { return piece.GetComponent<FixedJoint2D>()->frequencyHz; };
+  ASSERT_TRUE(column.back()->GetComponent<FixedJoint2D>()->IsHolding());
+  EXPECT_EQ(hz(*column[3]), Tower::kWeldSpringHz[0]) << "the top weld carries one piece";
+  EXPECT_EQ(hz(*column[2]), Tower::kWeldSpringHz[1]) << "the next carries two";
+  EXPECT_EQ(hz(*column[1]), 0) << "three is more than the springs' table: stiff";
+  EXPECT_EQ(hz(*column[0]), 0);
+  EXPECT_EQ(column[3]->GetComponent<FixedJoint2D>()->dampingRatio, Tower::kWeldDampingRatio);
+  EXPECT_EQ(column[1]->GetComponent<FixedJoint2D>()->dampingRatio, 0);
+  EXPECT_FALSE(base.GetComponent<FixedJoint2D>()->IsHolding());
 }
 
 // The pieces the tower counts are those a look-up by tag would find: a piece switched off or removed

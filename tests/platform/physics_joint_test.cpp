@@ -200,20 +200,27 @@ float BendOf(const Column& c) {
 }
 
 TEST(PhysicsJoint, ASprungWeldBendsUnderAShoveAndComesBackUprightWhileAStiffOneDoesNot) {
+  // Springs set while the welds already hold take effect from the next step, both ways.
   struct Case {
     const char* name;
     float frequencyHz;
     float minBend, maxBend;  // the most the top turned against the bottom within the first second
+    float laterHz;           // the springs' frequency set while the welds hold, or -1 to leave them
   };
   const Case cases[] = {
-      {"stiff", 0, 0, 0.2f},
-      {"sprung 3 Hz", 3, 0.8f, 30},
+      {"stiff", 0, 0, 0.2f, -1},
+      {"sprung 3 Hz", 3, 0.8f, 30, -1},
+      {"stiff, made a spring once it holds", 0, 0.8f, 30, 3},
+      {"sprung, made stiff again once it holds", 3, 0, 0.2f, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     PhysicsTestWorld p;
     Column column = MakeColumn(p, 5, c.frequencyHz, 1);
     p.Step(25);  // settled on the ground
+    if (c.laterHz >= 0)
+      for (std::size_t i = 1; i < column.boxes.size(); ++i)
+        column.boxes[i]->GetComponent<FixedJoint2D>()->SetSpring(c.laterHz, 1);
     column.boxes.back()->GetComponent<Rigidbody2D>()->AddImpulse({1.2f, 0});
     float most = 0;
     for (int i = 0; i < 50; ++i) {

@@ -200,8 +200,13 @@ void PhysicsSystem::RetuneSprings() {
     if (j->IsHolding()) above.emplace_back(j->joint_->GetBodyB(), j->joint_->GetBodyA());
   std::sort(above.begin(), above.end());
   for (FixedJoint2D* j : joints_) {
-    if (!j->IsHolding() || !(j->frequencyHz > 0)) continue;
+    if (!j->IsHolding()) continue;
     auto* weld = static_cast<b2WeldJoint*>(j->joint_);
+    if (!(j->frequencyHz > 0)) {  // stiff, or made stiff again after it was a spring
+      weld->SetStiffness(0);
+      weld->SetDamping(0);
+      continue;
+    }
     // The load: the owner and whatever is welded onto it, and onto those (a body held twice counts once).
     std::vector<b2Body*>& load = springLoad_;
     load.assign(1, weld->GetBodyA());
