@@ -121,6 +121,15 @@ void Tower::Regrade() {
   }
 }
 
+void Tower::FastenToPlatform(GameObject& piece, GameObject& platform) {
+  auto* joint = piece.GetComponent<FixedJoint2D>();
+  auto* platformBody = platform.GetComponent<Rigidbody2D>();
+  if (!joint || !platformBody || joint->enabled()) return;
+  joint->breakTorque = kFootBreakTorque;
+  joint->Connect(*platformBody);  // where it lies now
+  joint->SetEnabled(true);
+}
+
 void Tower::Join(GameObject& piece) {
   // A piece that joins by resting on the platform starts a group of its own, which later pieces join.
   if (auto* own = piece.GetComponent<Rigidbody2D>(); own && own->weldGroup() == 0)

@@ -13,7 +13,7 @@
 // The welds live here too: a fastened piece is held by its fixed joint and joins the weld group of the
 // piece it touched (Fasten); a piece taken in where it rests starts a group of its own (Join). A group
 // is the physics' (Rigidbody2D::SetWeldGroup): its bodies never collide with each other and settle
-// together.
+// together. A piece that comes to rest on the platform is welded to it (FastenToPlatform).
 //
 // How the welds give is the tower's too (Regrade, after every weld): the welds near the top, carrying
 // one piece or two, are angular springs, so the top of the stack gives under a landing piece, sways and
@@ -88,6 +88,11 @@ class Tower {
   // Contact with the tower: `piece` is held by its fixed joint where it touches `towerPiece`, and joins
   // that piece's weld group. It still has to Join.
   void Fasten(GameObject& piece, GameObject& towerPiece);
+  // The live piece has come to rest on the platform: it is welded there where it lies, so the tower's
+  // foot neither slides nor tips over its edge as one block; past kFootBreakTorque the weld tears loose
+  // and a tower that leans that far falls after all. A platform without a body holds nothing. The
+  // piece still has to Join.
+  void FastenToPlatform(GameObject& piece, GameObject& platform);
   // The live piece becomes a tower piece: on layer 9, tagged "StuckAsset", in a weld group (its own when
   // it was not fastened), and the spawner looks again on its next frame. Its thrower is the caller's to
   // remove.
@@ -111,6 +116,9 @@ class Tower {
   // a weld carrying more than the table holds is stiff. One damping ratio for them all.
   static constexpr std::array<float, 2> kWeldSpringHz = {2.0f, 3.0f};
   static constexpr float kWeldDampingRatio = 0.7f;
+  // The torque (newton metres) at which a foot's weld to the platform tears loose: about the weight of
+  // a 20-piece tower held two metres out beside its foot.
+  static constexpr float kFootBreakTorque = 400.0f;
 
   // True when `object` is a tower piece (it joined or was taken in, and has not been lost).
   bool Contains(const GameObject& object) const;

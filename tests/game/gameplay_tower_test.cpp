@@ -106,6 +106,40 @@ TEST_F(TowerOwner, AWeldIsASpringWhileItCarriesFewPiecesAndStiffUnderMore) {
   EXPECT_FALSE(base.GetComponent<FixedJoint2D>()->IsHolding());
 }
 
+// A piece that comes to rest on a platform with a body is welded to it where it lies, with the foot's
+// breaking torque, and starts a weld group of its own as before; the weld holds it in place under a
+// shove that slides a free piece away. On a platform without a body it rests free.
+TEST_F(TowerOwner, APieceRestingOnAPlatformWithABodyIsWeldedThereAndStaysPut) {
+  for (const bool bodied : {true, false}) {
+    SCOPED_TRACE(bodied ? "platform with a body" : "platform without one");
+    testing::ResetGameplayState();
+    testing::GameplayWorld w;
+    GameObject& platform = w.world.CreateObject("Platform");
+    platform.SetTag("Platform");
+    platform.transform().localPosition = {0, -0.25f, 0};
+    if (bodied) platform.AddComponent<Rigidbody2D>(BodyType::Static);
+    platform.AddComponent<BoxCollider2D>(Vec2{8, 0.5f}).SetFriction(0.9f);
+    GameObject& foot = w.Piece({0, 0.4f});
+    ASSERT_TRUE(w.StepUntil([&] { return w.tower().Contains(foot); }, 3));
+    w.Step();
+    auto* weld = foot.GetComponent<FixedJoint2D>();
+    EXPECT_EQ(weld->IsHolding(), bodied);
+    EXPECT_NE(GroupOf(foot), 0);
+    if (bodied) {
+      EXPECT_EQ(weld->connectedBody(), platform.GetComponent<Rigidbody2D>());
+      EXPECT_EQ(weld->breakTorque, Tower::kFootBreakTorque);
+    }
+    const float x = foot.transform().position().x;
+    foot.GetComponent<Rigidbody2D>()->AddImpulse({3, 0});
+    w.Step(30);
+    if (bodied) {
+      EXPECT_NEAR(foot.transform().position().x, x, 0.02f) << "the weld keeps the foot in place";
+    } else {
+      EXPECT_GT(foot.transform().position().x, x + 0.2f) << "a free foot slides";
+    }
+  }
+}
+
 // The pieces the tower counts are those a look-up by tag would find: a piece switched off or removed
 // this frame is not measured, and one that fell out has left the tower for good.
 TEST_F(TowerOwner, ThePiecesCountedAreTheActiveOnesNotBeingRemoved) {

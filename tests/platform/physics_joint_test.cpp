@@ -249,5 +249,44 @@ TEST(PhysicsJoint, ATallSprungColumnCarriesItsOwnWeightAtEveryWeld) {
   EXPECT_NEAR(now.offset.y, built.offset.y, 0.1f);
 }
 
+// A box held out sideways from a post by its weld: the weld carries the box's weight at arm's length,
+// a torque of m g d. Below its breaking torque it holds as long as it is asked to; past it the weld lets
+// go after the step (switched off, so it does not fasten again) and the box drops.
+TEST(PhysicsJoint, AWeldLetsGoOnceItsTorquePassesItsBreakingTorqueAndNotBefore) {
+  struct Case {
+    const char* name;
+    float breakTorque;  // against the load's 9.81 N m
+    bool holds;
+  };
+  const Case cases[] = {
+      {"never breaks", 0, true},
+      {"stronger than the load", 15, true},
+      {"weaker than the load", 5, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PhysicsTestWorld p;
+    p.physics.SetIterations(100, 30);
+    GameObject& post = p.world.CreateObject("post");
+    post.transform().localPosition = {0, 5};
+    post.AddComponent<Rigidbody2D>(BodyType::Static);
+    post.AddComponent<BoxCollider2D>(Vec2{0.2f, 0.2f});
+    GameObject& box = p.DynamicBox("box", {1, 5}, {0.2f, 0.2f});  // one metre out
+    box.GetComponent<Rigidbody2D>()->SetMass(1);
+    auto& weld = box.AddComponent<FixedJoint2D>();
+    weld.breakTorque = c.breakTorque;
+    weld.Connect(*post.GetComponent<Rigidbody2D>());
+    weld.SetEnabled(true);
+    p.Step(100);
+    EXPECT_EQ(weld.IsHolding(), c.holds);
+    EXPECT_EQ(weld.enabled(), c.holds);
+    if (c.holds) {
+      EXPECT_NEAR(box.transform().position().y, 5, 0.05f);
+    } else {
+      EXPECT_LT(box.transform().position().y, 0) << "let go, it falls";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tt

@@ -24,6 +24,9 @@ class FixedJoint2D : public Component {
  public:
   float frequencyHz = 0;   // of the angular spring; 0 holds the angle stiff
   float dampingRatio = 0;  // of that spring: 1 comes to rest without swinging back
+  // A weld whose torque on the two bodies passes this (newton metres) lets go after the step and is
+  // switched off, as a weld torn loose; 0 never lets go.
+  float breakTorque = 0;
 
   FixedJoint2D() = default;
   ~FixedJoint2D() override;
