@@ -62,6 +62,9 @@ class Menu_ENGLISH : public MenuLocaliser {
   static inline const std::string MEASURED_GAME = "measured game";
   static inline const std::string PLAY_AGAIN_BUTTON = "play again";
   static inline const std::string OTHER_COPY_KEEPS_PROGRESS = "progress is kept by the other copy";
+  static inline const std::string SHORT_GAME_LINE = "20 pieces of food";
+  static inline const std::string LONG_GAME_LINE = "50 pieces of food";
+  static inline const std::string ENDLESS_GAME_LINE = "food until you stop";
 
   // Every text above, in term order.
   static const std::array<std::string, kTermCount> terms;

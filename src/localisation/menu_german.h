@@ -27,7 +27,7 @@ class Menu_GERMAN : public MenuLocaliser {
   static inline const std::string CREDITS_BUTTON = "credits";
   static inline const std::string CREDITS_TITLE = "CREDITS";
   static inline const std::string CREDITS_GAME_BY = "ein Spiel von";
-  static inline const std::string CREDITS_THANKS_TO = "vielen dank an";
+  static inline const std::string CREDITS_THANKS_TO = "vielen Dank an";
   static inline const std::string CREDITS_MUSIC_BY = "Musik von";
   static inline const std::string CREDITS_FOOD_ART_BY = "Food-Sprites von";
   static inline const std::string CREDITS_ICONS_FROM = "Icons von";
@@ -35,15 +35,15 @@ class Menu_GERMAN : public MenuLocaliser {
   static inline const std::string TUTORIAL_01 = "Hi, lass uns spielen";
   static inline const std::string TUTORIAL_02 = "streichen";
   static inline const std::string TUTORIAL_03 = "wirf hierhin";
-  static inline const std::string TUTORIAL_04 = "stapel das Essen";
+  static inline const std::string TUTORIAL_04 = "staple das Essen";
   static inline const std::string TUTORIAL_05 = "verbleibendes Essen";
-  static inline const std::string GAME_OVER_MESSAGE = "keine Essen übrig";
+  static inline const std::string GAME_OVER_MESSAGE = "kein Essen übrig";
   static inline const std::string BEST_HEIGHT = "Best: ";
   static inline const std::string HEIGHT = "Höhe: ";
-  static inline const std::string ENDLESS_MODE_EXPLAINATION_01 = "Wilkommen zum Endlos-Modus";
+  static inline const std::string ENDLESS_MODE_EXPLAINATION_01 = "Willkommen zum Endlos-Modus";
   static inline const std::string ENDLESS_MODE_EXPLAINATION_02 = "du hast unendlich viel Essen";
   static inline const std::string ENDLESS_MODE_EXPLAINATION_03 =
-      "hier klicken wenn du mit deiner Höhe zufrieden bist";
+      "hier klicken, wenn du mit deiner Höhe zufrieden bist";
   static inline const std::string ENDLESS_MODE_GAME_OVER_MESSAGE = "fertig";
   static inline const std::string SETTINGS_TUTORIAL = "Tutorial spielen";
   static inline const std::string REPLAY_BUTTON = "nochmal";
@@ -61,6 +61,9 @@ class Menu_GERMAN : public MenuLocaliser {
   static inline const std::string MEASURED_GAME = "Messspiel";
   static inline const std::string PLAY_AGAIN_BUTTON = "nochmal spielen";
   static inline const std::string OTHER_COPY_KEEPS_PROGRESS = "der Fortschritt bleibt bei der anderen Kopie";
+  static inline const std::string SHORT_GAME_LINE = "20 Stück Essen";
+  static inline const std::string LONG_GAME_LINE = "50 Stück Essen";
+  static inline const std::string ENDLESS_GAME_LINE = "Essen, bis du aufhörst";
 
   // Every text above, in term order.
   static const std::array<std::string, kTermCount> terms;

@@ -56,6 +56,9 @@ constexpr std::array kNames{
     TERM(MEASURED_GAME),
     TERM(PLAY_AGAIN_BUTTON),
     TERM(OTHER_COPY_KEEPS_PROGRESS),
+    TERM(SHORT_GAME_LINE),
+    TERM(LONG_GAME_LINE),
+    TERM(ENDLESS_GAME_LINE),
 };
 #undef TERM
 static_assert(kNames.size() == kTermCount, "every term has its name");

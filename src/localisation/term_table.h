@@ -54,7 +54,10 @@ std::array<std::string, kTermCount> TermTable() {
           Language::DOWNLOAD_NOW,
           Language::MEASURED_GAME,
           Language::PLAY_AGAIN_BUTTON,
-          Language::OTHER_COPY_KEEPS_PROGRESS};
+          Language::OTHER_COPY_KEEPS_PROGRESS,
+          Language::SHORT_GAME_LINE,
+          Language::LONG_GAME_LINE,
+          Language::ENDLESS_GAME_LINE};
 }
 
 }  // namespace tt

@@ -52,8 +52,11 @@ enum class Terms {
   MEASURED_GAME,      // the measured game's badge
   PLAY_AGAIN_BUTTON,  // the measured game's win screen
   OTHER_COPY_KEEPS_PROGRESS,  // the notice of a second copy of the game on the same progress
+  SHORT_GAME_LINE,    // what each mode is, under its button on the mode screen
+  LONG_GAME_LINE,
+  ENDLESS_GAME_LINE,
 };
 
-inline constexpr std::size_t kTermCount = static_cast<std::size_t>(Terms::OTHER_COPY_KEEPS_PROGRESS) + 1;
+inline constexpr std::size_t kTermCount = static_cast<std::size_t>(Terms::ENDLESS_GAME_LINE) + 1;
 
 }  // namespace tt

@@ -17,10 +17,18 @@ void CameraControl::CameraTweenIn() {
       kSlideSeconds);
 }
 
+bool CameraControl::TowerUnderHud(const Camera& cam) {
+  const float top = ConstantHeightCheck::viewHeight + ConstantHeightCheck::kHeightZero + kPieceReach;
+  return top > cam.transform().position().y + cam.HalfExtents().y - kHudBand;
+}
+
 void CameraControl::ChangeCameraZoom() {
-  if (!StaticData::TutorialShown()) return;  // the view keeps still while the tutorial runs
   Camera* cam = gameObject().GetComponent<Camera>();
   const float target = ZoomFor(ConstantHeightCheck::viewHeight);
+  // While the tutorial runs the view keeps still, so its hints stay where they point, until the tower
+  // grows up behind the HUD: then it widens as a game's does, and never narrows again.
+  if (!StaticData::TutorialShown() && (!cam || target <= cam->orthographicSize || !TowerUnderHud(*cam)))
+    return;
   Log(NumberText(target));
   if (!cam) return;
   tweens().To(

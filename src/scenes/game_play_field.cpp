@@ -33,9 +33,11 @@ Polygon2D Box(float left, float bottom, float right, float top) {
 }  // namespace
 
 float PlayFieldLayout::FieldHalfWidth() const {
-  constexpr float kMargin = 0.0625f;
-  const float left = padCentre.x - padSize.x / 2, right = platformCentre.x + platformSize.x / 2;
-  return std::max(camera.x - left, right - camera.x) + kMargin;
+  const float platformLeft = platformCentre.x - platformSize.x / 2 - pieceHalfWidth;
+  const float left = std::min(padCentre.x - padSize.x / 2, platformLeft);
+  const float right = platformCentre.x + platformSize.x / 2 + pieceHalfWidth;
+  // The margin is a share of the whole width, that is of twice the half width.
+  return std::max(camera.x - left, right - camera.x) / (1 - 2 * sideMargin);
 }
 
 void ApplyGamePhysics(PhysicsSystem& physics) {

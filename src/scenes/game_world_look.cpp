@@ -19,8 +19,9 @@ namespace tt {
 
 namespace {
 
-// Drawing order of the world, back to front.
-constexpr int kSkyOrder = -100, kStandOrder = -20, kBoardOrder = -10;
+// Drawing order of the world, back to front. The pieces are at 0: in front of the platform's board, on
+// which they rest, and behind its stand, so a piece that falls past the platform goes behind the stand.
+constexpr int kSkyOrder = -100, kBoardOrder = -10, kStandOrder = 2;
 constexpr int kMarkerOrder = 5;
 constexpr float kNumberRightEdge = 2.65f;
 
@@ -82,7 +83,8 @@ void DressPlatform(World& world, GameObject& platform) {
   AddShape(world, "Platform Board", &platform, {0, 0, 0}, size, 0.14f, wood, kBoardOrder);
   AddShape(world, "Platform Edge", &platform, {0, size.y / 2 - 0.07f, 0}, {size.x - 0.1f, 0.1f}, 0.05f,
            woodLight, kBoardOrder + 1);
-  AddShape(world, "Platform Stand", &platform, {0, -size.y / 2 - 0.9f, 0}, {size.x * 0.45f, 2.0f}, 0.1f,
+  // Below the board: drawn over the pieces, it must not cover the board's lower edge either.
+  AddShape(world, "Platform Stand", &platform, {0, -size.y / 2 - 1.0f, 0}, {size.x * 0.45f, 2.0f}, 0.1f,
            stand, kStandOrder);
 }
 

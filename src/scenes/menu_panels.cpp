@@ -162,15 +162,19 @@ SubPanel AddPlayMenu(World& world, PanelRoom& room, GameLoader& loader) {
   struct Mode {
     const char* name;
     Terms term;
+    Terms line;  // what the mode is, under its button
     int code;
   };
-  const Mode modes[] = {{"Short Button", Terms::SHORT_GAME_NAME, 1},
-                        {"Long Button", Terms::LONG_GAME_NAME, 2},
-                        {"Endless Button", Terms::ENDLESS_GAME_NAME, 3}};
+  const Mode modes[] = {{"Short Button", Terms::SHORT_GAME_NAME, Terms::SHORT_GAME_LINE, 1},
+                        {"Long Button", Terms::LONG_GAME_NAME, Terms::LONG_GAME_LINE, 2},
+                        {"Endless Button", Terms::ENDLESS_GAME_NAME, Terms::ENDLESS_GAME_LINE, 3}};
   for (int i = 0; i < 3; ++i) {
-    Button& b = AddWordButton(world, modes[i].name, panel,
-                              {kCentre, {0, 110 - 120.0f * static_cast<float>(i)}, {320, 96}},
+    const float y = 130 - 132.0f * static_cast<float>(i);
+    Button& b = AddWordButton(world, modes[i].name, panel, {kCentre, {0, y}, {320, 84}},
                               i == 0 ? kPrimary : kSecondary, modes[i].term);
+    GameObject& line = AddUiObject(world, std::string(modes[i].name) + " Line", panel, {kCentre, {0, y - 58}, {420, 30}});
+    StyleText(line, {.size = 22, .color = look::kInkSoft});
+    line.AddComponent<LocaliseText>(modes[i].line);
     AddButtonSound(b, Sounds::menuStartGame);
     const int code = modes[i].code;
     b.AddListener(loader.life(), [&loader, code] { loader.LoadLevel(code); });

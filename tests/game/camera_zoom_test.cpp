@@ -1,4 +1,5 @@
-// The game camera slides into place and zooms with the tower, except while the tutorial runs.
+// The game camera slides into place and zooms with the tower; while the tutorial runs, only once the
+// tower grows behind the HUD.
 #include <gtest/gtest.h>
 
 #include "core/events.h"
@@ -50,12 +51,22 @@ TEST_F(CameraZoom, SlidesInAndZoomsToTheMeasuredHeight) {
   EXPECT_EQ(trace.Logs().back(), "9");
 }
 
-TEST_F(CameraZoom, KeepsItsSizeWhileTheTutorialRuns) {
+TEST_F(CameraZoom, KeepsItsSizeWhileTheTutorialRunsUntilTheTowerGrowsBehindTheHud) {
   testing::SetProgress({.tutorialShown = false});
-  ConstantHeightCheck::viewHeight = 4;
+  RunFor(5.1);  // in its working place, the view's top at y = 5
+  ConstantHeightCheck::viewHeight = 4;  // the top piece reaches y = 1
   events::AssetSpawner::OnSpawnAsset.Raise();
   RunFor(0.6);
   EXPECT_FLOAT_EQ(cam->orthographicSize, 5);
+  ConstantHeightCheck::viewHeight = 7.5f;  // it reaches y = 4.5, behind the cards along the top
+  events::AssetSpawner::OnSpawnAsset.Raise();
+  RunFor(0.6);
+  EXPECT_FLOAT_EQ(cam->orthographicSize, CameraControl::ZoomFor(7.5f));
+  ConstantHeightCheck::viewHeight = 1;  // fallen: the tutorial's view does not narrow again
+  events::AssetSpawner::OnSpawnAsset.Raise();
+  RunFor(0.6);
+  EXPECT_FLOAT_EQ(cam->orthographicSize, CameraControl::ZoomFor(7.5f));
+  ConstantHeightCheck::viewHeight = 4;
   testing::SetProgress({.tutorialShown = true});  // the tutorial has ended in this game: the next spawn zooms
   events::AssetSpawner::OnSpawnAsset.Raise();
   RunFor(0.6);
@@ -63,22 +74,22 @@ TEST_F(CameraZoom, KeepsItsSizeWhileTheTutorialRuns) {
 }
 
 // The game scene's camera on phone shapes: the size follows the tower's height as always, and on a window
-// narrower than 9:16 it grows just enough that the pad's left edge and the platform's right edge stay in
-// view; a wider window shows more around the field.
-TEST(CameraFieldWidth, TheFieldStaysInViewOnEveryWindowShape) {
+// too narrow to show the field it grows just enough that the pad's left edge and a piece standing at
+// either end of the platform stay 5 % of the width inside the screen; a wider window shows more around
+// the field.
+TEST(CameraFieldWidth, TheFieldStaysInViewWithAMarginOnEveryWindowShape) {
   struct Case {
     const char* name;
     int width, height;
     float towerHeight;
-    float size;  // the visible half height
+    bool grown;  // the view is wider than the height rule gives, to show the field
   };
   const Case cases[] = {
-      {"9:16, no tower", 540, 960, 0, 5},
-      {"19.5:9", 444, 960, 0, 2.8125f * 960 / 444},
-      {"20:9", 432, 960, 0, 2.8125f * 960 / 432},
-      {"21:9", 412, 960, 0, 2.8125f * 960 / 412},
-      {"21:9 with a tower that needs more", 412, 960, 4, 7},
-      {"landscape", 960, 540, 0, 5},
+      {"9:16", 540, 960, 0, true},          {"19.5:9", 444, 960, 0, true},
+      {"20:9", 432, 960, 0, true},          {"21:9", 412, 960, 0, true},
+      {"21:9 with a tall tower", 412, 960, 6, false},
+      {"1080x1920", 1080, 1920, 0, true},   {"landscape 16:9", 960, 540, 0, false},
+      {"landscape 21:9", 2520, 1080, 0, false},
   };
   const PlayFieldLayout& field = GamePlayField();
   for (const Case& c : cases) {
@@ -90,11 +101,14 @@ TEST(CameraFieldWidth, TheFieldStaysInViewOnEveryWindowShape) {
     ASSERT_NE(cam, nullptr);
     cam->orthographicSize = CameraControl::ZoomFor(c.towerHeight);
     cam->transform().localPosition = CameraControl::kWorkingPlace;
-    EXPECT_NEAR(cam->HalfExtents().y, c.size, 1e-3);
+    EXPECT_EQ(cam->HalfExtents().y > CameraControl::ZoomFor(c.towerHeight) + 1e-3f, c.grown);
     const float padLeft = field.padCentre.x - field.padSize.x / 2;
-    const float platformRight = field.platformCentre.x + field.platformSize.x / 2;
-    EXPECT_GE(cam->WorldToViewportPoint({padLeft, field.padCentre.y, 0}).x, 0);
-    EXPECT_LE(cam->WorldToViewportPoint({platformRight, field.platformCentre.y, 0}).x, 1);
+    const float platformLeft = field.platformCentre.x - field.platformSize.x / 2 - 0.5f;
+    const float platformRight = field.platformCentre.x + field.platformSize.x / 2 + 0.5f;
+    const float y = field.platformCentre.y;
+    EXPECT_GE(cam->WorldToViewportPoint({padLeft, field.padCentre.y, 0}).x, 0.05f - 1e-4f);
+    EXPECT_GE(cam->WorldToViewportPoint({platformLeft, y, 0}).x, 0.05f - 1e-4f);
+    EXPECT_LE(cam->WorldToViewportPoint({platformRight, y, 0}).x, 0.95f + 1e-4f);
     EXPECT_EQ(cam->orthographicSize, CameraControl::ZoomFor(c.towerHeight)) << "the height rule is kept";
   }
   Screen::Reset();

@@ -3,6 +3,7 @@
 
 #include <set>
 #include <string_view>
+#include <utility>
 
 #include "core/events.h"
 #include "core/static_data.h"
@@ -57,8 +58,21 @@ class Localisation : public ::testing::Test {
 
 TEST_F(Localisation, TablesHoldEveryTermInOrder) {
   EXPECT_EQ(Menu_ENGLISH::terms[static_cast<int>(Terms::GAME_OVER_MESSAGE)], "you're out of food");
-  EXPECT_EQ(Menu_GERMAN::terms[static_cast<int>(Terms::GAME_OVER_MESSAGE)], "keine Essen übrig");
+  EXPECT_EQ(Menu_GERMAN::terms[static_cast<int>(Terms::GAME_OVER_MESSAGE)], "kein Essen übrig");
   EXPECT_EQ(Menu_GERMAN::terms[static_cast<int>(Terms::SETTINGS_TUTORIAL)], "Tutorial spielen");
+  // The German texts a German player would see misspelt, as they read now; and the mode screen's lines,
+  // added after the last term so every older term keeps its number.
+  const std::pair<Terms, const char*> german[] = {
+      {Terms::CREDITS_THANKS_TO, "vielen Dank an"},
+      {Terms::TUTORIAL_04, "staple das Essen"},
+      {Terms::ENDLESS_MODE_EXPLAINATION_01, "Willkommen zum Endlos-Modus"},
+      {Terms::ENDLESS_MODE_EXPLAINATION_03, "hier klicken, wenn du mit deiner Höhe zufrieden bist"},
+      {Terms::SHORT_GAME_LINE, "20 Stück Essen"},
+      {Terms::ENDLESS_GAME_LINE, "Essen, bis du aufhörst"},
+  };
+  for (const auto& [term, text] : german) EXPECT_EQ(Menu_GERMAN::terms[static_cast<int>(term)], text);
+  EXPECT_EQ(static_cast<int>(Terms::SHORT_GAME_LINE), static_cast<int>(Terms::OTHER_COPY_KEEPS_PROGRESS) + 1);
+  EXPECT_EQ(Menu_ENGLISH::terms[static_cast<int>(Terms::LONG_GAME_LINE)], "50 pieces of food");
   EXPECT_EQ(Menu_ENGLISH::terms[static_cast<int>(Terms::HEIGHT)], "height: ");
   EXPECT_EQ(Menu_GERMAN::terms[static_cast<int>(Terms::BEST_HEIGHT)], "Best: ");
   for (std::size_t i = 0; i < kTermCount; ++i) {

@@ -250,7 +250,7 @@ TEST_F(Typewriter, TheFirstCharacterAtOnceThenOneEveryTenthOfASecond) {
 
 TEST_F(Typewriter, LettersBeyondAsciiAreTypedWholeAndANewTextStopsTheOneStillTyping) {
   world.RunFrame(0.01);
-  tutorial->UpdateText("stapel das Essen");
+  tutorial->UpdateText("staple das Essen");
   Watch(0.25);
   tutorial->UpdateText("Käse");
   const auto seen = Watch(1);

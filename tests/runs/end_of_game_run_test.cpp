@@ -36,6 +36,11 @@ TEST(EndOfGameRun, TheEndOfAShortGameInOrderAndItsResultSaved) {
     if (l["kind"] == "event") s = l["name"].get<std::string>() + " " + l["args"].dump();
     if (l["kind"] == "service" && (l["op"] == "unlock" || l["op"] == "score")) s = l["op"].get<std::string>();
     if (s.rfind("ConstantHeightCheck.OnSaveHeight", 0) == 0) started = true;
+    // A tower piece that falls out after the end makes the spawner try once more (and find no food, which
+    // the counter tells the tutorial): that belongs to the tower, not to the end's story.
+    if (s.rfind("TurnCounter.OnDecreaseTurns", 0) == 0 || s.rfind("AssetSpawner.OnSpawnAsset", 0) == 0 ||
+        s.rfind("TutorialControl.OnAssetNum", 0) == 0)
+      continue;
     if (!started || s.empty()) continue;
     if (s.rfind("HighscorePoster.OnPostHighscore", 0) == 0) height = l["args"][0].get<double>();
     story.push_back(s);

@@ -12,6 +12,7 @@
 #include "core/static_data.h"
 #include "localisation/menu_english.h"
 #include "localisation/menu_german.h"
+#include "presentation/camera_control.h"
 #include "services/gpgs_ids.h"
 #include "support/run_binary.h"
 #include "support/temp_folder.h"
@@ -50,7 +51,8 @@ TEST(TutorialRun, TheBotPlaysAWholeTutorialThroughEveryStageInEitherLanguage) {
     ASSERT_EQ(run.status, 0) << run.err;
     std::vector<int> stages;
     std::vector<std::string> texts, steps;
-    double endedAt = -1, unlockedAt = -1, gameOverAt = -1, firstZoomAt = -1;
+    double endedAt = -1, unlockedAt = -1, gameOverAt = -1;
+    std::vector<float> zoomsInTutorial;  // the zoom targets logged before the tutorial ended
     int swipesHeard = 0;
     std::istringstream in(run.out);
     for (std::string l; std::getline(in, l);) {
@@ -67,7 +69,8 @@ TEST(TutorialRun, TheBotPlaysAWholeTutorialThroughEveryStageInEitherLanguage) {
         unlockedAt = t;
       if (line["kind"] == "event" && line["name"] == "GameOverScreen.OnGameOver") gameOverAt = t;
       if (line["kind"] == "event" && line["name"] == "TutorialControl.OnSwipe") ++swipesHeard;
-      if (line["kind"] == "log" && IsNumberText(line["text"]) && firstZoomAt < 0) firstZoomAt = t;
+      if (line["kind"] == "log" && IsNumberText(line["text"]) && endedAt < 0)
+        zoomsInTutorial.push_back(std::stof(line["text"].get<std::string>()));
     }
     EXPECT_EQ(stages, (std::vector<int>{1, 2, 3, 5, 6}));
     EXPECT_EQ(texts, c.texts);
@@ -77,8 +80,13 @@ TEST(TutorialRun, TheBotPlaysAWholeTutorialThroughEveryStageInEitherLanguage) {
     EXPECT_GT(endedAt, 0);
     EXPECT_EQ(unlockedAt, endedAt);
     EXPECT_GT(gameOverAt, endedAt) << "the tutorial is done before its game ends";
-    if (firstZoomAt >= 0) {
-      EXPECT_GT(firstZoomAt, endedAt) << "the camera keeps still while the tutorial runs";
+    // While the tutorial runs the camera keeps still until the tower grows behind the HUD: a zoom then
+    // only widens the view, to a size for a tower that reaches the cards along the top.
+    for (std::size_t i = 0; i < zoomsInTutorial.size(); ++i) {
+      EXPECT_GE(zoomsInTutorial[i], CameraControl::ZoomFor(6.4f)) << i;
+      if (i > 0) {
+        EXPECT_GT(zoomsInTutorial[i], zoomsInTutorial[i - 1]) << i;
+      }
     }
 
     const json prefs = json::parse(std::ifstream(data / "prefs.json"));
