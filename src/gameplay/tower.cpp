@@ -96,6 +96,7 @@ void Tower::Regrade() {
   const std::size_t count = pieces_.size();
   heldTo_.assign(count, -1);
   carries_.assign(count, 0);
+  carriesMass_.assign(count, 0.0f);
   for (std::size_t i = 0; i < count; ++i) {
     const auto* joint = pieces_[i].get()->GetComponent<FixedJoint2D>();
     const Rigidbody2D* to = joint && joint->IsHolding() ? joint->connectedBody() : nullptr;
@@ -106,15 +107,24 @@ void Tower::Regrade() {
   // Each piece is carried by itself and by every weld on its way down; a piece joins the tower after
   // the piece it is fastened to, so the way down ends within `count` steps.
   for (std::size_t i = 0; i < count; ++i) {
+    const auto* body = pieces_[i].get()->GetComponent<Rigidbody2D>();
+    const float mass = body ? body->mass() : 0.0f;
     int at = static_cast<int>(i);
     for (std::size_t steps = 0; at >= 0 && steps <= count; ++steps) {
       ++carries_[static_cast<std::size_t>(at)];
+      carriesMass_[static_cast<std::size_t>(at)] += mass;
       at = heldTo_[static_cast<std::size_t>(at)];
     }
   }
+  const PhysicsSystem* physics = count ? PhysicsSystem::Of(pieces_[0].get()->world()) : nullptr;
+  const float gravity = physics ? physics->gravity().Magnitude() : 0.0f;
   for (std::size_t i = 0; i < count; ++i) {
     auto* joint = pieces_[i].get()->GetComponent<FixedJoint2D>();
-    if (!joint || heldTo_[i] < 0) continue;
+    if (!joint || !joint->IsHolding()) continue;
+    if (heldTo_[i] < 0) {  // held to something that is not a tower piece: the platform
+      joint->breakTorque = kFootHoldReach * gravity * carriesMass_[i];
+      continue;
+    }
     const auto load = static_cast<std::size_t>(carries_[i]);
     const float hz = load <= kWeldSpringHz.size() ? kWeldSpringHz[load - 1] : 0.0f;
     joint->SetSpring(hz, hz > 0 ? kWeldDampingRatio : 0.0f);
@@ -125,9 +135,9 @@ void Tower::FastenToPlatform(GameObject& piece, GameObject& platform) {
   auto* joint = piece.GetComponent<FixedJoint2D>();
   auto* platformBody = platform.GetComponent<Rigidbody2D>();
   if (!joint || !platformBody || joint->enabled()) return;
-  joint->breakTorque = kFootBreakTorque;
   joint->Connect(*platformBody);  // where it lies now
   joint->SetEnabled(true);
+  // Join regrades the tower, which gives the weld its breaking torque.
 }
 
 void Tower::Join(GameObject& piece) {

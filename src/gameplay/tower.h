@@ -89,9 +89,9 @@ class Tower {
   // that piece's weld group. It still has to Join.
   void Fasten(GameObject& piece, GameObject& towerPiece);
   // The live piece has come to rest on the platform: it is welded there where it lies, so the tower's
-  // foot neither slides nor tips over its edge as one block; past kFootBreakTorque the weld tears loose
-  // and a tower that leans that far falls after all. A platform without a body holds nothing. The
-  // piece still has to Join.
+  // foot does not slide, and it tears loose only when the tower it carries leans far over it
+  // (kFootHoldReach, set by Regrade). A platform without a body holds nothing. The piece still has to
+  // Join.
   void FastenToPlatform(GameObject& piece, GameObject& platform);
   // The live piece becomes a tower piece: on layer 9, tagged "StuckAsset", in a weld group (its own when
   // it was not fastened), and the spawner looks again on its next frame. Its thrower is the caller's to
@@ -109,16 +109,18 @@ class Tower {
   void Clear();
 
   // Sets the spring of every weld of the tower from the pieces it carries (itself and every piece
-  // fastened onto it, and onto those in turn): soft at the top, stiff further down.
+  // fastened onto it, and onto those in turn): soft at the top, stiff further down; and the breaking
+  // torque of every foot's weld to the platform from the weight it carries.
   void Regrade();
 
   // The welds' springs by the pieces a weld carries: kWeldSpringHz[n - 1] for a weld carrying n;
   // a weld carrying more than the table holds is stiff. One damping ratio for them all.
   static constexpr std::array<float, 2> kWeldSpringHz = {2.0f, 3.0f};
   static constexpr float kWeldDampingRatio = 0.7f;
-  // The torque (newton metres) at which a foot's weld to the platform tears loose: about the weight of
-  // a 20-piece tower held two metres out beside its foot.
-  static constexpr float kFootBreakTorque = 400.0f;
+  // A foot's weld to the platform tears loose once the tower it carries pulls on it as hard as its whole
+  // weight would, held this far out beside the foot's centre (metres): a tower that leans over its
+  // foot tips, one standing on it stays.
+  static constexpr float kFootHoldReach = 0.75f;
 
   // True when `object` is a tower piece (it joined or was taken in, and has not been lost).
   bool Contains(const GameObject& object) const;
@@ -146,6 +148,7 @@ class Tower {
   // to (or -1) and the pieces it carries.
   std::vector<int> heldTo_;
   std::vector<int> carries_;
+  std::vector<float> carriesMass_;
   bool canMove_ = false;
   bool assetExists_ = false;
   bool spawnPending_ = false;

@@ -106,8 +106,8 @@ TEST_F(TowerOwner, AWeldIsASpringWhileItCarriesFewPiecesAndStiffUnderMore) {
   EXPECT_FALSE(base.GetComponent<FixedJoint2D>()->IsHolding());
 }
 
-// A piece that comes to rest on a platform with a body is welded to it where it lies, with the foot's
-// breaking torque, and starts a weld group of its own as before; the weld holds it in place under a
+// A piece that comes to rest on a platform with a body is welded to it where it lies, with a breaking
+// torque from the weight it carries, and starts a weld group of its own as before; the weld holds it in place under a
 // shove that slides a free piece away. On a platform without a body it rests free.
 TEST_F(TowerOwner, APieceRestingOnAPlatformWithABodyIsWeldedThereAndStaysPut) {
   for (const bool bodied : {true, false}) {
@@ -127,7 +127,7 @@ TEST_F(TowerOwner, APieceRestingOnAPlatformWithABodyIsWeldedThereAndStaysPut) {
     EXPECT_NE(GroupOf(foot), 0);
     if (bodied) {
       EXPECT_EQ(weld->connectedBody(), platform.GetComponent<Rigidbody2D>());
-      EXPECT_EQ(weld->breakTorque, Tower::kFootBreakTorque);
+      EXPECT_NEAR(weld->breakTorque, Tower::kFootHoldReach * 9.81f * 1, 1e-3f) << "its own weight, held out";
     }
     const float x = foot.transform().position().x;
     foot.GetComponent<Rigidbody2D>()->AddImpulse({3, 0});

@@ -249,9 +249,11 @@ TEST(PhysicsJoint, ATallSprungColumnCarriesItsOwnWeightAtEveryWeld) {
   EXPECT_NEAR(now.offset.y, built.offset.y, 0.1f);
 }
 
-// A box held out sideways from a post by its weld: the weld carries the box's weight at arm's length,
-// a torque of m g d. Below its breaking torque it holds as long as it is asked to; past it the weld lets
-// go after the step (switched off, so it does not fasten again) and the box drops.
+// A weight held out sideways from a post: a small holder sits on the post, welded to it, and the weight
+// is welded stiffly to the holder one metre out, so the holder's weld carries the weight's 9.81 N m
+// (the holder's own weight pulls at the weld's anchor, its centre). Below its breaking torque the weld
+// holds as long as it is asked to; past it the weld lets go after the step (switched off, so it does
+// not fasten again) and both drop.
 TEST(PhysicsJoint, AWeldLetsGoOnceItsTorquePassesItsBreakingTorqueAndNotBefore) {
   struct Case {
     const char* name;
@@ -271,19 +273,25 @@ TEST(PhysicsJoint, AWeldLetsGoOnceItsTorquePassesItsBreakingTorqueAndNotBefore) 
     post.transform().localPosition = {0, 5};
     post.AddComponent<Rigidbody2D>(BodyType::Static);
     post.AddComponent<BoxCollider2D>(Vec2{0.2f, 0.2f});
-    GameObject& box = p.DynamicBox("box", {1, 5}, {0.2f, 0.2f});  // one metre out
-    box.GetComponent<Rigidbody2D>()->SetMass(1);
-    auto& weld = box.AddComponent<FixedJoint2D>();
+    GameObject& holder = p.DynamicBox("holder", {0, 5}, {0.2f, 0.2f});
+    GameObject& weight = p.DynamicBox("weight", {1, 5}, {0.2f, 0.2f});  // one metre out
+    holder.GetComponent<Rigidbody2D>()->SetMass(1);  // as heavy as what it holds, as tower pieces are
+    weight.GetComponent<Rigidbody2D>()->SetMass(1);
+    auto& arm = weight.AddComponent<FixedJoint2D>();
+    arm.Connect(*holder.GetComponent<Rigidbody2D>());
+    arm.SetEnabled(true);
+    auto& weld = holder.AddComponent<FixedJoint2D>();
     weld.breakTorque = c.breakTorque;
     weld.Connect(*post.GetComponent<Rigidbody2D>());
     weld.SetEnabled(true);
     p.Step(100);
     EXPECT_EQ(weld.IsHolding(), c.holds);
     EXPECT_EQ(weld.enabled(), c.holds);
+    EXPECT_TRUE(arm.IsHolding()) << "an unbreakable weld never lets go";
     if (c.holds) {
-      EXPECT_NEAR(box.transform().position().y, 5, 0.05f);
+      EXPECT_NEAR(weight.transform().position().y, 5, 0.05f);
     } else {
-      EXPECT_LT(box.transform().position().y, 0) << "let go, it falls";
+      EXPECT_LT(weight.transform().position().y, 0) << "let go, it falls";
     }
   }
 }
