@@ -27,7 +27,8 @@ TEST(MeasuredGameRun, TheBotPlaysToTheWinScreenWhoseCountIsTheBarsInEveryLanguag
     SCOPED_TRACE(language);
     testing::TempFolder data;
     const auto run =
-        testing::RunTottertop(std::string("--headless --scene 2 --autoplay --seed 2 --trace - --language ") +
+        // A seed whose tower still stands when the game ends, so that the bar has something to meet.
+        testing::RunTottertop(std::string("--headless --scene 2 --autoplay --seed 1 --trace - --language ") +
                               language + " --data-dir " + data.path().string());
     ASSERT_EQ(run.status, 0) << run.err;
     double end = -1, barStart = -1, win = -1, lastSpawn = -1;
