@@ -4,7 +4,7 @@ RELEASE := build/release
 ASAN := build/asan
 ARGS ?=
 
-.PHONY: play test test-clang fuzz soak bench build package package-check deps clean format hostile web \
+.PHONY: play test test-clang fuzz soak bench build package package-check package-install-check deps clean format hostile web \
   serve-web test-web bench-web
 
 # Everything a developer uses; `make play` installs only what playing needs (scripts/deps says which).
@@ -68,12 +68,15 @@ fuzz: deps
 	done
 
 # The long form of the crash test: the real game killed with SIGKILL at random moments of autoplay games
-# KILLS times (default 500) on one data folder, checked after every kill (see docs/saved-files.md).
+# KILLS times (default 500) on one data folder, checked after every kill, and CARD_KILLS times (default
+# 200) in the 1.5 s after a game's end, where a game whose card appeared must be found counted (see
+# docs/saved-files.md).
 KILLS ?= 500
+CARD_KILLS ?= 200
 soak: deps
 	@cmake -S . -B $(ASAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTT_SANITIZE=ON -DTT_WERROR=ON >/dev/null
 	@cmake --build $(ASAN) -j $(JOBS)
-	@TT_SOAK_KILLS=$(KILLS) $(ASAN)/tottertop_tests --gtest_filter='KillSoak.*'
+	@TT_SOAK_KILLS=$(KILLS) TT_SOAK_CARD_KILLS=$(CARD_KILLS) $(ASAN)/tottertop_tests --gtest_filter='KillSoak.*'
 
 # The long form of the hostile-input test: 100,000 swipes of NaN, infinities and huge values through the
 # pointer into a game, under the sanitizers (SWIPES=N for another count).
@@ -114,8 +117,14 @@ package-check: package
 	@rm -rf $(CHECK) && mkdir -p $(CHECK) && dpkg-deb -x $(PACKAGE)/tottertop_*.deb $(CHECK)
 	@out=$$(desktop-file-validate $(CHECK)/usr/share/applications/tottertop.desktop 2>&1); \
 	  if [ -n "$$out" ]; then echo "$$out"; exit 1; fi
-	@appstreamcli validate --no-net --pedantic $(CHECK)/usr/share/metainfo/org.example.tottertop.metainfo.xml
+	@appstreamcli validate --no-net --pedantic $(CHECK)/usr/share/metainfo/*.metainfo.xml
 	@echo "package-check: lintian, desktop-file-validate and appstreamcli have nothing to say"
+
+# Installs the package with apt on a bare Debian 12 (debootstrap'ed once into build/cache/, then copied
+# for each check) and plays it there: --version, a headless menu run with the bot, a whole short game.
+package-install-check: package
+	@scripts/deps package-install-check
+	@scripts/package-install-check $(PACKAGE)/tottertop_*.deb build/cache/debian-12-root
 
 # The browser build (README: "In a browser"): build/web/ holds the page, ready for any static host.
 # The host tools make the assets; the libraries come from Debian's sources, built once and cached

@@ -2,7 +2,7 @@
 #   DIR/bin/tottertop                (DIR/games/tottertop in the Debian package, as Debian keeps games)
 #   DIR/share/tottertop/{assets,fonts,licenses}/   (share/games/tottertop/ in the package, without fonts/:
 #                                                   it reads the text font from fonts-comfortaa)
-#   DIR/share/applications/tottertop.desktop, DIR/share/metainfo/org.example.tottertop.metainfo.xml,
+#   DIR/share/applications/tottertop.desktop, DIR/share/metainfo/<TT_APP_ID>.metainfo.xml,
 #   DIR/share/icons/hicolor/{48x48,64x64,128x128,256x256,512x512}/apps/tottertop.png
 #   DIR/share/doc/tottertop/{copyright,changelog.gz}, DIR/share/man/man6/tottertop.6.gz
 # The folder moves as a whole: the binary finds its data relative to itself (bin/ and games/ are both
@@ -31,8 +31,21 @@ endforeach()
 # What Debian asks of every package: a machine-readable copyright file of everything in it, a changelog
 # and a manual page, compressed without time stamps so that the same sources give the same package; and
 # what software centres read, the AppStream metainfo.
+# Who publishes the game names it: the AppStream id is a reverse-DNS name of a domain the publisher
+# holds, and must never change once published; the Maintainer is the publisher's team and address. The
+# project holds no domain or address of its own yet, so both default to example.org, the name reserved
+# for examples, which belongs to nobody and so claims nothing; a package made with them says so.
 set(TT_PACKAGE_MAINTAINER "Tottertop maintainers <tottertop@example.org>" CACHE STRING
     "The Maintainer field of the Debian package")
+set(TT_APP_ID "org.example.tottertop" CACHE STRING
+    "The AppStream id: a reverse-DNS name of a domain the publisher holds, such as org.example.tottertop")
+if(NOT TT_APP_ID MATCHES "^[a-z][a-z0-9-]*(\\.[a-z0-9][a-z0-9-]*)+(\\.[A-Za-z_][A-Za-z0-9_-]*)$")
+  message(FATAL_ERROR "TT_APP_ID '${TT_APP_ID}' is not a reverse-DNS name (a lower-case domain reversed, then the game's name: org.example.tottertop)")
+endif()
+if(TT_SYSTEM_TEXT_FONT AND (TT_APP_ID MATCHES "^org\\.example\\." OR TT_PACKAGE_MAINTAINER MATCHES "@example\\.org>"))
+  message(NOTICE "tottertop: the package's AppStream id and Maintainer are the example.org placeholders; "
+                 "a publisher sets -DTT_APP_ID and -DTT_PACKAGE_MAINTAINER")
+endif()
 set(TT_DOC_OUT ${CMAKE_BINARY_DIR}/packaging)
 if(IS_ABSOLUTE "${TT_INSTALL_DATADIR}")
   set(TT_MAN_DATADIR "${TT_INSTALL_DATADIR}")
@@ -56,7 +69,7 @@ install(FILES ${TT_DOC_OUT}/copyright ${TT_DOC_OUT}/changelog.gz DESTINATION ${C
 install(FILES ${TT_DOC_OUT}/tottertop.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 # Named after its component's id, as AppStream asks.
 install(FILES ${TT_DOC_OUT}/tottertop.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo
-        RENAME org.example.tottertop.metainfo.xml)
+        RENAME ${TT_APP_ID}.metainfo.xml)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tottertop)

@@ -6,6 +6,7 @@
 
 #include "platform/engine/world.h"
 #include "platform/render/render_system.h"
+#include "platform/trace/trace.h"
 
 namespace tt {
 
@@ -21,6 +22,7 @@ void FrameOutputs::Before(double frameTime) {
 
 void FrameOutputs::After(World& world, double frameTime) {
   if (afterFirstFrame) std::exchange(afterFirstFrame, {})();
+  if (trace::Enabled()) trace::FrameDone();
   if (!render_) return;
   const std::optional<RgbaImage> frame = render_->TakeCapture();
   if (screenshots_.DueBy(frameTime)) {

@@ -43,7 +43,7 @@ PlatformServices::PlatformServices(const std::filesystem::path& dataDir) {
   preferences_->WriteThrough(&writer_);
   games_.emplace(dataDir, options);
   games_->WriteThrough(&writer_);
-  installed_.emplace(&*preferences_, &*games_, /*keptElsewhere=*/lock_ && lock_->InUse());
+  installed_.emplace(&*preferences_, &*games_, /*keptElsewhere=*/lock_ && lock_->InUse(), &writer_);
 }
 
 void PlatformServices::WaitForSaves() {

@@ -14,6 +14,11 @@ namespace tt {
 struct GameResult {
   std::optional<GameMode> mode;  // none when the game scene opened without a choice
   float height = 0;              // the best height measured during the game
+  int pieces = 0;                // the pieces that joined the tower during the game
+
+  // An endless game the player ended before any piece joined its tower (the end-game button pressed
+  // straight away) is not a game: nothing is posted, counted or unlocked for it.
+  bool Empty() const { return mode == GameMode::Endless && pieces == 0; }
 };
 
 // In the trace a result reads as the two values it has always been posted with: the height, then the
@@ -48,15 +53,24 @@ class CurrentGame {
     highestY_ = height;
     return true;
   }
-  // The game has ended: its best height becomes its result.
-  static void Finish() { resultHeight_ = highestY_; }
+  // The tower: cleared when a game begins, and a piece has joined it (reported by the tower).
+  static void ClearJoinedPieces() { joinedPieces_ = 0; }
+  static void PieceJoined() { ++joinedPieces_; }
+  static int JoinedPieces() { return joinedPieces_; }
+
+  // The game has ended: its best height and its count of pieces become its result.
+  static void Finish() {
+    resultHeight_ = highestY_;
+    resultPieces_ = joinedPieces_;
+  }
   // The game that has ended, with the mode in play (a height of 0 before any game has ended).
-  static GameResult Result() { return {mode_, resultHeight_}; }
+  static GameResult Result() { return {mode_, resultHeight_, resultPieces_}; }
 
   // Back to the values at process start (tests, and anything that starts a run afresh).
   static void ResetClassWideState() {
     mode_.reset();
     turns_ = highestY_ = resultHeight_ = 0;
+    joinedPieces_ = resultPieces_ = 0;
   }
 
  private:
@@ -67,6 +81,8 @@ class CurrentGame {
   static inline float turns_ = 0;
   static inline float highestY_ = 0;
   static inline float resultHeight_ = 0;
+  static inline int joinedPieces_ = 0;
+  static inline int resultPieces_ = 0;
 };
 
 }  // namespace tt

@@ -55,6 +55,9 @@ inline Event<> OnSaveHeight{"ConstantHeightCheck.OnSaveHeight"};
 namespace EndlessModeExplain {
 // Raised by the tutorial when it points out the button that ends a game.
 inline Event<> OnDisplayEndGameExplain{"EndlessModeExplain.OnDisplayEndGameExplain"};
+// Raised by the end-game button while the first endless game explains itself: the explanation closes
+// and the game goes on.
+inline Event<> OnCloseExplanation{"EndlessModeExplain.OnCloseExplanation"};
 }  // namespace EndlessModeExplain
 
 namespace GameManager {

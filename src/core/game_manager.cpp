@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/current_game.h"
 #include "core/events.h"
 #include "core/game_mode_settings.h"
 #include "core/number_text.h"
@@ -30,6 +31,7 @@ void GameManager::StartGameDelay() {
 void GameManager::ClearScreen() {
   Log("Clear Screen");
   if (clearTower) clearTower(world());
+  CurrentGame::ClearJoinedPieces();
   if (GameObject* spawner = assetSpawner.get()) spawner->SetActive(false);
   if (GameObject* aimLine = flickPowerDisplay.get()) aimLine->SetActive(false);
 }

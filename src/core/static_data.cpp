@@ -57,6 +57,11 @@ void StaticData::CountThrow() {
 void StaticData::CountFinishedGame() {
   CountOne(totalGamesPlayed);
   SaveData();
+  // The one save that waits for the disk; every other one is handed to the writer and the frame goes
+  // on. A game that has ended must survive whatever comes next (the app killed on the card, the battery
+  // gone), and the writer may still be syncing an earlier throw: so this frame waits, once per game,
+  // until the count, the best height and the leaderboard entry posted just before are synced in place.
+  PlatformContext::WaitForSaves();
 }
 
 float* StaticData::BestOf(GameMode mode) {

@@ -42,11 +42,12 @@ class StaticData {
   static void MarkTutorialShown();
   // The tutorial is chosen from the menu: it counts as unseen until it is done again.
   static void MarkTutorialUnseen();
-  // The endless explanation has run to its end; saved at once.
+  // The endless explanation has run to its end, or the player closed it; saved at once.
   static void MarkEndlessModeExplained();
   // A piece has been thrown: counted (stopping at the largest count) and saved with the thrown kinds.
   static void CountThrow();
-  // A game has reached its game-over screen: counted and saved.
+  // A game has ended: counted and saved, and on disk before this returns (with every save made before
+  // it, such as the game's best height and its leaderboard entry).
   static void CountFinishedGame();
   // A finished game raises its mode's best when it beats it; a tutorial, or a game without a mode,
   // changes nothing. Stored with the next save.

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "audio/audio_button_trigger.h"
 #include "gameplay/collision_rules.h"
 #include "gameplay/food_type_index.h"
 #include "gameplay/move_by_touch.h"
@@ -22,6 +23,10 @@ namespace {
 constexpr float kSettleSeconds = 0.1f;
 }  // namespace
 
+bool SoundsLikeGlass(std::string_view kindName) {
+  return kindName == "honey pot" || kindName == "canned food";
+}
+
 const FoodTuning& GameFoodTuning() {
   static const FoodTuning tuning;
   return tuning;
@@ -32,7 +37,8 @@ Template MakeFoodTemplate(const FoodKind& kind, const FoodTuning& tuning, std::o
   std::shared_ptr<const PolygonShape> shape =
       CutPolygonShape(std::vector<Polygon2D>(kind.convexPieces.begin(), kind.convexPieces.end()));
   const int index = kind.index;
-  return Template{kind.name, [shape, index, tuning, picture](World& world) -> GameObject& {
+  const bool glass = SoundsLikeGlass(kind.name);
+  return Template{kind.name, [shape, index, tuning, picture, glass](World& world) -> GameObject& {
                     GameObject& piece = world.CreateObject("Food " + std::to_string(index));
                     piece.SetTag("Asset");
                     piece.SetLayer(CollisionLayers::kWaitingPiece);  // out of the tower's reach
@@ -52,6 +58,7 @@ Template MakeFoodTemplate(const FoodKind& kind, const FoodTuning& tuning, std::o
                     piece.AddComponent<FoodTypeIndex>(index);
                     piece.AddComponent<OutOfBounds>();
                     piece.AddComponent<StickToAssets>();
+                    if (glass) piece.AddComponent<AudioButtonTrigger>().sound = Sounds::foodHitGlass;
                     piece.AddComponent<PlatformCheck>();
                     if (picture) piece.AddComponent<SpriteRenderer>(*picture);
                     return piece;

@@ -36,6 +36,9 @@ struct FoodTuning {
 // The settings the game scene uses.
 const FoodTuning& GameFoodTuning();
 
+// The kinds that clink like glass when they land (the jar and the tin), rather than thud like food.
+bool SoundsLikeGlass(std::string_view kindName);
+
 // `picture` is drawn on the piece when given (headless tests may leave it out).
 Template MakeFoodTemplate(const FoodKind& kind, const FoodTuning& tuning, std::optional<Sprite> picture = {});
 

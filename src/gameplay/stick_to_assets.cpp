@@ -1,5 +1,6 @@
 #include "gameplay/stick_to_assets.h"
 
+#include "audio/audio_button_trigger.h"
 #include "core/events.h"
 #include "gameplay/move_by_touch.h"
 #include "gameplay/platform_check.h"
@@ -12,7 +13,11 @@ namespace tt {
 void StickToAssets::OnCollisionEnter(GameObject& other) {
   if (IsRemoved()) return;
   if (!playedSFX && !other.CompareTag("Untagged")) {
-    events::AudioControl::OnPlaySound.Raise(Sounds::foodHit);
+    // A glass-like piece carries its own sound; every other piece lands with the common one.
+    if (AudioButtonTrigger* own = gameObject().GetComponent<AudioButtonTrigger>())
+      own->PlaySound();
+    else
+      events::AudioControl::OnPlaySound.Raise(Sounds::foodHit);
     playedSFX = true;
   }
   Tower& tower = Tower::Of(world());

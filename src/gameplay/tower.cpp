@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/current_game.h"
 #include "gameplay/collision_rules.h"
 #include "gameplay/move_by_touch.h"
 #include "platform/engine/world.h"
@@ -147,6 +148,7 @@ void Tower::Join(GameObject& piece) {
   piece.SetLayer(CollisionLayers::kPiece);
   TakeIn(piece);
   Regrade();
+  CurrentGame::PieceJoined();
   if (!spawnPending_) assetExists_ = false;
 }
 

@@ -59,6 +59,7 @@ constexpr std::array kNames{
     TERM(SHORT_GAME_LINE),
     TERM(LONG_GAME_LINE),
     TERM(ENDLESS_GAME_LINE),
+    TERM(CREDITS_ICONS_NAMES),
 };
 #undef TERM
 static_assert(kNames.size() == kTermCount, "every term has its name");

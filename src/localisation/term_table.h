@@ -57,7 +57,8 @@ std::array<std::string, kTermCount> TermTable() {
           Language::OTHER_COPY_KEEPS_PROGRESS,
           Language::SHORT_GAME_LINE,
           Language::LONG_GAME_LINE,
-          Language::ENDLESS_GAME_LINE};
+          Language::ENDLESS_GAME_LINE,
+          Language::CREDITS_ICONS_NAMES};
 }
 
 }  // namespace tt

@@ -48,15 +48,16 @@ enum class Terms {
   CREDITS_FONTS_NAMES,
   CREDITS_THANKS_TO_NAMES,
   CREDITS_MUSIC_NAMES,
-  DOWNLOAD_NOW,       // the promotional clip's closing button
-  MEASURED_GAME,      // the measured game's badge
-  PLAY_AGAIN_BUTTON,  // the measured game's win screen
+  DOWNLOAD_NOW,               // the promotional clip's closing button
+  MEASURED_GAME,              // the measured game's badge
+  PLAY_AGAIN_BUTTON,          // the measured game's win screen
   OTHER_COPY_KEEPS_PROGRESS,  // the notice of a second copy of the game on the same progress
-  SHORT_GAME_LINE,    // what each mode is, under its button on the mode screen
+  SHORT_GAME_LINE,            // what each mode is, under its button on the mode screen
   LONG_GAME_LINE,
   ENDLESS_GAME_LINE,
+  CREDITS_ICONS_NAMES,  // who drew the hints' pictures, under CREDITS_ICONS_FROM
 };
 
-inline constexpr std::size_t kTermCount = static_cast<std::size_t>(Terms::ENDLESS_GAME_LINE) + 1;
+inline constexpr std::size_t kTermCount = static_cast<std::size_t>(Terms::CREDITS_ICONS_NAMES) + 1;
 
 }  // namespace tt

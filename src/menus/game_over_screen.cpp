@@ -13,7 +13,15 @@ namespace tt {
 void GameOverScreen::StartTween() {
   StartSequence("ShowSequence", ShowSequence());  // its sound comes first, inside this call
   const GameResult result = CurrentGame::Result();
-  events::HighscorePoster::OnPostHighscore.Raise(result);
+  // An endless game ended before any piece joined posts, counts and unlocks nothing.
+  if (!result.Empty()) {
+    events::HighscorePoster::OnPostHighscore.Raise(result);
+    // Counted here, at the moment the game ends, and on disk before the card starts to grow: with the
+    // best height the post has just updated, so a kill at any moment after this keeps the whole game.
+    // The game that makes the fiftieth asks for its achievement first, so that it is saved with it.
+    if (StaticData::TotalGamesPlayed() == kDedicatedGames - 1) AchievementManager::UpdateAchievement("50games");
+    StaticData::CountFinishedGame();
+  }
   const Terms message =
       result.mode == GameMode::Endless ? Terms::ENDLESS_MODE_GAME_OVER_MESSAGE : Terms::GAME_OVER_MESSAGE;
   if (TextLabel* text = gameOverText.get()) text->SetText(MenuLocaliser::GetText(message));
@@ -32,11 +40,6 @@ Sequence GameOverScreen::ShowSequence() {
         screen->life(), [&t] { return t.localScale; }, [&t](Vec3 s) { t.localScale = s; }, Vec3(1, 1, 1),
         kTweenSeconds);
   }
-  // The game that makes the fiftieth asks for its achievement before the count is saved. The result is
-  // complete then (the best height was updated by the post): it goes to disk at once, so a player who
-  // stays on this screen and then loses power keeps the game. Leaving the screen saves again.
-  if (StaticData::TotalGamesPlayed() == kDedicatedGames - 1) AchievementManager::UpdateAchievement("50games");
-  StaticData::CountFinishedGame();
 }
 
 Sequence GameOverScreen::ExitSequence() {

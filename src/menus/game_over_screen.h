@@ -1,6 +1,6 @@
 #pragma once
-// The screen that closes a game: plays its sound, posts the result, shows the message by game type,
-// grows into view and counts the game. When the player leaves (replay or main menu), it saves the
+// The screen that closes a game: plays its sound, posts the result, counts the game (on disk before
+// anything else happens), shows the message by game type and grows into view. When the player leaves (replay or main menu), it saves the
 // progress and fades a full-screen curtain in, so the scene change happens behind it.
 #include "core/events.h"
 #include "platform/engine/component.h"

@@ -66,12 +66,17 @@ void InGameSettings::ReplayGame() {
   leaving_ = true;
   events::GameOverScreen::OnTweenOut.Raise();
   CurrentGame::ReplayTutorialAsShort();
-  stage = 1;
+  // The same game again: the measured game replays the measured game, not the ordinary one.
+  stage = world().currentScene() > 0 ? world().currentScene() : 1;
   Invoke(
       "ReplayDelay", [this] { ReplayDelay(); }, kLoadDelay);
 }
 
 void InGameSettings::EndEndlessMode() {
+  if (endGameClosesExplanation) {
+    events::EndlessModeExplain::OnCloseExplanation.Raise();
+    return;
+  }
   events::TurnCounter::OnZeroTurns.Raise();
 }
 

@@ -17,8 +17,15 @@ class InGameSettings : public Component {
  public:
   // True while the fan is open or still folding back; read by the swipe input and the aim line.
   static inline bool settingsOpen = false;
+  // True while the first endless game explains itself (written by the explanation): the end-game
+  // button the explanation points at then closes it, and the game goes on. A new player taps the
+  // pointed-at tick to put the card away, not to end a game that has not begun.
+  static inline bool endGameClosesExplanation = false;
   // Back to the values at process start (tests, and anything that starts a run afresh).
-  static void ResetClassWideState() { settingsOpen = false; }
+  static void ResetClassWideState() {
+    settingsOpen = false;
+    endGameClosesExplanation = false;
+  }
 
   static constexpr float kItemSpacing = 85;  // the i-th item (from 0) fans out to (i + 1) * -85
   static constexpr float kFanSeconds = 0.5f;
@@ -26,7 +33,8 @@ class InGameSettings : public Component {
 
   // Set by the scene: the fan's items, in fan order.
   std::vector<SceneRef<UIRect>> menuItems;
-  // The scene the next load opens: 0 the menu, 1 the game.
+  // The scene the next load opens: 0 the menu; for a replay, the scene being played (1 the game, 2 the
+  // measured game).
   int stage = 0;
 
   InGameSettings();

@@ -1,6 +1,7 @@
 #include "platform/platform_context.h"
 
 #include "platform/engine/log.h"
+#include "platform/files/background_writer.h"
 #include "platform/prefs/memory_preference_store.h"
 #include "platform/services/recording_games_client.h"
 
@@ -28,6 +29,10 @@ GamesClient& PlatformContext::Games() {
   return standIn;
 }
 
+void PlatformContext::WaitForSaves() {
+  if (writer_) writer_->WaitIdle();
+}
+
 void PlatformContext::SetPreferences(PreferenceStore* store) {
   store_ = store;
 }
@@ -35,18 +40,22 @@ void PlatformContext::SetGamesClient(GamesClient* client) {
   client_ = client;
 }
 
-ScopedPlatformContext::ScopedPlatformContext(PreferenceStore* store, GamesClient* client, bool keptElsewhere)
+ScopedPlatformContext::ScopedPlatformContext(PreferenceStore* store, GamesClient* client, bool keptElsewhere,
+                                             BackgroundWriter* writer)
     : previousStore_(PlatformContext::store_),
       previousClient_(PlatformContext::client_),
+      previousWriter_(PlatformContext::writer_),
       previousKeptElsewhere_(PlatformContext::keptElsewhere_) {
   PlatformContext::SetPreferences(store);
   PlatformContext::SetGamesClient(client);
+  PlatformContext::writer_ = writer;
   PlatformContext::keptElsewhere_ = keptElsewhere;
 }
 
 ScopedPlatformContext::~ScopedPlatformContext() {
   PlatformContext::SetPreferences(previousStore_);
   PlatformContext::SetGamesClient(previousClient_);
+  PlatformContext::writer_ = previousWriter_;
   PlatformContext::keptElsewhere_ = previousKeptElsewhere_;
 }
 

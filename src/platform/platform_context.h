@@ -7,6 +7,7 @@ namespace tt {
 
 class PreferenceStore;
 class GamesClient;
+class BackgroundWriter;
 
 class PlatformContext {
  public:
@@ -15,6 +16,9 @@ class PlatformContext {
   // True when another copy of the game keeps the saved progress (a second window on the same data
   // folder, a second browser tab): this one reads it but never writes it, and says so on the screen.
   static bool ProgressKeptElsewhere() { return keptElsewhere_; }
+  // Returns once every save handed to the save writer so far (both files) is on disk: synced and renamed
+  // into place. At once where saves are written before Flush returns (no writer, tests, the browser).
+  static void WaitForSaves();
 
   // Not owned; they must outlive their installation. nullptr goes back to the stand-in.
   static void SetPreferences(PreferenceStore* store);
@@ -24,14 +28,17 @@ class PlatformContext {
   friend class ScopedPlatformContext;
   static inline PreferenceStore* store_ = nullptr;
   static inline GamesClient* client_ = nullptr;
+  static inline BackgroundWriter* writer_ = nullptr;
   static inline bool keptElsewhere_ = false;
 };
 
 // Installs a store and a client for its own lifetime, then puts back what was installed before.
 class ScopedPlatformContext {
  public:
-  // `keptElsewhere`: the store only reads, because another copy keeps the progress.
-  ScopedPlatformContext(PreferenceStore* store, GamesClient* client, bool keptElsewhere = false);
+  // `keptElsewhere`: the store only reads, because another copy keeps the progress. `writer`: the one
+  // the store and the client hand their saves to, which WaitForSaves waits on.
+  ScopedPlatformContext(PreferenceStore* store, GamesClient* client, bool keptElsewhere = false,
+                        BackgroundWriter* writer = nullptr);
   ~ScopedPlatformContext();
   ScopedPlatformContext(const ScopedPlatformContext&) = delete;
   ScopedPlatformContext& operator=(const ScopedPlatformContext&) = delete;
@@ -39,6 +46,7 @@ class ScopedPlatformContext {
  private:
   PreferenceStore* previousStore_;
   GamesClient* previousClient_;
+  BackgroundWriter* previousWriter_;
   bool previousKeptElsewhere_;
 };
 

@@ -28,7 +28,9 @@ RgbaPixel WithAlpha(Color c, float coverage) {
 BackdropPicture Hills(float heightUnits, float ppu, float base, const std::vector<Wave>& waves, Color top,
                       Color bottom) {
   const int w = static_cast<int>(kBackdropWidth * ppu), h = static_cast<int>(heightUnits * ppu);
-  RgbaImage img = FilledImage(w, h, {});
+  // The clear sky above the outline holds the hills' own colour, so filtering at the edge mixes in no
+  // black.
+  RgbaImage img = FilledImage(w, h, WithAlpha(top, 0));
   for (int x = 0; x < w; ++x) {
     const float along = (static_cast<float>(x) + 0.5f) / static_cast<float>(w);
     float ridge = base;
@@ -46,63 +48,56 @@ BackdropPicture Hills(float heightUnits, float ppu, float base, const std::vecto
   return {Textures::Add(std::move(img)), ppu, kBackdropWidth, heightUnits};
 }
 
-struct Puff {
-  float x, y, r;  // world units from the picture's bottom-left
+struct Disc {
+  float x, y, r;  // cloud units from the cloud's origin
 };
 
-BackdropPicture Clouds() {
-  constexpr float kHeight = 18, kPpu = 32;
-  const int w = static_cast<int>(kBackdropWidth * kPpu), h = static_cast<int>(kHeight * kPpu);
-  // Each cloud is a few overlapping circles on a flat bottom.
-  struct Cloud {
-    float x, y, size;
-  };
-  // About one cloud every three units across, at heights that the view reaches as it zooms out.
-  const Cloud clouds[] = {
-      {1.0f, 1.4f, 0.7f},  {4.2f, 3.3f, 0.55f},  {7.3f, 1.9f, 0.8f},   {10.4f, 4.0f, 0.6f},
-      {13.6f, 1.2f, 0.7f}, {16.5f, 3.1f, 0.9f},  {19.8f, 1.8f, 0.6f},  {22.6f, 4.3f, 0.75f},
-      {2.8f, 6.8f, 1.0f},  {8.9f, 8.2f, 1.1f},   {14.8f, 6.4f, 0.9f},  {20.5f, 8.9f, 1.2f},
-      {5.6f, 11.8f, 1.3f}, {12.0f, 13.4f, 1.2f}, {18.2f, 11.6f, 1.4f}, {23.4f, 14.8f, 1.1f},
-      {1.5f, 16.2f, 1.2f}, {9.0f, 16.8f, 1.4f},  {16.0f, 16.0f, 1.3f}};
-  std::vector<Puff> puffs;
-  for (const Cloud& c : clouds) {
-    const float s = c.size;
-    puffs.push_back({c.x - 0.9f * s, c.y + 0.1f * s, 0.45f * s});
-    puffs.push_back({c.x - 0.2f * s, c.y + 0.45f * s, 0.7f * s});
-    puffs.push_back({c.x + 0.6f * s, c.y + 0.25f * s, 0.55f * s});
-    puffs.push_back({c.x + 1.2f * s, c.y + 0.05f * s, 0.35f * s});
-  }
+// One cloud: round puffs over a long rounded base. The two end puffs share the base's bottom and stand
+// at its ends, so the outline below is one smooth curve from puff to base to puff.
+constexpr float kBaseLeft = -0.85f, kBaseRight = 1.15f, kBaseBottom = -0.25f, kBaseRadius = 0.3f;
+constexpr Disc kPuffs[] = {{kBaseLeft, kBaseBottom + 0.42f, 0.42f},
+                           {-0.2f, 0.42f, 0.62f},
+                           {0.55f, 0.3f, 0.5f},
+                           {kBaseRight, kBaseBottom + 0.36f, 0.36f}};
+constexpr float kCloudLeft = kBaseLeft - 0.42f, kCloudRight = kBaseRight + 0.36f;
+constexpr float kCloudTop = 0.42f + 0.62f;
+// Pixels per cloud unit: a cloud of size 1.4 still has more than 200 pixels per world unit, as many as
+// the view of a 1080x1920 screen shows at its closest.
+constexpr float kCloudPpu = 320;
+
+// How far inside the cloud's outline a point lies, in cloud units (negative outside).
+float InsideCloud(float x, float y) {
+  const float along = std::clamp(x, kBaseLeft, kBaseRight);
+  const float baseY = kBaseBottom + kBaseRadius;
+  float inside = kBaseRadius - std::hypot(x - along, y - baseY);
+  for (const Disc& d : kPuffs)
+    inside = std::max(inside, d.r - std::hypot(x - d.x, y - d.y));
+  return inside;
+}
+
+// The cloud, lit from above: a little shade along its base, white on top. The clear pixels around it
+// hold the cloud's white too, so that filtering the picture at its edge mixes white with white and
+// leaves no grey seam.
+Sprite DrawCloud() {
+  constexpr float kMargin = 2.0f / kCloudPpu;
+  const float left = kCloudLeft - kMargin, bottom = kBaseBottom - kMargin;
+  const int w = static_cast<int>(std::ceil((kCloudRight + kMargin - left) * kCloudPpu));
+  const int h = static_cast<int>(std::ceil((kCloudTop + kMargin - bottom) * kCloudPpu));
   const Color white = Color::FromBytes(252, 254, 253), shade = Color::FromBytes(222, 238, 240);
-  // Each puff paints only its own box; a pixel keeps the puff that covers it most.
-  std::vector<float> coverage(static_cast<std::size_t>(w) * h, 0), light(coverage.size(), 1);
-  for (const Puff& p : puffs) {
-    const float bottom = p.y - p.r * 0.15f;  // flat bottoms
-    const int x0 = static_cast<int>(std::floor((p.x - p.r) * kPpu)) - 1;
-    const int x1 = static_cast<int>(std::ceil((p.x + p.r) * kPpu)) + 1;
-    const int rowTop = std::max(0, h - static_cast<int>(std::ceil((p.y + p.r) * kPpu)) - 1);
-    const int rowBottom = std::min(h - 1, h - static_cast<int>(std::floor(bottom * kPpu)));
-    for (int row = rowTop; row <= rowBottom; ++row) {
-      const float y = (static_cast<float>(h - row) - 0.5f) / kPpu;
-      if (y < bottom) continue;
-      for (int xi = x0; xi <= x1; ++xi) {
-        const int x = ((xi % w) + w) % w;  // a cloud cut by an edge continues on the other side
-        const float dx = (static_cast<float>(xi) + 0.5f) / kPpu - p.x, dy = y - p.y;
-        const float c = (p.r - std::sqrt(dx * dx + dy * dy)) * kPpu + 0.5f;
-        const std::size_t i = static_cast<std::size_t>(row) * w + x;
-        if (c > coverage[i]) {
-          coverage[i] = c;
-          light[i] = std::clamp((y - bottom) / (p.r * 1.2f), 0.0f, 1.0f);
-        }
-      }
+  RgbaImage img = FilledImage(w, h, WithAlpha(white, 0));
+  for (int row = 0; row < h; ++row) {
+    const float y = bottom + (static_cast<float>(h - row) - 0.5f) / kCloudPpu;
+    const Color lit = Color::Lerp(shade, white, std::clamp((y - kBaseBottom) / 0.9f, 0.0f, 1.0f));
+    for (int x = 0; x < w; ++x) {
+      const float cx = left + (static_cast<float>(x) + 0.5f) / kCloudPpu;
+      const float coverage = InsideCloud(cx, y) * kCloudPpu + 0.5f;
+      if (coverage > 0) SetPixel(img, x, row, WithAlpha(lit, coverage));
     }
   }
-  RgbaImage img = FilledImage(w, h, {});
-  for (int row = 0; row < h; ++row)
-    for (int x = 0; x < w; ++x) {
-      const std::size_t i = static_cast<std::size_t>(row) * w + x;
-      if (coverage[i] > 0) SetPixel(img, x, row, WithAlpha(Color::Lerp(shade, white, light[i]), coverage[i]));
-    }
-  return {Textures::Add(std::move(img)), kPpu, kBackdropWidth, kHeight};
+  Sprite sprite = Sprite::FromTexture(Textures::Add(std::move(img)), kCloudPpu);
+  // The object's position is the cloud's origin.
+  sprite.pivot = {-left * kCloudPpu / static_cast<float>(w), -bottom * kCloudPpu / static_cast<float>(h)};
+  return sprite;
 }
 
 }  // namespace
@@ -124,9 +119,20 @@ BackdropPicture NearHillsPicture() {
   return p;
 }
 
-BackdropPicture CloudsPicture() {
-  static const BackdropPicture p = Clouds();
-  return p;
+Sprite CloudSprite() {
+  static const Sprite sprite = DrawCloud();
+  return sprite;
+}
+
+std::span<const CloudPlace> CloudPlaces() {
+  // About one cloud every three units across, at heights that the view reaches as it zooms out.
+  static constexpr CloudPlace kPlaces[] = {
+      {1.0f, 1.4f, 0.7f},  {4.2f, 3.3f, 0.55f},  {7.3f, 1.9f, 0.8f},   {10.4f, 4.0f, 0.6f},
+      {13.6f, 1.2f, 0.7f}, {16.5f, 3.1f, 0.9f},  {19.8f, 1.8f, 0.6f},  {22.6f, 4.3f, 0.75f},
+      {2.8f, 6.8f, 1.0f},  {8.9f, 8.2f, 1.1f},   {14.8f, 6.4f, 0.9f},  {20.5f, 8.9f, 1.2f},
+      {5.6f, 11.8f, 1.3f}, {12.0f, 13.4f, 1.2f}, {18.2f, 11.6f, 1.4f}, {23.4f, 14.8f, 1.1f},
+      {1.5f, 16.2f, 1.2f}, {9.0f, 16.8f, 1.4f},  {16.0f, 16.0f, 1.3f}};
+  return kPlaces;
 }
 
 }  // namespace tt

@@ -23,7 +23,7 @@ void BuildGameScene(World& world) {
   AddGameSceneContent(world);
 }
 
-GameSceneParts AddGameSceneContent(World& world) {
+GameSceneParts AddGameSceneContent(World& world, const GameSceneOptions& options) {
   AddAudioControl(world);  // kept for the run when the game is the first scene loaded
   // Before the fan: an open games-service screen answers the back key first.
   AddGamesServiceScreens(world);
@@ -33,7 +33,7 @@ GameSceneParts AddGameSceneContent(World& world) {
   const ScoreObjects score = AddScoreObjects(world);
   AddWorldLook(world, {field.camera, field.platform, &field.pad, &score.marker, &score.bestNumber});
   const HudObjects hud = AddHud(world, foodCounter, score);
-  const SettingsFan fan = AddSettingsFan(world);
+  const SettingsFan fan = AddSettingsFan(world, options.fanSlides);
   MakeSoundSwitch(fan.sound);
   AddTutorial(world, {hud.foodCounterBadge, fan.endGame});
   const GameOverObjects gameOver = AddGameOverScreen(world, fan.settings);

@@ -15,8 +15,13 @@ struct GameSceneParts {
   GameOverObjects gameOver;
 };
 
+// How a scene built on top of the game's content differs from the game scene.
+struct GameSceneOptions {
+  bool fanSlides = true;  // the settings fan slides in with the HUD and out after the game
+};
+
 // The game scene (build index 1): the platform, the spawn point, the tower, the counters and labels.
 void BuildGameScene(World& world);
 // The same content, for a scene that adds to it.
-GameSceneParts AddGameSceneContent(World& world);
+GameSceneParts AddGameSceneContent(World& world, const GameSceneOptions& options = {});
 }  // namespace tt

@@ -58,16 +58,16 @@ void DrawReplay(World& world, GameObject& b) {
 
 // A tick: the height is good, save it.
 void DrawTick(World& world, GameObject& b) {
-  AddBar(world, b, "Tick Short", {-7, -3}, {7, 18}, 45, look::kCoralDeep);
-  AddBar(world, b, "Tick Long", {5, 1}, {7, 30}, -40, look::kCoralDeep);
+  AddBar(world, b, "Tick Short", {-7, -3}, {7, 18}, 45, look::kCoralInk);
+  AddBar(world, b, "Tick Long", {5, 1}, {7, 30}, -40, look::kCoralInk);
 }
 
 }  // namespace
 
-SettingsFan AddSettingsFan(World& world) {
+SettingsFan AddSettingsFan(World& world, bool slides) {
   GameObject& canvas = AddCanvas(world, "Settings Fan Canvas", 10);
   GameObject& fan = AddUiObject(world, "Settings Fan", canvas, {kTopRight, kFanPlace, kFanSize, kCentre});
-  fan.AddComponent<GameStartTweenIn>();
+  if (slides) fan.AddComponent<GameStartTweenIn>();
   InGameSettings& settings = fan.AddComponent<InGameSettings>();
 
   // The items first, so they are drawn under the toggle while folded.

@@ -2,7 +2,7 @@
 // The game scene's settings fan, on its own canvas in the top-right corner under the height card: a
 // round button with three bars that fans its items out to the left (menu, replay, the sound switch and,
 // in an endless game, the end-game button) and folds them back. It slides in with the HUD and out after
-// the game.
+// the game, unless the scene keeps it.
 namespace tt {
 
 class Button;
@@ -22,6 +22,8 @@ struct SettingsFan {
   Button& endGame;
 };
 
-SettingsFan AddSettingsFan(World& world);
+// With `slides` false the fan stands in its place from the start to the end of the scene, so there is
+// always a button on the screen (the measured game, whose end is a long measurement, wants that).
+SettingsFan AddSettingsFan(World& world, bool slides = true);
 
 }  // namespace tt

@@ -232,6 +232,8 @@ Overlay AddTutorialOverlay(World& world, GameObject& foodCounter) {
   AddPanel(card, look::kPaper, 42);
   GameObject& textObject = AddUiObject(world, "Tutorial Text", canvas, {kTop, {0, -kTextTop + 2}, {476, 80}});
   TextLabel& text = StyleText(textObject, {.size = 42, .color = look::kCoralDeep, .wrap = true});
+  // The greeting shows from the scene's first fill of the texts until the first stage types over it.
+  textObject.AddComponent<LocaliseText>(Terms::TUTORIAL_01);
   FadeWith& fade = card.AddComponent<FadeWith>();
   fade.label = text;
   fade.alpha = 0.92f;

@@ -45,7 +45,7 @@ GameObject& AddScreen(World& world, const char* name, GameObject& layer, GamesSe
   // A round close button with a cross of two turned bars.
   GameObject& close =
       AddUiObject(world, std::string(name) + " Close", panel, {kTopRight, {-22, -22}, {60, 60}, kTopRight});
-  AddPanel(close, look::kCoral, 30);
+  AddPanel(close, look::kCoralInk, 30);  // dark enough for the white cross
   close.AddComponent<Button>().Bind<&GamesServiceScreens::Close>(&screens);
   for (float turn : {45.0f, -45.0f})
     AddPanel(AddUiObject(world, "Cross Bar", close, {kCentre, {0, 0}, {30, 6}}), look::kWhite, 3)
@@ -62,12 +62,12 @@ void AddLeaderboards(World& world, GameObject& layer, GamesServiceScreens& scree
   for (int i = 0; i < GamesServiceScreens::kModeCount; ++i) {
     GameObject& tab = AddUiObject(world, "Mode Tab " + std::to_string(i), panel,
                                   {kTop, {(static_cast<float>(i) - 1) * 150, -104}, {140, 58}, kTop});
-    screens.tabs[i].image = AddPanel(tab, look::kMint, 29);
+    screens.tabs[i].image = AddPanel(tab, look::kMintDeep, 29);
     tab.AddComponent<Button>().AddListener(screens.life(), [&screens, i] { screens.ShowBoard(i); });
     GameObject& label = AddUiObject(world, "Mode Tab Text", tab, {kCentre, {0, 2}, {136, 50}});
     screens.tabs[i].label = StyleText(label, {.size = 28, .color = look::kWhite});
   }
-  screens.tabColor = look::kMint;
+  screens.tabColor = look::kMintDeep;  // white words on it read, as on the selected coral
   screens.selectedTabColor = look::kCoral;
 
   GameObject& best = AddUiObject(world, "Board Best", panel, {kTop, {0, -184}, {440, 50}, kTop});
@@ -114,7 +114,7 @@ void AddAchievements(World& world, GameObject& layer, GamesServiceScreens& scree
         StyleText(AddUiObject(world, "Description", row, {kTopLeft, {62, -32}, {370, 22}, kTopLeft}),
                   {.size = 16, .color = look::kInkSoft, .align = TextAlign::Left});
     line.state = StyleText(AddUiObject(world, "State", row, {kTopRight, {-14, -6}, {110, 26}, kTopRight}),
-                           {.size = 16, .color = look::kMintDeep, .align = TextAlign::Right});
+                           {.size = 16, .color = look::kMintInk, .align = TextAlign::Right});
   }
 }
 

@@ -166,7 +166,9 @@ void BuildMeasuredGameScene(World& world) {
   // Opened straight from the command line or from the promotional clip, no mode has been chosen: it is
   // a short game then.
   if (!CurrentGame::Mode()) RecordGameMode(GameMode::Short);
-  const GameSceneParts game = AddGameSceneContent(world);
+  // The fan stays after the end: while the bar measures, for ten seconds or more, neither the game-over
+  // card nor the win screen is there, and the player keeps a way to replay or leave.
+  const GameSceneParts game = AddGameSceneContent(world, {.fanSlides = false});
   if (AssetSpawner* spawner = game.throwing.assetSpawner.GetComponent<AssetSpawner>()) {
     spawner->asset = PiecesWithGoalCountdown();
   }

@@ -19,8 +19,9 @@ namespace tt {
 namespace {
 
 constexpr Vec2 kCentre{0.5f, 0.5f}, kTop{0.5f, 1};
-constexpr float kListTop = 318;      // below the title
-constexpr float kListBottom = -322;  // above the back button
+constexpr float kTitleY = 404, kBackY = -404;
+constexpr float kListTop = 352;      // below the title
+constexpr float kListBottom = -356;  // above the back button
 constexpr float kRowHeight = 84, kLinkedRowHeight = 142;
 // Links tall enough for a fingertip on a phone.
 constexpr float kLinkWidth = 150, kLinkHeight = 52, kLinkGap = 10;
@@ -65,6 +66,8 @@ const std::vector<Credit>& Credits() {
       {Terms::CREDITS_FOOD_ART_BY,
        Terms::CREDITS_FOOD_ART_NAMES,
        {{"Noto Emoji", "https://github.com/googlefonts/noto-emoji"}}},
+      // The tutorial's hand, arrow and ring are pictures of the same font.
+      {Terms::CREDITS_ICONS_FROM, Terms::CREDITS_ICONS_NAMES, {}},
       {Terms::CREDITS_FONTS,
        Terms::CREDITS_FONTS_NAMES,
        {{"Comfortaa", "https://fonts.google.com/specimen/Comfortaa"}}},
@@ -82,7 +85,7 @@ CreditsPanel AddCreditsPanel(World& world, PanelRoom& room) {
   const PanelArea area = AddMenuPanelArea(world, "Credits Panel", room, GameLoader::kCreditsParked);
   GameObject& panel = area.content;
 
-  GameObject& title = AddUiObject(world, "Credits Title", panel, {kCentre, {0, 372}, {480, 80}});
+  GameObject& title = AddUiObject(world, "Credits Title", panel, {kCentre, {0, kTitleY}, {480, 80}});
   StyleText(title, {.size = 54, .color = look::kInk});
   title.AddComponent<LocaliseText>(Terms::CREDITS_TITLE);
 
@@ -102,7 +105,7 @@ CreditsPanel AddCreditsPanel(World& world, PanelRoom& room) {
     top -= heightOf(c) + gap;
   }
 
-  Button& back = AddWordButton(world, "Credits Back Button", panel, {kCentre, {0, -372}, {240, 78}},
+  Button& back = AddWordButton(world, "Credits Back Button", panel, {kCentre, {0, kBackY}, {240, 78}},
                                {look::kMintDeep, look::kWhite, 32}, Terms::BACK_BUTTON);
   AddButtonSound(back, Sounds::menuBack);
   return {area.panel, back};

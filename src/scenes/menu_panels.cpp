@@ -1,5 +1,6 @@
 #include "scenes/menu_panels.h"
 
+#include <numbers>
 #include <string>
 
 #include "core/current_game.h"
@@ -51,7 +52,8 @@ Button& AddBackButton(World& world, const std::string& name, GameObject& panel, 
   return back;
 }
 
-// A food picture that drifts and sways behind the buttons.
+// A food picture that drifts and sways behind the buttons: it bobs up and down, and sideways a quarter of
+// a turn later, so it goes round a small loop.
 void AddDriftingFood(World& world, GameObject& panel, const char* food, Vec2 at, float size, float phase) {
   const std::optional<Sprite> picture = SharedFoodPicture(food);
   if (!picture) return;
@@ -62,6 +64,10 @@ void AddDriftingFood(World& world, GameObject& panel, const char* food, Vec2 at,
   SinMoveY& bob = o.AddComponent<SinMoveY>();
   bob.sinYAmp = 14;
   bob.offset = phase;
+  // The drifts' speed scales their offset: this one's phase is bob's plus a quarter turn.
+  SinMoveX& wander = o.AddComponent<SinMoveX>();
+  wander.sinXAmp = 9;
+  wander.offset = phase + std::numbers::pi_v<float> / 2;
   SinMoveRotate& sway = o.AddComponent<SinMoveRotate>();
   sway.sinRotSpeed = 0.8f;
   sway.sinRotAmp = 12;
@@ -172,7 +178,8 @@ SubPanel AddPlayMenu(World& world, PanelRoom& room, GameLoader& loader) {
     const float y = 130 - 132.0f * static_cast<float>(i);
     Button& b = AddWordButton(world, modes[i].name, panel, {kCentre, {0, y}, {320, 84}},
                               i == 0 ? kPrimary : kSecondary, modes[i].term);
-    GameObject& line = AddUiObject(world, std::string(modes[i].name) + " Line", panel, {kCentre, {0, y - 58}, {420, 30}});
+    GameObject& line =
+        AddUiObject(world, std::string(modes[i].name) + " Line", panel, {kCentre, {0, y - 58}, {420, 30}});
     StyleText(line, {.size = 22, .color = look::kInkSoft});
     line.AddComponent<LocaliseText>(modes[i].line);
     AddButtonSound(b, Sounds::menuStartGame);

@@ -1,5 +1,6 @@
 #include "scenes/menu_scene.h"
 
+#include "localisation/localiser.h"
 #include "localisation/menu_localiser.h"
 #include "menus/game_loader.h"
 #include "menus/scene_curtain.h"
@@ -32,7 +33,10 @@ void BuildMenuScene(World& world) {
   camera.SetTag("MainCamera");
   camera.transform().localPosition = {0, 0, -10};
 
-  MenuLocaliser& localiser = world.CreateObject("Menu Localiser").AddComponent<MenuLocaliser>();
+  GameObject& texts = world.CreateObject("Menu Localiser");
+  MenuLocaliser& localiser = texts.AddComponent<MenuLocaliser>();
+  // Asks the device for a language should none be known when the first scene starts.
+  texts.AddComponent<Localiser>();
   // Plays the music and the sounds for the whole run, whichever scene opens first; a later copy removes
   // itself.
   AddAudioControl(world);

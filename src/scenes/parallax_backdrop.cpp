@@ -31,6 +31,42 @@ struct LayerLook {
   Color fill;
 };
 
+Parallax& Follow(GameObject& layer, GameObject& camera, float effect) {
+  Parallax& parallax = layer.AddComponent<Parallax>();
+  parallax.camera = camera;
+  parallax.parallaxEffect = effect;
+  return parallax;
+}
+
+// The clouds, each its own sprite of the one cloud picture, over a band as wide as the hills, with the
+// band's copies on either side. The layer's own sprite, never drawn, gives the band's width to the
+// parallax.
+Parallax& AddClouds(World& world, GameObject& camera) {
+  constexpr float kBottom = 0.5f, kDepth = 45, kEffect = 0.9f;
+  GameObject& layer = world.CreateObject("Clouds");
+  layer.transform().localPosition = {0, kBottom + kCloudBandHeight / 2, kDepth};
+  SpriteRenderer& band = layer.AddComponent<SpriteRenderer>();
+  band.size = {kBackdropWidth, kCloudBandHeight};
+  band.enabled = false;
+  const Sprite cloud = CloudSprite();
+  const std::span<const CloudPlace> places = CloudPlaces();
+  for (int copy = -kCopiesPerSide; copy <= kCopiesPerSide; ++copy) {
+    for (std::size_t i = 0; i < places.size(); ++i) {
+      const CloudPlace& c = places[i];
+      GameObject& o = world.CreateObject("Cloud");
+      o.SetParent(&layer);
+      o.transform().localPosition = {static_cast<float>(copy) * kBackdropWidth + c.x - kBackdropWidth / 2,
+                                     c.y - kCloudBandHeight / 2, 0};
+      o.transform().localScale = {c.size, c.size, 1};
+      SpriteRenderer& s = o.AddComponent<SpriteRenderer>(cloud);
+      s.flipX = i % 2 == 1;  // every other one mirrored, so the one cloud does not look repeated
+      s.sortingOrder = kCloudOrder;
+      s.backdrop = true;
+    }
+  }
+  return Follow(layer, camera, kEffect);
+}
+
 Parallax& AddLayer(World& world, GameObject& camera, const LayerLook& look) {
   const Sprite sprite = Sprite::FromTexture(look.picture.texture, look.picture.pixelsPerUnit);
   GameObject& layer = world.CreateObject(look.name);
@@ -59,18 +95,14 @@ Parallax& AddLayer(World& world, GameObject& camera, const LayerLook& look) {
     s.sortingOrder = look.order;
     s.backdrop = true;
   }
-  Parallax& parallax = layer.AddComponent<Parallax>();
-  parallax.camera = camera;
-  parallax.parallaxEffect = look.effect;
-  return parallax;
+  return Follow(layer, camera, look.effect);
 }
 
 }  // namespace
 
 ParallaxBackdrop AddParallaxBackdrop(World& world, GameObject& camera) {
   const Color farFill = Color::Lerp(look::kMint, look::kSkyLow, 0.3f);
-  Parallax& clouds =
-      AddLayer(world, camera, {"Clouds", CloudsPicture(), 0.5f, 45, 0.9f, kCloudOrder, false, {}});
+  Parallax& clouds = AddClouds(world, camera);
   Parallax& far = AddLayer(world, camera,
                            {"Far Hills", FarHillsPicture(), -5.6f, 42, 0.7f, kFarHillOrder, true, farFill});
   Parallax& near =

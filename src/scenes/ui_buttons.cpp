@@ -39,6 +39,20 @@ Button& AddRoundButton(World& world, const std::string& name, GameObject& parent
   return b.AddComponent<Button>();
 }
 
+namespace {
+// The sunny, mint and coral parts of a picture are too light to stand out from the white face by
+// themselves: each gets an ink outline, drawn under it, as the title's letters have.
+constexpr float kOutline = 2.5f;
+
+void AddOutlinedPart(World& world, const char* name, GameObject& button, Vec2 at, Vec2 size, Color color,
+                     float radius) {
+  AddPanel(AddUiObject(world, std::string(name) + " Outline", button,
+                       {kCentre, at, {size.x + 2 * kOutline, size.y + 2 * kOutline}}),
+           look::kInk, radius + kOutline);
+  AddPanel(AddUiObject(world, name, button, {kCentre, at, size}), color, radius);
+}
+}  // namespace
+
 void DrawPodium(World& world, GameObject& button) {
   struct Step {
     float x, height;
@@ -46,14 +60,13 @@ void DrawPodium(World& world, GameObject& button) {
   };
   for (const Step& s :
        {Step{-13, 18, look::kMintDeep}, Step{0, 30, look::kSunny}, Step{13, 12, look::kCoral}})
-    AddPanel(AddUiObject(world, "Podium Step", button, {kCentre, {s.x, -14 + s.height / 2}, {12, s.height}}),
-             s.color, 2);
+    AddOutlinedPart(world, "Podium Step", button, {s.x, -14 + s.height / 2}, {12, s.height}, s.color, 2);
 }
 
 void DrawMedal(World& world, GameObject& button) {
-  AddPanel(AddUiObject(world, "Medal Ribbon Left", button, {kCentre, {-6, 12}, {9, 22}}), look::kCoral, 2);
-  AddPanel(AddUiObject(world, "Medal Ribbon Right", button, {kCentre, {6, 12}, {9, 22}}), look::kMintDeep, 2);
-  AddPanel(AddUiObject(world, "Medal", button, {kCentre, {0, -6}, {30, 30}}), look::kSunny, 15);
+  AddOutlinedPart(world, "Medal Ribbon Left", button, {-6, 12}, {9, 22}, look::kCoral, 2);
+  AddOutlinedPart(world, "Medal Ribbon Right", button, {6, 12}, {9, 22}, look::kMintDeep, 2);
+  AddOutlinedPart(world, "Medal", button, {0, -6}, {30, 30}, look::kSunny, 15);
   AddPanel(AddUiObject(world, "Medal Centre", button, {kCentre, {0, -6}, {14, 14}}), look::kWhite, 7);
 }
 

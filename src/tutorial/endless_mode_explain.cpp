@@ -3,6 +3,7 @@
 #include "core/current_game.h"
 #include "core/events.h"
 #include "core/static_data.h"
+#include "menus/in_game_settings.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
@@ -51,7 +52,15 @@ void EndlessModeExplain::PreventEndlessMode() {
   SetColor(text3, alphaOff);
 }
 
+void EndlessModeExplain::OnDisable() {
+  // A scene left during the explanation leaves the end-game button of the next game as it was.
+  if (explaining_) InGameSettings::endGameClosesExplanation = false;
+  explaining_ = false;
+}
+
 Sequence EndlessModeExplain::StartExplaination() {
+  explaining_ = true;
+  InGameSettings::endGameClosesExplanation = true;
   events::MenuLocaliser::OnSetLanguage.Raise();
   // text1 keeps its own colour until everything fades out.
   SetColor(text2, alphaOff);
@@ -71,8 +80,26 @@ Sequence EndlessModeExplain::StartExplaination() {
   FadeTo(tweens(), arrowIcon, alphaOff, 2.25f);
   co_await WaitSeconds(3);
   // Only now: an endless game left earlier explains itself again next time.
-  StaticData::MarkEndlessModeExplained();  // saved at once
+  MarkSeen();
   DeactivateOne("EndlessModeStuff");
+}
+
+void EndlessModeExplain::CloseExplanation() {
+  if (!explaining_) return;
+  StopSequence("StartExplaination");
+  FadeTo(tweens(), text1, alphaOff, kCloseSeconds);
+  FadeTo(tweens(), text2, alphaOff, kCloseSeconds);
+  FadeTo(tweens(), text3, alphaOff, kCloseSeconds);
+  FadeTo(tweens(), arrowIcon, alphaOff, kCloseSeconds);
+  MarkSeen();
+  Invoke(
+      "HideWelcome", [this] { DeactivateOne("EndlessModeStuff"); }, kCloseSeconds);
+}
+
+void EndlessModeExplain::MarkSeen() {
+  explaining_ = false;
+  InGameSettings::endGameClosesExplanation = false;
+  StaticData::MarkEndlessModeExplained();  // saved at once
 }
 
 void EndlessModeExplain::EndGameExplain() {

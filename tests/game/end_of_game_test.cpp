@@ -2,7 +2,10 @@
 // screen's message, count and curtain, and the single sign-in per run.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/current_game.h"
@@ -12,13 +15,18 @@
 #include "localisation/menu_localiser.h"
 #include "menus/game_over_screen.h"
 #include "platform/engine/world.h"
+#include "platform/files/background_writer.h"
 #include "platform/platform_context.h"
+#include "platform/prefs/file_preference_store.h"
 #include "platform/prefs/memory_preference_store.h"
+#include "platform/services/local_games_client.h"
 #include "platform/services/recording_games_client.h"
 #include "services/google_play_init.h"
+#include "services/gpgs_ids.h"
 #include "services/highscore_poster.h"
 #include "support/progress.h"
 #include "support/shared_state.h"
+#include "support/temp_folder.h"
 #include "support/trace_capture.h"
 
 namespace tt {
@@ -157,19 +165,60 @@ TEST_F(EndOfGame, ThresholdsBoardsAndTruncation) {
 }
 
 TEST_F(EndOfGame, EndlessMessageAndTheScreenGrowsAndCountsTheGame) {
-  testing::SetGame({.mode = GameMode::Endless});
+  testing::SetGame({.mode = GameMode::Endless, .resultPieces = 4});
   testing::SetProgress({.totalGamesPlayed = 7});
   events::GameOverScreen::OnGameOver.Raise();
   EXPECT_EQ(message->text(), "game ended");
-  EXPECT_EQ(StaticData::TotalGamesPlayed(), 7);  // counted 0.1 s later
-  EXPECT_EQ(store.FlushCount(), 0);
-  RunFor(0.2);
+  // Counted and saved at the end itself, before the screen has started to grow: the result must not
+  // wait for the player to leave the screen.
   EXPECT_EQ(StaticData::TotalGamesPlayed(), 8);
-  RunFor(0.6);
-  EXPECT_EQ(world.FindByName("bg")->transform().localScale, Vec3(1, 1, 1));
-  // Saved as soon as it is counted: the result must not wait for the player to leave the screen.
   EXPECT_EQ(store.FlushCount(), 1);
   EXPECT_EQ(store.GetInt(StaticData::Key("totalGamesPlayed"), 0), 8);
+  EXPECT_EQ(world.FindByName("bg")->transform().localScale, Vec3(0.1f, 0.1f, 1));
+  RunFor(0.8);
+  EXPECT_EQ(world.FindByName("bg")->transform().localScale, Vec3(1, 1, 1));
+  EXPECT_EQ(StaticData::TotalGamesPlayed(), 8);  // once
+  EXPECT_EQ(store.FlushCount(), 1);
+}
+
+// The real files and their writer, busy with an earlier save when the game ends (a throw's, still
+// syncing): by the time the end has been raised, the next start finds the game on disk, counted, with
+// its best height and its leaderboard entry. Handed to the writer and left there, it would still wait
+// behind the busy job.
+TEST(EndOfGameOnDisk, TheGameIsOnDiskWhenTheEndHasBeenRaised) {
+  testing::ResetSharedState();
+  MenuLocaliser::stringCollection = Menu_ENGLISH::terms;
+  testing::TempFolder folder;
+  BackgroundWriter writer;
+  FilePreferenceStore prefs(folder.path());
+  LocalGamesClient games(folder.path());
+  prefs.WriteThrough(&writer);
+  games.WriteThrough(&writer);
+  ScopedPlatformContext context{&prefs, &games, false, &writer};
+  World world;
+  world.Build([](World& w) {
+    w.CreateObject("poster").AddComponent<HighscorePoster>();
+    w.CreateObject("screen").AddComponent<GameOverScreen>();
+  });
+  testing::SetGame({.mode = GameMode::Short, .resultHeight = 3.5f});
+  testing::SetProgress({.totalGamesPlayed = 4});
+
+  std::atomic<bool> busy = false;
+  writer.Submit(&busy, [&busy] {
+    busy = true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  });
+  while (!busy)
+    std::this_thread::yield();
+  events::GameOverScreen::OnGameOver.Raise();
+
+  SaveFileOptions lookOnly;
+  lookOnly.readOnly = true;
+  const FilePreferenceStore next(folder.path(), lookOnly);
+  EXPECT_EQ(next.GetInt(StaticData::Key("totalGamesPlayed"), 0), 5);
+  EXPECT_EQ(next.GetFloat(StaticData::Key("bestHeight_SHORT"), 0), 3.5f);
+  const LocalGamesClient nextGames(folder.path(), lookOnly);
+  EXPECT_EQ(nextGames.BestScore(GPGSIds::leaderboard_short), 350);
 }
 
 TEST_F(EndOfGame, OnlyTheFiftiethGameUnlocksDedicatedStacker) {

@@ -232,10 +232,8 @@ TEST_F(EndlessExplain, AGameEndingWhileTheLayersShowHidesThemAndKeepsTheirTimeli
     run.RunTo(6);
     ASSERT_GT(drawn(), 0) << "something shows before the end";
     const std::int32_t stage = TutorialProgress::tutorialStage;
-    if (std::string(c.gameType) == "endless")
-      run.world.FindByName("End Game Button")->GetComponent<Button>()->Click();  // as the player ends it
-    else
-      events::TurnCounter::OnZeroTurns.Raise();
+    // As the end-game button ends a game (while the explanation runs, the button puts it away instead).
+    events::TurnCounter::OnZeroTurns.Raise();
     EXPECT_EQ(run.trace.RaiseTimes("GameOverScreen.OnGameOver").size(), 1u);
     run.RunTo(6.02);
     EXPECT_EQ(drawn(), 0);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "audio/audio_button_trigger.h"
 #include "core/current_game.h"
 #include "core/static_data.h"
 #include "core/turn_counter.h"
@@ -31,6 +32,7 @@ TEST_F(FoodTemplates, EachKindBuildsALivePieceOfItsOwnIndexAndSize) {
   ASSERT_EQ(templates.size(), 63u);
   testing::GameplayWorld field;
   const float half = GameFoodTuning().size / 2;
+  int clinking = 0;
   for (int i = 0; i < 63; ++i) {
     SCOPED_TRACE(templates[static_cast<std::size_t>(i)].name);
     GameObject& piece = field.world.Instantiate(templates[static_cast<std::size_t>(i)], {3.0f * i, 0, 0}, 0);
@@ -40,6 +42,13 @@ TEST_F(FoodTemplates, EachKindBuildsALivePieceOfItsOwnIndexAndSize) {
     EXPECT_EQ(piece.GetComponent<MoveByTouch>()->force, GameFoodTuning().force);
     EXPECT_NE(piece.GetComponent<OutOfBounds>(), nullptr);
     EXPECT_NE(piece.GetComponent<StickToAssets>(), nullptr);
+    // The jar and the tin land with the glass sound, through their own trigger; the rest have none.
+    const auto* clink = piece.GetComponent<AudioButtonTrigger>();
+    EXPECT_EQ(clink != nullptr, SoundsLikeGlass(templates[static_cast<std::size_t>(i)].name));
+    if (clink) {
+      EXPECT_EQ(clink->sound, Sounds::foodHitGlass);
+      ++clinking;
+    }
     EXPECT_NE(piece.GetComponent<PlatformCheck>(), nullptr);
     EXPECT_FALSE(piece.GetComponent<FixedJoint2D>()->enabled());
     const auto* body = piece.GetComponent<Rigidbody2D>();
@@ -62,6 +71,7 @@ TEST_F(FoodTemplates, EachKindBuildsALivePieceOfItsOwnIndexAndSize) {
     ASSERT_TRUE(picture->sprite.has_value());
     EXPECT_NEAR(picture->sprite->size().x * scale, GameFoodTuning().size, 1e-4);
   }
+  EXPECT_EQ(clinking, 2) << "both glass-like kinds are in the catalogue under these names";
 }
 
 TEST_F(FoodTemplates, AMissingCatalogueGivesNoTemplatesAndOneLineNamingTheFontPackage) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/audio_button_trigger.h"
 #include "core/events.h"
 #include "core/static_data.h"
 #include "support/gameplay_test_world.h"
@@ -153,17 +154,21 @@ TEST_F(Sticking, TheLandingSoundWaitsForTheFirstTaggedContactAndPlaysOnce) {
     const char* name;
     std::vector<std::string> contacts;  // tags of the objects touched, in order
     int soundAt;                        // index of the contact that plays it; -1: none
+    bool glass = false;                 // the piece carries its own glass sound
   };
   const Case cases[] = {
       {"the pad, then the platform", {"Untagged", "Platform", "Platform"}, 1},
       {"only untagged things", {"Untagged", "Untagged"}, -1},
       {"a waiting piece counts as tagged", {"Asset", "Platform"}, 0},
+      {"a glass-like piece clinks instead, once", {"Untagged", "Platform", "StuckAsset"}, 1, true},
+      {"a glass-like piece on untagged things only", {"Untagged"}, -1, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     testing::GameplayWorld field;
     GameObject& piece = field.world.CreateObject("Piece");
     auto& stick = piece.AddComponent<StickToAssets>();
+    if (c.glass) piece.AddComponent<AudioButtonTrigger>().sound = Sounds::foodHitGlass;
     auto& sounds = field.world.CreateObject("Ears").AddComponent<SoundRecorder>();
     int soundAt = -1;
     for (std::size_t i = 0; i < c.contacts.size(); ++i) {
@@ -174,7 +179,8 @@ TEST_F(Sticking, TheLandingSoundWaitsForTheFirstTaggedContactAndPlaysOnce) {
       if (sounds.played.size() > before && soundAt < 0) soundAt = static_cast<int>(i);
     }
     EXPECT_EQ(soundAt, c.soundAt);
-    EXPECT_EQ(sounds.played, c.soundAt < 0 ? std::vector<Sounds>{} : std::vector<Sounds>{Sounds::foodHit});
+    const Sounds landing = c.glass ? Sounds::foodHitGlass : Sounds::foodHit;
+    EXPECT_EQ(sounds.played, c.soundAt < 0 ? std::vector<Sounds>{} : std::vector<Sounds>{landing});
     EXPECT_FALSE(piece.CompareTag("StuckAsset"));
   }
 }

@@ -201,6 +201,23 @@ TEST_F(Fan, ASecondPressWithinTheDelayDiesWithTheSceneTheFirstPressReplaces) {
   EXPECT_NEAR(trace.Lines("scene").front()["t"].get<double>() - pressed, 2.01, 0.006);
 }
 
+// A replay is the same game again: from the measured game (scene 2) it opens the measured game.
+TEST_F(Fan, AReplayOpensTheSceneItIsPressedIn) {
+  world.scenes().Register(2, "measured game", [this](World& w) { Build(w); });
+  for (const int scene : {1, 2}) {
+    SCOPED_TRACE(scene);
+    testing::SetGame({.mode = GameMode::Short});
+    world.LoadSceneNow(scene);
+    RunFor(0.05);
+    trace.Clear();
+    settings->ReplayGame();
+    EXPECT_EQ(settings->stage, scene);
+    RunFor(2.1);
+    EXPECT_EQ(Loads(scene), 1);
+    EXPECT_EQ(trace.Lines("scene").size(), 1u) << "and no other";
+  }
+}
+
 TEST_F(Fan, EndingAnEndlessGameRaisesTheCountersZero) {
   Open();
   settings->EndEndlessMode();

@@ -147,6 +147,42 @@ TEST_F(MenuScene, TheBackKeyClosesAnOpenGamesScreenBeforeItLeavesTheMenu) {
   EXPECT_TRUE(world.quitRequested());
 }
 
+// Under each mode's button, a line says what the mode is, in the language chosen.
+TEST_F(MenuScene, TheModeScreenSaysWhatEachModeIs) {
+  Press("play");
+  for (const char* line : {"20 pieces of food", "50 pieces of food", "food until you stop"})
+    EXPECT_TRUE(Texts().contains(line)) << line;
+  world.FindByName("Menu Localiser")->GetComponent<MenuLocaliser>()->LanguageButton("German");
+  for (const char* line : {"20 Stück Essen", "50 Stück Essen", "Essen, bis du aufhörst"})
+    EXPECT_TRUE(Texts().contains(line)) << line;
+}
+
+// The foods behind the main menu go round small loops: up and down, and sideways a quarter turn later.
+TEST_F(MenuScene, TheDriftingFoodsGoRoundALoop) {
+  GameObject* food = world.FindByName("Drifting strawberry");
+  ASSERT_NE(food, nullptr);
+  UIRect& rect = *food->GetComponent<UIRect>();
+  float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
+  for (int frame = 0; frame < 400; ++frame) {  // more than one 2π-second turn
+    RunFor(1.0 / 60);
+    const Vec2 p = rect.anchoredPosition();
+    minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+    minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+  }
+  EXPECT_NEAR(maxX - minX, 18, 0.5) << "sideways, 9 either way";
+  EXPECT_NEAR(maxY - minY, 28, 0.5) << "up and down, 14 either way";
+}
+
+// The hints' pictures (hand, arrow, ring) are credited on the credits page, in either language.
+TEST_F(MenuScene, TheCreditsSayWhereTheIconsAreFrom) {
+  Press("credits");
+  EXPECT_TRUE(Texts().contains(Menu_ENGLISH::CREDITS_ICONS_FROM));
+  EXPECT_TRUE(Texts().contains(Menu_ENGLISH::CREDITS_ICONS_NAMES));
+  world.FindByName("Menu Localiser")->GetComponent<MenuLocaliser>()->LanguageButton("German");
+  EXPECT_TRUE(Texts().contains(Menu_GERMAN::CREDITS_ICONS_FROM));
+  EXPECT_TRUE(Texts().contains(Menu_GERMAN::CREDITS_ICONS_NAMES));
+}
+
 // The credits page as a finger meets it: every link is tall enough to hit on a phone, lies inside its
 // row, and no row runs into the next one or into the back button.
 TEST_F(MenuScene, TheCreditsLinksAreLargeEnoughToHitAndTheRowsStandApart) {

@@ -1,7 +1,8 @@
-// Every text the player reads stands out from what is behind it, measured on the drawn frames as a
-// player sees them: 4.5:1 for small text and 3:1 for text of 24 px and more on a 540 x 960 screen (the
-// WCAG figures). Each label is drawn once as it is and once hidden; the pixels that differ are its
-// glyphs, and the contrast of their cores against the same pixels without them is the figure.
+// Every text the player reads and every picture on a button stands out from what is behind it, measured
+// on the drawn frames as a player sees them: 4.5:1 for pictures and small text, 3:1 for text of 24 px
+// and more on a 540 x 960 screen (the WCAG figures). Each label or picture is drawn once as it is and
+// once hidden; the pixels that differ are its own, and the contrast of their cores against the same
+// pixels without them is the figure.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,18 +16,23 @@
 #include "core/static_data.h"
 #include "localisation/menu_localiser.h"
 #include "localisation/terms.h"
+#include "platform/services/local_games_client.h"
 #include "platform/assets/png_picture.h"
 #include "platform/engine/game_object.h"
 #include "platform/input/pointer.h"
 #include "platform/render/render_system.h"
 #include "platform/render/screen.h"
+#include "platform/ui/button.h"
 #include "platform/ui/button_finder.h"
+#include "platform/ui/image.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text_label.h"
 #include "scenes/scenes.h"
+#include "services/gpgs_ids.h"
 #include "support/scene_run.h"
 #include "support/progress.h"
 #include "support/shared_state.h"
+#include "support/temp_folder.h"
 
 namespace tt {
 namespace {
@@ -83,15 +89,23 @@ class PaletteContrast : public ::testing::Test {
     return frame ? *frame : RgbaImage();
   }
 
-  void Press(Terms term) {
-    const ButtonPress press = FindButtonToPress(run.world, MenuLocaliser::GetText(term));
+  void Press(Terms term) { Press(MenuLocaliser::GetText(term)); }
+  void Press(const std::string& textOrName) {
+    const ButtonPress press = FindButtonToPress(run.world, textOrName);
     ASSERT_TRUE(press.button) << press.why;
     Pointer::Press(run.world, press.screen);
     Pointer::Release(run.world, press.screen);
   }
 
-  // Measures every label drawn now; `where` names the screen in the messages.
-  void CheckEveryLabel(const std::string& where) {
+  static bool Under(const GameObject& object, const GameObject* within) {
+    for (const GameObject* o = &object; o; o = o->parent())
+      if (o == within) return true;
+    return within == nullptr;
+  }
+
+  // Measures every label drawn now (only those under `within`, when given: a screen in front of a
+  // dimmed one); `where` names the screen in the messages.
+  void CheckEveryLabel(const std::string& where, const GameObject* within = nullptr) {
     // The first frame drawn after frames that were not is drawn before the measuring starts: under
     // ctest (a process of its own) the first one differed from the next in the parked title's place.
     const RgbaImage settled = Draw();
@@ -100,7 +114,7 @@ class PaletteContrast : public ::testing::Test {
     int measured = 0;
     const std::vector<TextLabel*> labels = TextLabel::All(run.world);
     for (TextLabel* label : labels) {
-      if (!label->enabled || label->text().empty()) continue;
+      if (!label->enabled || label->text().empty() || !Under(label->gameObject(), within)) continue;
       const Canvas* canvas = Canvas::Of(label->gameObject());
       const float pixels = label->fontSize * (canvas ? canvas->ScaleFactor() : 1.0f);
       const RgbaImage with = Draw();
@@ -117,6 +131,50 @@ class PaletteContrast : public ::testing::Test {
     EXPECT_GT(measured, 0) << where << ": no label was measured";
   }
 
+  static bool HasWords(const GameObject& object) {
+    if (object.GetComponent<TextLabel>()) return true;
+    for (const GameObject* child : object.children())
+      if (HasWords(*child)) return true;
+    return false;
+  }
+
+  // The images that make up the picture of a button without words: what it draws over its face, not
+  // the face or the ring (the button's own image).
+  static void PictureParts(GameObject& object, const GameObject& button, std::vector<Image*>& parts) {
+    for (GameObject* child : object.children()) {
+      if (!child->activeInHierarchy()) continue;
+      if (child->GetComponent<Button>()) continue;  // a button of its own, measured as one
+      if (child->name() == button.name() + " Face") continue;
+      if (Image* image = child->GetComponent<Image>(); image && image->enabled) parts.push_back(image);
+      PictureParts(*child, button, parts);
+    }
+  }
+
+  // Measures the picture of every button on screen now; returns how many were measured.
+  int CheckEveryPicture(const std::string& where, const GameObject* within = nullptr) {
+    Draw();
+    int measured = 0;
+    const std::vector<Button*> buttons = Button::All(run.world);
+    for (Button* button : buttons) {
+      GameObject& object = button->gameObject();
+      if (!object.activeInHierarchy() || !Under(object, within) || HasWords(object)) continue;
+      std::vector<Image*> parts;
+      PictureParts(object, object, parts);
+      if (parts.empty()) continue;
+      const RgbaImage with = Draw();
+      for (Image* part : parts)
+        part->enabled = false;
+      const RgbaImage without = Draw();
+      for (Image* part : parts)
+        part->enabled = true;
+      const std::optional<double> contrast = GlyphContrast(with, without);
+      if (!contrast) continue;
+      ++measured;
+      EXPECT_GE(*contrast, 4.5) << where << ": the picture of " << object.name();
+    }
+    return measured;
+  }
+
   testing::SceneRun run;
   RenderSystem* render = nullptr;
 };
@@ -127,6 +185,7 @@ TEST_F(PaletteContrast, EveryPanelOfTheMenu) {
   run.world.LoadSceneNow(kMenuScene);
   run.RunTo(2.5);
   CheckEveryLabel("menu");
+  EXPECT_EQ(CheckEveryPicture("menu"), 2) << "the leaderboards' and the achievements' pictures";
   struct Panel {
     const char* name;
     Terms open;
@@ -136,6 +195,7 @@ TEST_F(PaletteContrast, EveryPanelOfTheMenu) {
     Press(panel.open);
     run.RunTo(run.world.clock().time + 2);
     CheckEveryLabel(panel.name);
+    CheckEveryPicture(panel.name);
     Press(Terms::BACK_BUTTON);
     run.RunTo(run.world.clock().time + 2);
   }
@@ -148,9 +208,59 @@ TEST_F(PaletteContrast, TheGameItsFanAndItsEnd) {
   run.world.LoadSceneNow(kGameScene);
   run.RunTo(5);
   CheckEveryLabel("game");
+  EXPECT_EQ(CheckEveryPicture("game"), 1) << "the settings toggle's picture";
+  // The fan open: home, replay and sound beside the toggle.
+  const ButtonPress toggle = FindButtonToPress(run.world, "Settings Toggle");
+  ASSERT_TRUE(toggle.button) << toggle.why;
+  Pointer::Press(run.world, toggle.screen);
+  Pointer::Release(run.world, toggle.screen);
+  run.RunTo(run.world.clock().time + 1.5);
+  EXPECT_EQ(CheckEveryPicture("game-fan"), 4) << "the toggle's, home's, replay's and the sound switch's";
+  Pointer::Press(run.world, toggle.screen);
+  Pointer::Release(run.world, toggle.screen);
+  run.RunTo(run.world.clock().time + 1.5);
   events::TurnCounter::OnZeroTurns.Raise();
   run.RunTo(run.world.clock().time + 3);
   CheckEveryLabel("game-over");
+  EXPECT_EQ(CheckEveryPicture("game-over"), 2) << "the leaderboards' and the achievements' pictures";
+}
+
+TEST_F(PaletteContrast, TheEndOfAnEndlessGameIsATickThatReads) {
+  testing::SetProgress({.tutorialShown = true, .endlessModeExplained = true});
+  testing::SetGame({.mode = GameMode::Endless});
+  GameModeSettings::assets = 0;
+  run.world.LoadSceneNow(kGameScene);
+  run.RunTo(5);
+  const ButtonPress toggle = FindButtonToPress(run.world, "Settings Toggle");
+  ASSERT_TRUE(toggle.button) << toggle.why;
+  Pointer::Press(run.world, toggle.screen);
+  Pointer::Release(run.world, toggle.screen);
+  run.RunTo(run.world.clock().time + 1.5);
+  EXPECT_EQ(CheckEveryPicture("endless-fan"), 5) << "the four of a game's fan and the end of an endless game";
+}
+
+TEST_F(PaletteContrast, TheGamesServiceScreens) {
+  // The offline client's own screens, opened by the menu's buttons, with scores and an unlock to show.
+  testing::TempFolder folder;
+  LocalGamesClient client{folder.path()};
+  client.ReportScore(412, GPGSIds::leaderboard_short, {});
+  client.ReportScore(250, GPGSIds::leaderboard_short, {});
+  client.UnlockAchievement(GPGSIds::achievement_short_and_sweet, {});
+  ScopedPlatformContext games{&run.store, &client};
+  testing::SetProgress({.tutorialShown = true});
+  StaticData::SaveData();
+  run.world.LoadSceneNow(kMenuScene);
+  run.RunTo(2.5);
+  for (const char* screen : {"Leaderboards", "Achievements"}) {
+    Press(std::string(screen) + " Button");
+    run.RunTo(run.world.clock().time + 1);
+    const GameObject* shown = run.world.FindByName(std::string(screen) + " Screen");
+    ASSERT_TRUE(shown && shown->activeInHierarchy()) << screen << " did not open";
+    CheckEveryLabel(screen, shown);
+    EXPECT_EQ(CheckEveryPicture(screen, shown), 1) << screen << ": the close button's cross";
+    Press(std::string(screen) + " Screen Close");
+    run.RunTo(run.world.clock().time + 1);
+  }
 }
 
 }  // namespace

@@ -69,8 +69,12 @@ TEST(GameSound, AWholeShortGameTracesTheMusicThenSpawnsAndHitsThenOneGameOver) {
   // On fresh progress the tutorial runs over the game: at five foods left its pointer presses the
   // settings fan open (the fan's button sound), and the bot folds it again.
   EXPECT_LE(std::count(effects.begin(), effects.end(), 1), 2);
+  // A jar or a tin lands with the glass sound instead, once per piece at most.
+  EXPECT_LE(std::count(effects.begin(), effects.end(), 3) + std::count(effects.begin(), effects.end(), 4),
+            20);
   for (int s : effects)
-    EXPECT_TRUE(s == 1 || s == 3 || s == 5 || s == 6) << "source " << s << " has no business in a game";
+    EXPECT_TRUE(s == 1 || s == 3 || s == 4 || s == 5 || s == 6)
+        << "source " << s << " has no business in a game";
 }
 
 }  // namespace

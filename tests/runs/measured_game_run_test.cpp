@@ -61,6 +61,47 @@ TEST(MeasuredGameRun, TheBotPlaysToTheWinScreenWhoseCountIsTheBarsInEveryLanguag
   }
 }
 
+// The measured game's end is a measurement of ten seconds or more, without the game-over card or the
+// win screen: the settings fan stays on the screen all the while, and its replay opens the measured game
+// again, not the ordinary one. The presses fail the run if their button is off the screen or covered.
+TEST(MeasuredGameRun, WhileTheBarMeasuresTheFanStaysAndItsReplayOpensTheMeasuredGame) {
+  testing::TempFolder data;
+  const std::string base = "--headless --scene 2 --autoplay --seed 2 --trace - --data-dir ";
+  const auto first = testing::RunTottertop(base + data.path().string());
+  ASSERT_EQ(first.status, 0) << first.err;
+  double end = -1, win = -1;
+  for (const json& l : Lines(first.out)) {
+    if (l["kind"] != "event") continue;
+    if (l["name"] == "TurnCounter.OnZeroTurns" && end < 0) end = l["t"];
+    if (l["name"] == "WinState.OnWin" && win < 0) win = l["t"];
+  }
+  ASSERT_GT(end, 0);
+  ASSERT_GT(win - end, 6) << "the bar measures for a while";
+
+  // The same game, seeded alike, up to the presses: the fan's toggle 3 s into the measurement, which
+  // is after the game's elements have slid away, then its replay once the fan is open.
+  const double toggleAt = end + 3, replayAt = end + 3.7;
+  testing::TempFolder data2;
+  const auto second =
+      testing::RunTottertop(base + data2.path().string() + " --press 'Settings Toggle@" +
+                            std::to_string(toggleAt) + "' --press 'Replay Item Button@" +
+                            std::to_string(replayAt) + "' --seconds " + std::to_string(replayAt + 3));
+  ASSERT_EQ(second.status, 0) << second.err;
+  std::vector<std::string> pressed;
+  std::vector<int> loads;
+  double loadAt = -1;
+  for (const json& l : Lines(second.out)) {
+    if (l["kind"] == "press") pressed.push_back(l["button"]);
+    if (l["kind"] == "scene") {
+      loads.push_back(l["index"]);
+      loadAt = l["t"];
+    }
+  }
+  EXPECT_EQ(pressed, (std::vector<std::string>{"Settings Toggle", "Replay Item Button"}));
+  EXPECT_EQ(loads, (std::vector<int>{2, 2})) << "opened as the measured game, and replayed as one";
+  EXPECT_NEAR(loadAt - replayAt, 2, 0.1);
+}
+
 // Games whose tower topples at the end: its pieces fall past the platform's sides while the bar still
 // rises below it. Met there, they used to stop the bar with a win below zero ("-49 inches high").
 TEST(MeasuredGameRun, PiecesFallingBelowThePlatformNeverStopTheBar) {

@@ -163,11 +163,11 @@ TEST_F(VideoCurtain, RunsItsTimelineOnWhenTheCurtainImageIsRemoved) {
 
 TEST(PromoScene, TheHeadlessTraceOpensSceneTwoAtTwentySixAndAHalfSeconds) {
   testing::TempFolder data;
-  const auto run =
-      testing::RunTottertop("--headless --scene 3 --seconds 27 --trace - --data-dir " + data.path().string());
+  const auto run = testing::RunTottertop("--headless --scene 3 --seconds 27 --seed 1 --trace - --data-dir " +
+                                         data.path().string());
   ASSERT_EQ(run.status, 0) << run.err;
   std::vector<std::pair<int, double>> loads;
-  int foodHits = 0;
+  int foodHits = 0, glassHits = 0;
   double lastHit = 0;
   std::istringstream in(run.out);
   for (std::string l; std::getline(in, l);) {
@@ -177,6 +177,8 @@ TEST(PromoScene, TheHeadlessTraceOpensSceneTwoAtTwentySixAndAHalfSeconds) {
       ++foodHits;
       lastHit = line["t"].get<double>();
     }
+    if (line["kind"] == "event" && line["name"] == "AudioControl.OnPlaySound" && line["args"][0] == 4)
+      ++glassHits;
   }
   ASSERT_EQ(loads.size(), 2u);
   EXPECT_EQ(loads[0].first, 3);
@@ -185,6 +187,8 @@ TEST(PromoScene, TheHeadlessTraceOpensSceneTwoAtTwentySixAndAHalfSeconds) {
   // Food lands on the platform and the tower while it rains. The last piece, dropped at 15.5 s, has
   // hit something or fallen out of the world (40 units down) within 2.9 s.
   EXPECT_GT(foodHits, 10);
+  // Of some 150 pieces of 63 kinds, the jars and tins that land clink instead.
+  EXPECT_GT(glassHits, 0);
   EXPECT_LT(lastHit, 18.5);
 }
 

@@ -152,12 +152,18 @@ TEST_F(Screenshots, WhatDrawingNeedsIsMissing) {
     // and the game would run unseen (here until --seconds, exiting 0).
     // A desktop session has a runtime folder (without one, Wayland's library says so on stderr); the
     // D-Bus library that SDL's X11 start opens keeps a buffer to the end, which is not ours to free.
-    ScopedEnv x("DISPLAY", ":77"), wl("WAYLAND_DISPLAY", nullptr), driver("SDL_VIDEODRIVER", nullptr);
+    // The number is one no X server on this machine holds (another test's virtual screen may be on :77).
+    int number = 77;
+    while (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number)) ||
+           std::filesystem::exists("/tmp/.X" + std::to_string(number) + "-lock"))
+      ++number;
+    const std::string display = ":" + std::to_string(number);
+    ScopedEnv x("DISPLAY", display.c_str()), wl("WAYLAND_DISPLAY", nullptr), driver("SDL_VIDEODRIVER", nullptr);
     ScopedEnv runtime("XDG_RUNTIME_DIR", dir.c_str()), leaks("ASAN_OPTIONS", "detect_leaks=0");
     const auto r = testing::RunTottertop("--scene 1 --seconds 2");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(LineCount(r.err), 1) << r.err;
-    EXPECT_NE(r.err.find("cannot open the display :77 (DISPLAY)"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("cannot open the display " + display + " (DISPLAY)"), std::string::npos) << r.err;
   }
   {
     const auto r = testing::RunTottertop("--headless --seconds 0.1 --screenshot " +

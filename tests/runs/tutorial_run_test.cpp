@@ -33,14 +33,17 @@ TEST(TutorialRun, TheBotPlaysAWholeTutorialThroughEveryStageInEitherLanguage) {
   struct Case {
     const char* language;
     std::vector<std::string> texts;  // of stages 1, 2, 3, 5, 6
+    std::string greeting;            // on the hint label before stage 1
   };
   const Case cases[] = {
       {"English",
        {Menu_ENGLISH::TUTORIAL_02, Menu_ENGLISH::TUTORIAL_03, Menu_ENGLISH::TUTORIAL_04,
-        Menu_ENGLISH::TUTORIAL_05, ""}},
+        Menu_ENGLISH::TUTORIAL_05, ""},
+       Menu_ENGLISH::TUTORIAL_01},
       {"German",
        {Menu_GERMAN::TUTORIAL_02, Menu_GERMAN::TUTORIAL_03, Menu_GERMAN::TUTORIAL_04,
-        Menu_GERMAN::TUTORIAL_05, ""}},
+        Menu_GERMAN::TUTORIAL_05, ""},
+       Menu_GERMAN::TUTORIAL_01},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.language);
@@ -51,14 +54,18 @@ TEST(TutorialRun, TheBotPlaysAWholeTutorialThroughEveryStageInEitherLanguage) {
     ASSERT_EQ(run.status, 0) << run.err;
     std::vector<int> stages;
     std::vector<std::string> texts, steps;
-    double endedAt = -1, unlockedAt = -1, gameOverAt = -1;
+    double endedAt = -1, unlockedAt = -1, gameOverAt = -1, greetedAt = -1, stage1At = -1;
     std::vector<float> zoomsInTutorial;  // the zoom targets logged before the tutorial ended
     int swipesHeard = 0;
     std::istringstream in(run.out);
     for (std::string l; std::getline(in, l);) {
       const json line = json::parse(l);
       const double t = line["t"];
+      if (line["kind"] == "text" && line["object"] == "Tutorial Text" && line["text"] == c.greeting &&
+          greetedAt < 0)
+        greetedAt = t;
       if (line["kind"] == "tutorial" && line.contains("stage")) {
+        if (stage1At < 0) stage1At = t;
         stages.push_back(line["stage"]);
         texts.push_back(line["text"]);
       }
@@ -74,6 +81,10 @@ TEST(TutorialRun, TheBotPlaysAWholeTutorialThroughEveryStageInEitherLanguage) {
     }
     EXPECT_EQ(stages, (std::vector<int>{1, 2, 3, 5, 6}));
     EXPECT_EQ(texts, c.texts);
+    // The greeting is on screen from the scene's start until the first hint types over it, 3 s later.
+    EXPECT_GE(greetedAt, 0) << "the greeting is shown";
+    EXPECT_LT(greetedAt, 0.1);
+    EXPECT_GE(stage1At - greetedAt, 2.9);
     EXPECT_EQ(steps, (std::vector<std::string>{"ending", "ended"}));
     EXPECT_EQ(swipesHeard, 1)
         << "the bot's third swipe moves the tutorial on, and the tutorial is off after it";

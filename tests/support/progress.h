@@ -46,12 +46,16 @@ struct TestGame {
   std::optional<float> turns;
   std::optional<float> highestY;
   std::optional<float> resultHeight;  // the game that has ended before
+  std::optional<int> joinedPieces;    // the pieces that joined the tower of the game in play
+  std::optional<int> resultPieces;    // and of the game that has ended before
 
   void Apply() const {
     if (mode) CurrentGame::mode_ = *mode;
     if (turns) CurrentGame::turns_ = *turns;
     if (highestY) CurrentGame::highestY_ = *highestY;
     if (resultHeight) CurrentGame::resultHeight_ = *resultHeight;
+    if (joinedPieces) CurrentGame::joinedPieces_ = *joinedPieces;
+    if (resultPieces) CurrentGame::resultPieces_ = *resultPieces;
   }
 };
 

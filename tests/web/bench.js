@@ -29,15 +29,20 @@ rows.push(["tottertop.wasm (gzip)", mb(wasm), ""]);
 rows.push(["tottertop.data (gzip)", mb(data), ""]);
 
 // Times each animation frame's callback (the game's frame) from the page's first script on.
+// Also notes each frame's start, so that the browser's interval between frames can be told from the
+// game's own work in them.
 const timeFrames = () => {
   window.ttFrameWork = [];
+  window.ttFrameAt = [];
   const raf = window.requestAnimationFrame.bind(window);
   window.requestAnimationFrame = (cb) => raf((t) => {
     const s = performance.now();
     cb(t);
     window.ttFrameWork.push(performance.now() - s);
+    window.ttFrameAt.push(t);
   });
 };
+const intervals = (at) => at.slice(1).map((t, i) => t - at[i]);
 const pct = (xs, p) => { const s = [...xs].sort((a, b) => a - b); return s[Math.min(s.length - 1, Math.floor(p * s.length))]; };
 
 const server = await serve(webDir);
@@ -78,10 +83,14 @@ try {
     await p.goto(withArgs(server.url, "--mode long --autoplay --trace -"), { waitUntil: "load" });
     await waitFor(() => seen.trace.find(event("GameOverScreen.OnGameOver")), 600000, "the end of the long game");
     const work = await p.evaluate(() => window.ttFrameWork);
+    const gaps = intervals(await p.evaluate(() => window.ttFrameAt));
     rows.push(["frame time p50 (long autoplay game)", pct(work, 0.5).toFixed(2) + " ms", ""]);
     rows.push(["frame time p99 (long autoplay game)", pct(work, 0.99).toFixed(2) + " ms", "within 16.7 ms"]);
+    rows.push(["browser's frame interval p50 / p99", `${pct(gaps, 0.5).toFixed(2)} / ${pct(gaps, 0.99).toFixed(2)} ms`, ""]);
     rows.push(["frames in that game", String(work.length), ""]);
-    console.error(`long game: ${work.length} frames, p50 ${pct(work, 0.5).toFixed(2)} ms, p99 ${pct(work, 0.99).toFixed(2)} ms`);
+    console.error(`long game: ${work.length} frames, work p50 ${pct(work, 0.5).toFixed(2)} ms, ` +
+                  `p99 ${pct(work, 0.99).toFixed(2)} ms; interval p50 ${pct(gaps, 0.5).toFixed(2)} ms, ` +
+                  `p99 ${pct(gaps, 0.99).toFixed(2)} ms`);
     await context.close();
   }
 

@@ -198,18 +198,35 @@ function recoloured(p, rgb, by) {
   return { ...p, rgba: out };
 }
 
-test("a second tab on the same progress says so on the page and saves nothing", () => withBrowser(async (browser) => {
-  const first = await openPage(browser, withArgs(server.url, "--trace -"));
-  await waitLine(first.seen, (l) => l.kind === "scene" && l.index === 0, 15000, "the first tab's menu");
-  const second = await openPage(browser, withArgs(server.url, "--mode short --trace -"));
+// The foot of a picture: the bottom `share` of its rows.
+function foot(p, share) {
+  const rows = Math.round(p.height * share), start = (p.height - rows) * p.width * 4;
+  return { width: p.width, height: rows, rgba: p.rgba.subarray(start) };
+}
+const kNoticeInk = [46, 86, 80];
+
+test("a second tab on the same progress says so in the game, in its language, and saves nothing", () => withBrowser(async (browser) => {
+  const args = "--seed 5 --mode short --screenshot /shot.png --at 3 --trace -";
+  const first = await openPage(browser, withArgs(server.url, args));
+  await waitLine(first.seen, event("AssetSpawner.OnSpawnAsset"), 20000, "the first tab's game");
+  const second = await openPage(browser, withArgs(server.url, `--language German ${args}`));
   await waitLine(second.seen, event("AssetSpawner.OnSpawnAsset"), 20000, "the second tab's game");
-  const shown = await second.page.$eval("#other-tab", (e) => getComputedStyle(e).display);
-  assert.equal(shown, "block", "the notice is on the second tab's page");
   assert.ok(second.seen.warnings.some((w) => /in use by another copy/.test(w)), "the game knows it saves nothing");
-  await swipe(second.page, { x: 206, y: 820 }, { x: 236, y: 520 });  // a throw saves, where saving is allowed
+  // The game's own notice, in the tab's language, drawn at the foot of the screen; the first tab has none.
+  const words = (seen) => seen.trace.filter((l) => l.kind === "text" && l.object === "Second Copy Words");
+  assert.deepEqual(words(second.seen).map((l) => l.text), ["der Fortschritt bleibt bei der anderen Kopie"]);
+  assert.deepEqual(words(first.seen), []);
+  const [mine, other] = [readPng(await gameFile(first.page, "/shot.png", 15000)),
+                         readPng(await gameFile(second.page, "/shot.png", 15000))];
+  const ink = (p) => shareOfColour(foot(p, 0.06), kNoticeInk, 3);
+  assert.ok(ink(other) > 0.05, `the notice's panel is drawn (${(ink(other) * 100).toFixed(1)} % of the foot)`);
+  assert.ok(ink(mine) < 0.005, `the first tab shows no notice (${(ink(mine) * 100).toFixed(1)} % of the foot)`);
+  // A throw saves its count where saving is allowed; here the saved files stay as the tab read them.
+  const prefs = "/progress/tottertop/prefs.json";
+  const before = await readGameFile(second.page, prefs);
+  await swipe(second.page, { x: 206, y: 820 }, { x: 236, y: 520 });
   await waitLine(second.seen, event("InputControl.OnShoot"), 5000, "the second tab's throw");
   await new Promise((r) => setTimeout(r, 1000));
-  assert.equal(await readGameFile(second.page, "/progress/tottertop/prefs.json"), null, "no file written");
-  assert.equal(await first.page.$eval("#other-tab", (e) => getComputedStyle(e).display), "none");
+  assert.deepEqual(await readGameFile(second.page, prefs), before, "nothing written");
   assert.deepEqual([...first.seen.errors, ...second.seen.errors], []);
 }));

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -12,6 +13,7 @@
 #include "platform/input/sdl_event_translator.h"
 #include "platform/render/sdl_backend.h"
 #include "platform/render/window_place.h"
+#include "platform/render/x11_window_manager.h"
 
 namespace tt {
 
@@ -21,6 +23,8 @@ struct Window::Impl {
   bool rendererTaken = false;
   std::string description;
   SdlEventTranslator input;
+  // While fullscreen is made by hand (no window manager to ask): where the window was before.
+  std::optional<SDL_Rect> windowedBeforeHand;
 
   ~Impl() {
     if (renderer && !rendererTaken) SDL_DestroyRenderer(renderer);
@@ -211,12 +215,50 @@ void Window::ResetPointer() {
   impl_->input.ResetPointer();
 }
 
+namespace {
+// Fullscreen without a window manager: the window itself, borderless, over the whole display.
+std::optional<SDL_Rect> FullscreenByHand(SDL_Window* window) {
+  SDL_Rect display{};
+  if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &display) != 0) {
+    LogWarning(std::string("cannot change to fullscreen: ") + SDL_GetError());
+    return std::nullopt;
+  }
+  SDL_Rect before{};
+  SDL_GetWindowPosition(window, &before.x, &before.y);
+  SDL_GetWindowSize(window, &before.w, &before.h);
+  SDL_SetWindowBordered(window, SDL_FALSE);
+  SDL_SetWindowPosition(window, display.x, display.y);
+  SDL_SetWindowSize(window, display.w, display.h);
+  SDL_RaiseWindow(window);
+  return before;
+}
+
+void WindowedByHand(SDL_Window* window, const SDL_Rect& before) {
+  SDL_SetWindowSize(window, before.w, before.h);
+  SDL_SetWindowPosition(window, before.x, before.y);
+  SDL_SetWindowBordered(window, SDL_TRUE);
+}
+}  // namespace
+
 void Window::SetFullscreen(bool on) {
+  if (on == fullscreen()) return;
+  if (impl_->windowedBeforeHand) {
+    WindowedByHand(impl_->window, *impl_->windowedBeforeHand);
+    impl_->windowedBeforeHand.reset();
+    return;
+  }
+  // On a bare X server SDL's request would go unanswered: the window stays as it was while SDL draws
+  // for the whole screen.
+  if (on && X11WindowManagerRuns(impl_->window) == false) {
+    impl_->windowedBeforeHand = FullscreenByHand(impl_->window);
+    return;
+  }
   if (SDL_SetWindowFullscreen(impl_->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
     LogWarning(std::string("cannot change to ") + (on ? "fullscreen" : "a window") + ": " + SDL_GetError());
 }
 
 bool Window::fullscreen() const {
+  if (impl_->windowedBeforeHand) return true;
   return (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
 }
 

@@ -48,7 +48,8 @@ class Window {
   void ResetPointer();
 
   // Fullscreen on the desktop the window is on (no change of the screen's mode), or back to the window.
-  // The field fits the new shape as it does any window's.
+  // The field fits the new shape as it does any window's. Without a window manager to ask (a bare X
+  // server) the window is made borderless and placed over the whole display by hand.
   void SetFullscreen(bool on);
   bool fullscreen() const;
 

@@ -59,6 +59,11 @@ void Flush() {
   if (sink) sink->flush();
 }
 
+void FrameDone() {
+  if (file && file->InPlace()) file->Flush();
+  if (sink) sink->flush();
+}
+
 void SetClock(double seconds, std::int64_t frame) {
   clockSeconds = seconds;
   clockFrame = frame;

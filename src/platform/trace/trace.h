@@ -28,6 +28,9 @@ bool OpenFile(const std::string& path, std::string* error = nullptr);
 // first failed write, so a full disk costs nothing afterwards.
 std::optional<std::string> Close();
 void Flush();
+// At the end of each frame: a trace written as it goes (a FIFO, a device, standard output) hands over
+// the frame's lines, so that a reader sees each frame once it is done. A file keeps to its buffer.
+void FrameDone();
 
 // The engine stamps every line with its clock; set once per frame and per physics step.
 void SetClock(double seconds, std::int64_t frame);

@@ -14,11 +14,13 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 cmake --install "$build" --prefix "$work/first" --strip >"$work/install.log" 2>&1 || { cat "$work/install.log"; exit 1; }
 mv "$work/first" "$work/moved"
 prefix=$work/moved
+# The metainfo file is named after the id it holds (TT_APP_ID of the build).
+app_id=$(sed -n 's/^TT_APP_ID:STRING=//p' "$build/CMakeCache.txt")
 for f in bin/tottertop share/tottertop/assets/foods.json share/tottertop/assets/food_atlas.png \
          share/tottertop/fonts/Comfortaa-Bold.ttf share/tottertop/licenses/Comfortaa.txt \
          share/tottertop/licenses/NotoColorEmoji.txt share/tottertop/licenses/FluidR3Mono.txt \
          share/tottertop/assets/sounds/music.ogg share/tottertop/assets/tottertop.png \
-         share/applications/tottertop.desktop share/metainfo/org.example.tottertop.metainfo.xml \
+         share/applications/tottertop.desktop "share/metainfo/$app_id.metainfo.xml" \
          share/icons/hicolor/{48x48,64x64,128x128,256x256,512x512}/apps/tottertop.png share/doc/tottertop/copyright \
          share/doc/tottertop/changelog.gz share/man/man6/tottertop.6.gz; do
   [[ -s "$prefix/$f" ]] || fail "the install lacks $f"
@@ -42,6 +44,8 @@ done
 for licence in OFL-1.1 Expat; do
   grep -q "^License: $licence\$" "$copyright" || fail "the copyright file names $licence without its text"
 done
+[[ -n "$app_id" ]] && grep -q "<id>$app_id</id>" "$prefix/share/metainfo/$app_id.metainfo.xml" 2>/dev/null ||
+  fail "the metainfo file does not hold the id '$app_id' it is named after"
 # Each icon is as large as the folder it is in says.
 for side in 48 64 128 256 512; do
   file "$prefix/share/icons/hicolor/${side}x${side}/apps/tottertop.png" | grep -q "$side x $side" ||

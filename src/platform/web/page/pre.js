@@ -2,7 +2,8 @@
 //  - the saved progress lives in /progress, a folder kept in the browser's database (IndexedDB): it is
 //    read in before the game starts, and copied back after every save (Module.ttPersist);
 //  - one tab keeps the progress: the first tab takes a lock on it, and a tab that cannot get the lock
-//    is told so (Module.ttHoldsProgress) and plays without saving, as a second desktop copy does.
+//    is told so (Module.ttHoldsProgress) and plays without saving, as a second desktop copy does; the
+//    game itself then says so on screen, in the player's language.
 Module["preRun"] = Module["preRun"] || [];
 Module["preRun"].push(function () {
   var folder = "/progress";
@@ -45,7 +46,6 @@ Module["preRun"].push(function () {
   });
   Promise.all([read, held]).then(function (results) {
     Module["ttHoldsProgress"] = results[1];
-    if (!results[1] && Module["ttOtherTab"]) Module["ttOtherTab"]();
     removeRunDependency("tottertop-progress");
   });
 });

@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# Fullscreen as a player toggles it, on a virtual X screen of 1366 x 768: once on a bare X server (no
+# window manager to answer the request) and once under openbox. F11 and Alt+Enter are real key presses
+# sent through the X server; the window's real place and size are read back from the server.
+#   fullscreen_x11_test.sh GAME
+set -uo pipefail
+game=$1
+for tool in Xvfb xdotool xwininfo xprop openbox; do
+  command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/deps test installs it)"; exit 1; }
+done
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# The window's geometry as the X server has it: "WxH+X+Y".
+geometry() {
+  xwininfo -id "$1" 2>/dev/null | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+    /^ *Width:/ {w=$2} /^ *Height:/ {h=$2} END {print w "x" h "+" x "+" y}'
+}
+# Waits up to 10 s for the window to have `want`; true when it does.
+await_geometry() {
+  for _ in $(seq 100); do
+    [[ "$(geometry "$1")" == "$2" ]] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+remembered() { grep -o '"windowFullscreen":{"type":"int","value":[0-9]*' "$1/prefs.json" 2>/dev/null | grep -o '[0-9]*$'; }
+
+# Starts the game on $DISPLAY with data folder $1; sets game_pid and window (empty when none appeared
+# within 20 s).
+start_game() {
+  ASAN_OPTIONS=detect_leaks=0 "$game" --data-dir "$1" --seconds 120 >>"$work/game.log" 2>&1 &
+  game_pid=$!
+  pids+=("$game_pid")
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tottertop$' 2>/dev/null | head -1)
+}
+# Waits up to 5 s for the data folder $1 to remember fullscreen as $2 (the save is written in the
+# background).
+await_remembered() {
+  for _ in $(seq 50); do
+    [[ "$(remembered "$1")" == "$2" ]] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+press() {
+  if [[ $2 == none ]]; then xdotool windowfocus --sync "$1"; else xdotool windowactivate --sync "$1"; fi
+  xdotool key --clearmodifiers "$3"
+}
+
+full=1366x768+0+0
+for wm in none openbox; do
+  exec 3>"$work/display"
+  Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp >"$work/xvfb-$wm.log" 2>&1 &
+  pids+=($!)
+  exec 3>&-
+  for _ in $(seq 50); do [[ -s "$work/display" ]] && break; sleep 0.1; done
+  export DISPLAY=:$(head -1 "$work/display")
+  : >"$work/display"
+  if [[ $wm == openbox ]]; then
+    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    pids+=($!)
+    for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+  fi
+  data=$work/data-$wm
+  mkdir -p "$data"
+  start_game "$data"
+  if [[ -z "$window" ]]; then
+    fail "$wm: no window appeared"; cat "$work/game.log"; continue
+  fi
+  sleep 1  # the first frames: the window is mapped and placed
+  windowed=$(geometry "$window")
+  [[ "$windowed" != "$full" ]] || fail "$wm: the first window already fills the screen"
+
+  press "$window" $wm F11
+  await_geometry "$window" "$full" || fail "$wm: after F11 the window is $(geometry "$window"), not $full"
+  await_remembered "$data" 1 || fail "$wm: fullscreen was not remembered with the progress ($(remembered "$data"))"
+  press "$window" $wm F11
+  await_geometry "$window" "$windowed" || fail "$wm: after F11 again the window is $(geometry "$window"), not $windowed"
+  press "$window" $wm alt+Return
+  await_geometry "$window" "$full" || fail "$wm: after Alt+Enter the window is $(geometry "$window"), not $full"
+
+  # The next start opens in fullscreen, as the player left it.
+  kill "$game_pid"; wait "$game_pid" 2>/dev/null
+  start_game "$data"
+  if [[ -z "$window" ]]; then
+    fail "$wm: no window appeared on the second start"; continue
+  fi
+  await_geometry "$window" "$full" || fail "$wm: the second start's window is $(geometry "$window"), not $full"
+  kill "$game_pid"; wait "$game_pid" 2>/dev/null
+  echo "$wm: windowed $windowed, fullscreen $full (F11, Alt+Enter, and on the next start)"
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+  wait 2>/dev/null
+  pids=()
+done
+[[ $failures -eq 0 ]] || { echo "--- the game's output"; cat "$work/game.log"; exit 1; }
+echo "fullscreen fills the screen with and without a window manager"
