@@ -27,6 +27,7 @@ Tower::Tower() {
   live_.reserve(kLiveAhead);
   pieces_.reserve(kPiecesAhead);
   heldTo_.reserve(kPiecesAhead);
+  byObject_.reserve(kPiecesAhead);
   carries_.reserve(kPiecesAhead);
 }
 
@@ -98,24 +99,31 @@ void Tower::Regrade() {
   heldTo_.assign(count, -1);
   carries_.assign(count, 0);
   carriesMass_.assign(count, 0.0f);
+  // A weld's other piece is found by its object among the pieces sorted by address, so that a tall
+  // endless tower regrades in n log n rather than n squared.
+  byObject_.clear();
+  for (std::size_t i = 0; i < count; ++i)
+    byObject_.emplace_back(reinterpret_cast<std::uintptr_t>(pieces_[i].get()), i);
+  std::sort(byObject_.begin(), byObject_.end());
   for (std::size_t i = 0; i < count; ++i) {
     const auto* joint = pieces_[i].get()->GetComponent<FixedJoint2D>();
     const Rigidbody2D* to = joint && joint->IsHolding() ? joint->connectedBody() : nullptr;
     if (!to) continue;
-    for (std::size_t j = 0; j < count; ++j)
-      if (pieces_[j].get() == &to->gameObject()) heldTo_[i] = static_cast<int>(j);
+    const auto key = reinterpret_cast<std::uintptr_t>(&to->gameObject());
+    const auto it = std::lower_bound(byObject_.begin(), byObject_.end(), std::pair<std::uintptr_t, std::size_t>{key, 0});
+    // A piece joins after the piece it is fastened to, so that one is earlier in the list.
+    if (it != byObject_.end() && it->first == key && it->second < i) heldTo_[i] = static_cast<int>(it->second);
   }
-  // Each piece is carried by itself and by every weld on its way down; a piece joins the tower after
-  // the piece it is fastened to, so the way down ends within `count` steps.
-  for (std::size_t i = 0; i < count; ++i) {
+  // Each piece is carried by itself and by every weld on its way down: from the last piece to the
+  // first, each adds what it carries to the piece below it, which comes earlier.
+  for (std::size_t i = count; i-- > 0;) {
     const auto* body = pieces_[i].get()->GetComponent<Rigidbody2D>();
-    const float mass = body ? body->mass() : 0.0f;
-    int at = static_cast<int>(i);
-    for (std::size_t steps = 0; at >= 0 && steps <= count; ++steps) {
-      ++carries_[static_cast<std::size_t>(at)];
-      carriesMass_[static_cast<std::size_t>(at)] += mass;
-      at = heldTo_[static_cast<std::size_t>(at)];
-    }
+    carries_[i] += 1;
+    carriesMass_[i] += body ? body->mass() : 0.0f;
+    if (heldTo_[i] < 0) continue;
+    const auto below = static_cast<std::size_t>(heldTo_[i]);
+    carries_[below] += carries_[i];
+    carriesMass_[below] += carriesMass_[i];
   }
   const PhysicsSystem* physics = count ? PhysicsSystem::Of(pieces_[0].get()->world()) : nullptr;
   const float gravity = physics ? physics->gravity().Magnitude() : 0.0f;

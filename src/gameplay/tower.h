@@ -23,6 +23,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/game_object.h"
@@ -149,6 +150,7 @@ class Tower {
   std::vector<int> heldTo_;
   std::vector<int> carries_;
   std::vector<float> carriesMass_;
+  std::vector<std::pair<std::uintptr_t, std::size_t>> byObject_;  // (piece's address, its place)
   bool canMove_ = false;
   bool assetExists_ = false;
   bool spawnPending_ = false;
