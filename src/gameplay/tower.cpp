@@ -156,6 +156,8 @@ void Tower::Join(GameObject& piece) {
   piece.SetLayer(CollisionLayers::kPiece);
   TakeIn(piece);
   Regrade();
+  ++joins_;
+  lastJoined_ = piece;
   CurrentGame::PieceJoined();
   if (!spawnPending_) assetExists_ = false;
 }
