@@ -70,13 +70,19 @@ fuzz: deps
 # The long form of the crash test: the real game killed with SIGKILL at random moments of autoplay games
 # KILLS times (default 500) on one data folder, checked after every kill, and CARD_KILLS times (default
 # 200) in the 1.5 s after a game's end, where a game whose card appeared must be found counted (see
-# docs/saved-files.md).
+# docs/saved-files.md). Then SEEDS autoplay games of each mode (default 2000: short, long, endless for 10
+# minutes, measured) on a release build, JOBS at once: every finite game ends within 10 simulated minutes
+# and no endless game's counter stands still; the slowest seeds are listed (scripts/soak-games).
 KILLS ?= 500
 CARD_KILLS ?= 200
+SEEDS ?= 2000
 soak: deps
 	@cmake -S . -B $(ASAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTT_SANITIZE=ON -DTT_WERROR=ON >/dev/null
 	@cmake --build $(ASAN) -j $(JOBS)
 	@TT_SOAK_KILLS=$(KILLS) TT_SOAK_CARD_KILLS=$(CARD_KILLS) $(ASAN)/tottertop_tests --gtest_filter='KillSoak.*'
+	@$(CONFIGURE_RELEASE) -DTT_TESTS=OFF >/dev/null
+	@cmake --build $(RELEASE) -j $(JOBS) --target tottertop
+	@JOBS=$(JOBS) scripts/soak-games $(RELEASE)/tottertop $(SEEDS)
 
 # The long form of the hostile-input test: 100,000 swipes of NaN, infinities and huge values through the
 # pointer into a game, under the sanitizers (SWIPES=N for another count).

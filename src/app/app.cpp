@@ -19,12 +19,14 @@
 #include "app/startup_clock.h"
 #include "app/window_loop.h"
 #include "autoplay/autoplay_bot.h"
+#include "core/number_text.h"
 #include "core/static_data.h"
 #include "platform/assets/food_catalogue_prefetch.h"
 #include "platform/audio/clip_files.h"
 #include "platform/audio/sound_device.h"
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
+#include "platform/engine/scene_ref.h"
 #include "platform/engine/world.h"
 #include "platform/input/back_key.h"
 #include "platform/input/pointer.h"
@@ -174,13 +176,15 @@ RenderSystem* AddSystems(World& world, const Options& opts, RunPlatform& platfor
   return &render;
 }
 
-void AddAutoplayBot(World& world, const Options& opts, std::uint64_t seed) {
-  if (!opts.autoplay) return;
+SceneRef<AutoplayBot> AddAutoplayBot(World& world, const Options& opts, std::uint64_t seed) {
+  if (!opts.autoplay) return {};
   GameObject& bot = world.CreateObject("Autoplay Bot");
   world.DontDestroyOnLoad(bot);
   // With presses still to come (a replay, the menu), the run goes on after the game.
   const AutoplayHand hand = opts.autoplayHuman ? AutoplayHand::Human : AutoplayHand::Steady;
-  bot.AddComponent<AutoplayBot>(seed, hand).quitAfterGame = opts.presses.empty();
+  AutoplayBot& player = bot.AddComponent<AutoplayBot>(seed, hand);
+  player.quitAfterGame = opts.presses.empty();
+  return player;
 }
 
 // The window's loop: real time, until the window closes. Closing it or leaving the app saves first,
@@ -199,7 +203,8 @@ void RunInWindow(World& world, const Options& opts, Window& window, PlatformServ
 
 // The headless loop: a simulated clock, the scripted presses before each frame. A run that ends keeps
 // its progress, as a closed window does.
-void RunWithoutWindow(World& world, const Options& opts, PlatformServices& services, FrameOutputs& outputs) {
+void RunWithoutWindow(World& world, const Options& opts, PlatformServices& services, FrameOutputs& outputs,
+                      const SceneRef<AutoplayBot>& bot) {
   PressQueue presses(opts.presses);
   FrameHooks hooks;
   hooks.before = [&](double t) {
@@ -210,11 +215,20 @@ void RunWithoutWindow(World& world, const Options& opts, PlatformServices& servi
     outputs.Before(t);
   };
   hooks.after = [&](double t) { outputs.After(world, t); };
-  RunHeadless(world, opts.fps.value_or(kDefaultHeadlessFps),
-              opts.seconds.value_or(opts.autoplay ? kAutoplayHeadlessSeconds : kDefaultHeadlessSeconds),
-              hooks);
+  const double seconds =
+      opts.seconds.value_or(opts.autoplay ? kAutoplayHeadlessSeconds : kDefaultHeadlessSeconds);
+  RunHeadless(world, opts.fps.value_or(kDefaultHeadlessFps), seconds, hooks);
   StaticData::SaveData();
   services.WaitForSaves();
+  // The bot ends the run after its game; a finite game still going at the limit never ended. A run given
+  // its own --seconds stops where it was asked to.
+  const AutoplayBot* player = bot.get();
+  if (!opts.seconds && player && player->quitAfterGame && player->FiniteGameUnfinished() &&
+      !world.quitRequested()) {
+    std::fprintf(stderr, "tottertop: the game did not end within %s simulated seconds\n",
+                 NumberText(static_cast<float>(seconds)).c_str());
+    outputs.Fail();
+  }
   for (const std::string& err : presses.Missed(world.clock().time)) {
     std::fprintf(stderr, "tottertop: %s\n", err.c_str());
     outputs.Fail();
@@ -237,7 +251,7 @@ int RunGame(const Options& opts, std::uint64_t seed, RunPlatform& platform,
 
   World world;
   RenderSystem* render = AddSystems(world, opts, platform, services);
-  AddAutoplayBot(world, opts, seed);
+  const SceneRef<AutoplayBot> bot = AddAutoplayBot(world, opts, seed);
   const int scene = opts.scene.value_or(opts.mode.empty() ? kMenuScene : kGameScene);
   if (!world.scenes().Find(scene)) return FailUsage("there is no scene " + std::to_string(scene) + " (see --help)");
   // A player pressed a link: open it; a headless run only traces it.
@@ -255,7 +269,7 @@ int RunGame(const Options& opts, std::uint64_t seed, RunPlatform& platform,
   if (platform.window) {
     RunInWindow(world, opts, *platform.window, services, outputs);
   } else {
-    RunWithoutWindow(world, opts, services, outputs);
+    RunWithoutWindow(world, opts, services, outputs, bot);
   }
   outputs.Finish(world.clock().time);
   return outputs.status();

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "autoplay/swipe_planner.h"
+#include "core/current_game.h"
 #include "core/events.h"
 #include "gameplay/move_by_touch.h"
 #include "gameplay/tower.h"
@@ -41,8 +42,18 @@ constexpr float kTwoPi = 6.2831853f;
 
 AutoplayBot::AutoplayBot(std::uint64_t seed, AutoplayHand hand)
     : hand_(hand), random_(seed ^ (hand == AutoplayHand::Human ? kHumanStream : kBotStream)) {
+  ListenWhileActive<&AutoplayBot::GameStarted>(events::GameManager::OnGameStart);
   ListenWhileActive<&AutoplayBot::GameOver>(events::TurnCounter::OnZeroTurns);
   ListenWhileActive<&AutoplayBot::Won>(events::WinState::OnWin);
+}
+
+void AutoplayBot::GameStarted() {
+  finiteGameOn_ = !CurrentGame::Is(GameMode::Endless);
+}
+
+void AutoplayBot::Quit() {
+  finiteGameOn_ = false;
+  world().RequestQuit();
 }
 
 void AutoplayBot::GameOver() {
@@ -54,14 +65,14 @@ void AutoplayBot::GameOver() {
 void AutoplayBot::QuitWhenMeasured() {
   // A measuring bar still rising, or its win still due, ends the run once the win has been shown.
   if (CheckHeight::measuring) return;
-  world().RequestQuit();
+  Quit();
 }
 
 void AutoplayBot::Won() {
   if (!quitAfterGame) return;
   CancelInvoke("Quit");
   Invoke(
-      "Quit", [this] { world().RequestQuit(); }, kQuitAfterGameOver);
+      "Quit", [this] { Quit(); }, kQuitAfterGameOver);
 }
 
 bool AutoplayBot::PieceReady() const {

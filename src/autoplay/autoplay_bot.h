@@ -52,11 +52,18 @@ class AutoplayBot : public Component {
 
   AutoplayHand hand() const { return hand_; }
 
+  // The game the bot plays has a last food (short, long, tutorial, or a measured game of those) and has
+  // started, but the bot has not yet ended the run after it. A run that reaches its time limit in this
+  // state has a game that never ended.
+  bool FiniteGameUnfinished() const { return finiteGameOn_; }
+
  private:
   enum class Phase { Waiting, Thinking, Dragging };
 
+  void GameStarted();
   void GameOver();
   void Won();
+  void Quit();
   void QuitWhenMeasured();
   // A fan left open keeps every swipe away: a player folds it again first.
   bool FoldFanLeftOpen();
@@ -75,6 +82,7 @@ class AutoplayBot : public Component {
   Vec2 start_, end_;
   int dragFrame_ = 0;
   double fanOpenSince_ = -1;
+  bool finiteGameOn_ = false;
 };
 
 }  // namespace tt

@@ -2,6 +2,7 @@
 
 #include "gameplay/collision_rules.h"
 #include "platform/engine/game_object.h"
+#include "platform/physics/collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"
 
 namespace tt {
@@ -11,7 +12,10 @@ void SpawnPad::OnCollisionStay(GameObject& other) {
   // step, and must not be caught by the lips.
   if (!other.CompareTag("Asset") || other.layer() != CollisionLayers::kPiece) return;
   const auto* body = other.GetComponent<Rigidbody2D>();
-  if (body && body->HasBody() && body->IsAtRest()) other.SetLayer(CollisionLayers::kWaitingPiece);
+  if (!body || !body->HasBody() || !body->IsAtRest()) return;
+  const auto* shape = other.GetComponent<Collider2D>();
+  if (const Collider2D* lip = lips.get(); lip && shape && shape->Overlaps(*lip)) return;
+  other.SetLayer(CollisionLayers::kWaitingPiece);
 }
 
 }  // namespace tt

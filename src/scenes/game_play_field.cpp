@@ -81,15 +81,16 @@ PlayFieldObjects AddPlayField(World& world) {
   const float w = field.padSize.x / 2, h = field.padSize.y / 2;
   const Vec2 lip = field.padLip;
   pad.AddComponent<BoxCollider2D>(field.padSize).SetFriction(kPlatformFriction);
-  pad.AddComponent<SpawnPad>();
+  SpawnPad& padRules = pad.AddComponent<SpawnPad>();
   GameObject& lips = world.CreateObject("Spawn Pad Lips");
   lips.SetLayer(CollisionLayers::kPadLip);
   lips.SetParent(&pad);
-  lips.AddComponent<PolygonCollider2D>(std::vector<Polygon2D>{
-                                           Box(-w, h, -w + lip.x, h + field.padLipReach),
-                                           Box(w - lip.x, h, w, h + field.padLipReach),
-                                       })
-      .SetFriction(kPlatformFriction);
+  PolygonCollider2D& lipShape = lips.AddComponent<PolygonCollider2D>(std::vector<Polygon2D>{
+      Box(-w, h, -w + lip.x, h + field.padLipReach),
+      Box(w - lip.x, h, w, h + field.padLipReach),
+  });
+  lipShape.SetFriction(kPlatformFriction);
+  padRules.lips = lipShape;
   SpriteRenderer& padLook = pad.AddComponent<SpriteRenderer>();
   padLook.size = field.padSize;
   padLook.cornerRadius = 0.08f;

@@ -4,6 +4,7 @@
 #include "gameplay/flick_power_display.h"
 #include "gameplay/food_templates.h"
 #include "gameplay/input_control.h"
+#include "gameplay/stuck_piece_check.h"
 #include "platform/engine/world.h"
 #include "platform/render/line_renderer.h"
 
@@ -20,6 +21,7 @@ ColorGradient AimGradient() {
 
 ThrowingObjects AddThrowingObjects(World& world) {
   world.CreateObject("Input Control").AddComponent<InputControl>();
+  world.CreateObject("Stuck Piece Check").AddComponent<StuckPieceCheck>();
 
   GameObject& spawner = world.CreateObject("Asset Spawner");
   spawner.SetTag("AssetSpawner");

@@ -102,6 +102,7 @@ GameObject& AddMeasuringBar(World& world) {
   check.speed = kBarSpeed;
   const float slabUnderside = ConstantHeightCheck::kHeightZero - field.platformSize.y;
   check.senseAfterRising = slabUnderside + kBarHeight / 2 - kBarStart;
+  check.groundTop = ConstantHeightCheck::kHeightZero;  // every measured game ends, even one whose tower fell
   check.text = label;
   return bar;
 }

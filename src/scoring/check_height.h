@@ -4,7 +4,8 @@
 //
 // The list of touched objects is a count, not a set: a leave takes off the last entry, whichever
 // object left, and only while the first entry still exists. So a bar whose first object has been
-// removed never counts out again and never stops.
+// removed never counts out again, and stops only at the top of the world where its scene sets one.
+#include <optional>
 #include <vector>
 
 #include "core/events.h"
@@ -48,9 +49,19 @@ class CheckHeight : public Component {
   float senseAfterRising = 0;
   SceneRef<TextLabel> text;  // shows the counter
   std::vector<SceneRef<GameObject>> collidedObjects;
+  // The top of the ground the tower stands on (world y), for a bar that must always end its game. Unset,
+  // the bar stops only by counting out what it met, so a bar that meets nothing (the tower has fallen)
+  // or whose first object has gone rises for ever. Set, a bar that has risen clear above that ground and
+  // above every tower piece has reached the top of the world: nothing is left that it could meet, and it
+  // stops there as though it had counted out its last object.
+  std::optional<float> groundTop;
+  // How far clear of the highest thing the bar must be, beyond what touching allows.
+  static constexpr float kClearance = 0.05f;
 
  private:
   void SenseOnceDue();
+  bool AtTopOfWorld() const;
+  void StopAndDeclareWin();
   float risen_ = 0;  // since the bar last started
 };
 

@@ -3,6 +3,8 @@
 // pad, waiting again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/events.h"
 #include "core/static_data.h"
 #include "gameplay/collision_rules.h"
@@ -13,7 +15,7 @@
 namespace tt {
 namespace {
 
-constexpr int kPeanuts = 29, kEggplant = 19, kApple = 0;
+constexpr int kPeanuts = 29, kEggplant = 19, kApple = 0, kCucumber = 24;
 
 class SpawnPad : public ::testing::Test {
  protected:
@@ -84,6 +86,35 @@ TEST_F(SpawnPad, ATapLeavesThePieceOnThePadWaitingAgain) {
   ASSERT_TRUE(field.StepUntil([&] { return piece.layer() == CollisionLayers::kWaitingPiece; }, 2));
   EXPECT_TRUE(IsLive(piece));
   EXPECT_TRUE(field.StepUntil([&] { return field.tower().canMove(); }, 2)) << "it can be thrown again";
+}
+
+// A long piece thrown almost straight up comes back down across the pad with an end inside the reach
+// of a lip, which a thrown piece does not feel. Waiting again there, the lip would shove it down into the
+// tray, where it stayed wedged: every later throw left it where it was, and the game never ended. It
+// stays a thrown piece at rest on the tray instead, and the next throw takes it away.
+TEST_F(SpawnPad, APieceAtRestInsideALipIsNotWedgedIntoTheTray) {
+  const PlayFieldLayout& layout = GamePlayField();
+  const float trayTop = layout.padCentre.y + layout.padSize.y / 2;
+  const Vec3 across{layout.padCentre.x - 0.2f, layout.padCentre.y + 0.4f, 0};  // over the left lip's reach
+  GameObject& piece = field.world.Instantiate(SharedFoodTemplates().at(kCucumber), across, 137);
+  piece.SetLayer(CollisionLayers::kPiece);  // thrown, and fallen back
+  float lowest = piece.transform().position().y;
+  ASSERT_TRUE(field.StepUntil(
+      [&] {
+        lowest = std::min(lowest, piece.transform().position().y);
+        return piece.GetComponent<Rigidbody2D>()->IsAtRest() && field.tower().canMove();
+      },
+      3));
+  field.Step(30);
+  lowest = std::min(lowest, piece.transform().position().y);
+  EXPECT_GT(lowest, trayTop) << "its middle went into the tray";
+  EXPECT_EQ(piece.layer(), CollisionLayers::kPiece) << "an end inside the lip: it does not wait again";
+  EXPECT_TRUE(IsLive(piece));
+
+  const Vec3 before = piece.transform().position();
+  field.tower().Throw(Vec2{0.2f, 0.3f});
+  field.Step(10);
+  EXPECT_GT((piece.transform().position() - before).Magnitude(), 0.3f) << "the throw moved it";
 }
 
 // Wide pieces lying flat, thrown low and flat to the right or the left: the lips never stop a throw.

@@ -2,10 +2,12 @@
 // and declares a win two seconds after it has left the last thing it touched; the goal zone's countdown.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "core/events.h"
+#include "gameplay/tower.h"
 #include "localisation/menu_english.h"
 #include "localisation/menu_german.h"
 #include "localisation/menu_localiser.h"
@@ -165,6 +167,62 @@ TEST_F(MeasuringBar, SensesOnlyOnceItHasRisenAsFarAsItsSceneAsks) {
     world.Destroy(low);
     world.Destroy(high);
     RunFor(3);  // the pieces gone and the stop's win raised, before the next case
+  }
+}
+
+// A scene that sets the top of the world (the ground's top) has every bar stop and win: above the ground
+// when nothing stands on it (the tower fell), above the highest tower piece when its count can no longer
+// reach zero (its first object gone), and where counting out stops it when the count works.
+TEST_F(MeasuringBar, WithATopOfTheWorldEveryBarStopsAndWins) {
+  struct Case {
+    const char* name;
+    std::vector<float> tower;  // the pieces' heights, bottom first (1 x 1 boxes)
+    bool firstGone;            // the lowest piece is removed once the bar is inside both
+    // How far the bar's underside stops above the top of what is left (the highest piece, or the ground):
+    // just clear of it when counting out stops it, beyond the clearance when the top of the world does.
+    float gapAtLeast, gapAtMost;
+  };
+  constexpr float kGround = -3.5f, kFrameRise = 3 * kFrame, kClear = CheckHeight::kClearance;
+  const Case cases[] = {
+      {"nothing stands on the ground", {}, false, kClear, kClear + 2 * kFrameRise},
+      {"a tower it counts out", {-2, -1.2f}, false, -0.02f, 2 * kFrameRise},
+      {"its first object has gone", {-2, -1.2f}, true, kClear, kClear + 2 * kFrameRise},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    trace.Clear();
+    bar->transform().localPosition = {0, -6, 0};
+    bar->collidedObjects.clear();
+    bar->groundTop = kGround;
+    std::vector<SceneRef<GameObject>> pieces;
+    for (const float y : c.tower) {
+      GameObject& p = Piece(y);
+      Tower::Of(world).TakeIn(p);
+      pieces.emplace_back(p);
+    }
+    RunFor(1);
+    events::TurnCounter::OnZeroTurns.Raise();
+    double stoppedAt = -1;
+    for (int i = 0; i < 240 && stoppedAt < 0; ++i) {
+      world.RunFrame(kFrame);
+      if (c.firstGone && bar->collidedObjects.size() == 2 && pieces.front())
+        world.Destroy(*pieces.front().get());
+      if (!bar->checkHeight) stoppedAt = world.clock().time;
+    }
+    ASSERT_GT(stoppedAt, 0) << "still rising at y = " << bar->transform().position().y;
+    float top = kGround;
+    for (const SceneRef<GameObject>& p : pieces)
+      if (p) top = std::max(top, p.get()->GetComponent<BoxCollider2D>()->Bounds()->max.y);
+    const float gap = collider->Bounds()->min.y - top;
+    EXPECT_GE(gap, c.gapAtLeast);
+    EXPECT_LE(gap, c.gapAtMost);
+    RunFor(2.1);
+    ASSERT_EQ(Wins(), 1);
+    EXPECT_NEAR(trace.RaiseTimes("WinState.OnWin")[0] - stoppedAt, 2, kFrame + 1e-6);
+    for (const SceneRef<GameObject>& p : pieces)
+      if (p) world.Destroy(*p.get());
+    collider->SetEnabled(false);
+    RunFor(0.1);
   }
 }
 

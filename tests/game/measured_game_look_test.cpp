@@ -1,7 +1,8 @@
 // What the player sees at the end of a measured game, at every window shape: the game-over card keeps
 // out of the way while the bar measures, so the bar and its count are in view; the count stands whole on
 // the screen; the win screen that follows has its words in the chosen language and a way back to the
-// menu; and a bar that rises out of view without a win lets the game-over card come after all.
+// menu; a bar that finds the tower fallen still ends the game with the win; and a bar that rises out of
+// view without a win lets the game-over card come after all.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +11,7 @@
 #include "core/events.h"
 #include "core/static_data.h"
 #include "gameplay/asset_spawner.h"
+#include "gameplay/tower.h"
 #include "localisation/menu_english.h"
 #include "localisation/menu_german.h"
 #include "platform/engine/game_object.h"
@@ -54,12 +56,13 @@ struct MeasuredGame {
     world.RemoveComponent(*world.FindByName("Asset Spawner")->GetComponent<AssetSpawner>());
     world.RunFrame(1.0 / 60);
   }
-  // A piece held still on the platform, its bottom on the platform's top, as a tower piece at rest.
-  void TowerPiece(float height) {
+  // A piece held still with its bottom `above` the platform's top (on it at 0), as a tower piece at rest.
+  GameObject& TowerPiece(float height, float above = 0) {
     GameObject& p = world.CreateObject("Tower Piece");
-    p.transform().localPosition = {1.2f, ConstantHeightCheck::kHeightZero + height / 2, 0};
+    p.transform().localPosition = {1.2f, ConstantHeightCheck::kHeightZero + above + height / 2, 0};
     p.AddComponent<Rigidbody2D>().SetGravityScale(0);
     p.AddComponent<BoxCollider2D>(Vec2{1, height});
+    return p;
   }
   void Frame() { world.RunFrame(1.0 / 60); }
   float CardScale() const { return world.FindByName("Game Over Holder")->transform().localScale.x; }
@@ -123,9 +126,32 @@ TEST_P(MeasuredGameLook, TheCardWaitsWhileTheBarMeasuresThenTheWinScreenShowsInT
   }
 }
 
-TEST_P(MeasuredGameLook, ABarThatRisesOutOfViewWithoutAWinLetsTheCardCome) {
+// The tower fell before the food ran out: the bar meets nothing, stops just above the platform (the top
+// of the world when nothing stands there), and the win shows as in any measured game.
+TEST_P(MeasuredGameLook, ABarThatFindsTheTowerFallenStopsAboveThePlatformAndTheWinShows) {
   MeasuredGame game("English");
   events::TurnCounter::OnZeroTurns.Raise();  // nothing stands on the platform
+  for (int frame = 0; frame < 60 * 10 && game.trace.RaiseTimes("WinState.OnWin").empty(); ++frame) {
+    game.Frame();
+    ASSERT_LT(game.CardScale(), 0.01f) << "the game-over card stays away at frame " << frame;
+  }
+  ASSERT_EQ(game.trace.RaiseTimes("WinState.OnWin").size(), 1u) << "the win never showed";
+  const GameObject& bar = *game.world.FindByName("Measuring Bar");
+  EXPECT_GT(bar.transform().position().y, ConstantHeightCheck::kHeightZero);
+  EXPECT_LT(bar.transform().position().y, ConstantHeightCheck::kHeightZero + 0.5f);
+  game.Frame();
+  EXPECT_LT(game.CardScale(), 0.01f);
+  EXPECT_NE(FindButtonToPress(game.world, "Win Menu Button").button, nullptr) << "its buttons can be pressed";
+}
+
+// Something stands far above the view (nothing the bar could reach while it is seen): the bar rises out
+// of view without a win, and the game-over card comes after all.
+TEST_P(MeasuredGameLook, ABarThatRisesOutOfViewWithoutAWinLetsTheCardCome) {
+  MeasuredGame game("English");
+  while (game.world.clock().time < 3.5)  // past the start of the game, which clears the tower
+    game.Frame();
+  Tower::Of(game.world).TakeIn(game.TowerPiece(1, 60));
+  events::TurnCounter::OnZeroTurns.Raise();
   double cameAt = -1;
   const double end = game.world.clock().time;
   while (game.world.clock().time < end + 30 && cameAt < 0) {

@@ -10,6 +10,9 @@
 
 #include "autoplay/autoplay_bot.h"
 #include "autoplay/swipe_planner.h"
+#include "core/current_game.h"
+#include "core/events.h"
+#include "core/game_modes.h"
 #include "support/gameplay_test_world.h"
 #include "support/run_binary.h"
 #include "support/temp_folder.h"
@@ -94,6 +97,33 @@ TEST(AutoplayAim, LaysAFootOfThreePiecesOnThePlatformThenAimsAtTheTopNearTheBala
     EXPECT_NEAR(target.x, c.target.x, 1e-4);
     EXPECT_NEAR(target.y, c.target.y, 1e-4);
   }
+}
+
+// What the run asks at its time limit: a finite game that the bot has not yet ended the run after.
+TEST(AutoplayGame, KnowsWhileAFiniteGameIsUnfinished) {
+  struct Case {
+    GameMode mode;
+    bool unfinishedWhilePlayed;
+  };
+  const Case cases[] = {{GameMode::Short, true}, {GameMode::Long, true}, {GameMode::Tutorial, true},
+                        {GameMode::Endless, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(GameModeName(c.mode)));
+    testing::ResetGameplayState();
+    testing::GameplayWorld field;
+    AutoplayBot& bot = field.world.CreateObject("Bot").AddComponent<AutoplayBot>(1);
+    field.Step();
+    EXPECT_FALSE(bot.FiniteGameUnfinished()) << "no game yet";
+    CurrentGame::Choose(c.mode);
+    events::GameManager::OnGameStart.Raise();
+    EXPECT_EQ(bot.FiniteGameUnfinished(), c.unfinishedWhilePlayed);
+    field.Step(100);
+    EXPECT_EQ(bot.FiniteGameUnfinished(), c.unfinishedWhilePlayed);
+    events::TurnCounter::OnZeroTurns.Raise();  // the food ran out (or the end button)
+    EXPECT_TRUE(field.StepUntil([&] { return field.world.quitRequested(); }, AutoplayBot::kQuitAfterGameOver + 0.5));
+    EXPECT_FALSE(bot.FiniteGameUnfinished());
+  }
+  testing::ResetGameplayState();
 }
 
 TEST(AutoplayAim, HasNothingToAimAtWithoutPlatformOrTower) {

@@ -2,6 +2,7 @@
 
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <string>
 
 #include "platform/engine/game_object.h"
@@ -207,6 +208,33 @@ void Collider2D::SetTrigger(bool trigger) {
   isTrigger_ = trigger;
   // Contacts keep the kind they began with; building again ends them and lets them begin anew.
   if (!fixtures_.empty()) Rebuild();
+}
+
+bool Collider2D::Overlaps(const Collider2D& other) const {
+  for (const b2Fixture* a : fixtures_) {
+    for (const b2Fixture* b : other.fixtures_) {
+      if (b2TestOverlap(a->GetShape(), 0, b->GetShape(), 0, a->GetBody()->GetTransform(),
+                        b->GetBody()->GetTransform()))
+        return true;
+    }
+  }
+  return false;
+}
+
+std::optional<WorldBox> Collider2D::Bounds() const {
+  std::optional<WorldBox> box;
+  for (const b2Fixture* f : fixtures_) {
+    b2AABB aabb;
+    f->GetShape()->ComputeAABB(&aabb, f->GetBody()->GetTransform(), 0);
+    const Vec2 lo{aabb.lowerBound.x, aabb.lowerBound.y}, hi{aabb.upperBound.x, aabb.upperBound.y};
+    if (!box) {
+      box = WorldBox{lo, hi};
+    } else {
+      box->min = {std::min(box->min.x, lo.x), std::min(box->min.y, lo.y)};
+      box->max = {std::max(box->max.x, hi.x), std::max(box->max.y, hi.y)};
+    }
+  }
+  return box;
 }
 
 void Collider2D::SetEnabled(bool enabled) {

@@ -10,11 +10,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/engine/block_pool.h"
 #include "platform/engine/component.h"
 #include "platform/engine/lifetime.h"
+#include "platform/engine/math.h"
 #include "platform/physics/convex_pieces.h"
 
 class b2Body;
@@ -25,6 +27,11 @@ namespace tt {
 class BodyLink;
 class PhysicsSystem;
 class Rigidbody2D;
+
+// An axis-aligned box in world units.
+struct WorldBox {
+  Vec2 min, max;
+};
 
 class Collider2D : public Component {
  public:
@@ -45,6 +52,14 @@ class Collider2D : public Component {
 
   // Box2D fixtures built now: one per usable piece, none while switched off or inactive.
   std::size_t FixtureCount() const { return fixtures_.size(); }
+
+  // Whether some piece of this collider overlaps some piece of `other` where their bodies stand now,
+  // whatever their layers say (so a caller can ask before it moves an object to a layer that would
+  // collide). False when either has no pieces built.
+  bool Overlaps(const Collider2D& other) const;
+  // The axis-aligned box around the pieces where the body stands now, in world units; nullopt while no
+  // piece is built.
+  std::optional<WorldBox> Bounds() const;
 
   void OnEnable() override;
   void OnDisable() override;
