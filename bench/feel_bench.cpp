@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "stacking_games.h"
@@ -14,6 +15,15 @@ namespace {
 
 constexpr int kShortSeeds = 40, kLongSeeds = 20;
 constexpr double kStillGoalSeconds = 3.0;
+
+// Seeds 1-40 of short games and 1-20 of long ones, or as many as TT_FEEL_SHORT_SEEDS and
+// TT_FEEL_LONG_SEEDS say: the medians of 40 games move by half a metre when a change moves the games'
+// luck, so a comparison of two towers wants a few hundred.
+int SeedCount(bool isLong) {
+  const char* given = std::getenv(isLong ? "TT_FEEL_LONG_SEEDS" : "TT_FEEL_SHORT_SEEDS");
+  const int count = given ? std::atoi(given) : 0;
+  return count > 0 ? count : (isLong ? kLongSeeds : kShortSeeds);
+}
 
 // The q-quantile of `values` by linear interpolation between the closest ranks (0 when empty).
 double Quantile(std::vector<double> values, double q) {
@@ -44,7 +54,7 @@ void FeelOverSeeds(benchmark::State& state) {
     bend.clear();
     still.clear();
     landings = stillInTime = largest = fallOuts = 0;
-    for (int seed = 1; seed <= (isLong ? kLongSeeds : kShortSeeds); ++seed) {
+    for (int seed = 1; seed <= SeedCount(isLong); ++seed) {
       const StackingResult r = PlayGame(isLong ? "long" : "short", static_cast<std::uint64_t>(seed), hand);
       best.push_back(r.bestHeight);
       collapses.push_back(r.feel.collapses);

@@ -7,7 +7,10 @@
 namespace tt {
 
 void PlatformCheck::OnCollisionStay(GameObject& other) {
-  if (Tower::Of(world()).canMove() && other.CompareTag("Platform")) events::StickToAssets::OnStickToAsset.Raise();
+  if (Tower::Of(world()).canMove() && other.CompareTag("Platform")) {
+    Tower::Of(world()).FastenToPlatform(gameObject(), other);
+    events::StickToAssets::OnStickToAsset.Raise();
+  }
 }
 
 }  // namespace tt

@@ -1,5 +1,5 @@
 #pragma once
-// Takes the live piece into the tower when it comes to rest on the platform (it is not fastened there).
+// Takes the live piece into the tower when it comes to rest on the platform, welded where it lies.
 #include "platform/engine/component.h"
 
 namespace tt {

@@ -26,6 +26,9 @@ Tower& Tower::Of(const World& world) {
 Tower::Tower() {
   live_.reserve(kLiveAhead);
   pieces_.reserve(kPiecesAhead);
+  heldTo_.reserve(kPiecesAhead);
+  byObject_.reserve(kPiecesAhead);
+  carries_.reserve(kPiecesAhead);
 }
 
 void Tower::Throw(Vec2 swipe) {
@@ -89,12 +92,70 @@ void Tower::Fasten(GameObject& piece, GameObject& towerPiece) {
   if (auto* own = piece.GetComponent<Rigidbody2D>()) own->SetWeldGroup(GroupOf(*towerBody, piece.world()));
 }
 
+void Tower::Regrade() {
+  // Pieces that went are no longer in the list, so a weld to one of them counts as none.
+  std::erase_if(pieces_, [](const SceneRef<GameObject>& p) { return !p; });
+  const std::size_t count = pieces_.size();
+  heldTo_.assign(count, -1);
+  carries_.assign(count, 0);
+  carriesMass_.assign(count, 0.0f);
+  // A weld's other piece is found by its object among the pieces sorted by address, so that a tall
+  // endless tower regrades in n log n rather than n squared.
+  byObject_.clear();
+  for (std::size_t i = 0; i < count; ++i)
+    byObject_.emplace_back(reinterpret_cast<std::uintptr_t>(pieces_[i].get()), i);
+  std::sort(byObject_.begin(), byObject_.end());
+  for (std::size_t i = 0; i < count; ++i) {
+    const auto* joint = pieces_[i].get()->GetComponent<FixedJoint2D>();
+    const Rigidbody2D* to = joint && joint->IsHolding() ? joint->connectedBody() : nullptr;
+    if (!to) continue;
+    const auto key = reinterpret_cast<std::uintptr_t>(&to->gameObject());
+    const auto it = std::lower_bound(byObject_.begin(), byObject_.end(), std::pair<std::uintptr_t, std::size_t>{key, 0});
+    // A piece joins after the piece it is fastened to, so that one is earlier in the list.
+    if (it != byObject_.end() && it->first == key && it->second < i) heldTo_[i] = static_cast<int>(it->second);
+  }
+  // Each piece is carried by itself and by every weld on its way down: from the last piece to the
+  // first, each adds what it carries to the piece below it, which comes earlier.
+  for (std::size_t i = count; i-- > 0;) {
+    const auto* body = pieces_[i].get()->GetComponent<Rigidbody2D>();
+    carries_[i] += 1;
+    carriesMass_[i] += body ? body->mass() : 0.0f;
+    if (heldTo_[i] < 0) continue;
+    const auto below = static_cast<std::size_t>(heldTo_[i]);
+    carries_[below] += carries_[i];
+    carriesMass_[below] += carriesMass_[i];
+  }
+  const PhysicsSystem* physics = count ? PhysicsSystem::Of(pieces_[0].get()->world()) : nullptr;
+  const float gravity = physics ? physics->gravity().Magnitude() : 0.0f;
+  for (std::size_t i = 0; i < count; ++i) {
+    auto* joint = pieces_[i].get()->GetComponent<FixedJoint2D>();
+    if (!joint || !joint->IsHolding()) continue;
+    if (heldTo_[i] < 0) {  // held to something that is not a tower piece: the platform
+      joint->breakTorque = kFootHoldReach * gravity * carriesMass_[i];
+      continue;
+    }
+    const auto load = static_cast<std::size_t>(carries_[i]);
+    const float hz = load <= kWeldSpringHz.size() ? kWeldSpringHz[load - 1] : 0.0f;
+    joint->SetSpring(hz, hz > 0 ? kWeldDampingRatio : 0.0f);
+  }
+}
+
+void Tower::FastenToPlatform(GameObject& piece, GameObject& platform) {
+  auto* joint = piece.GetComponent<FixedJoint2D>();
+  auto* platformBody = platform.GetComponent<Rigidbody2D>();
+  if (!joint || !platformBody || joint->enabled()) return;
+  joint->Connect(*platformBody);  // where it lies now
+  joint->SetEnabled(true);
+  // Join regrades the tower, which gives the weld its breaking torque.
+}
+
 void Tower::Join(GameObject& piece) {
   // A piece that joins by resting on the platform starts a group of its own, which later pieces join.
   if (auto* own = piece.GetComponent<Rigidbody2D>(); own && own->weldGroup() == 0)
     own->SetWeldGroup(NewGroup(piece.world()));
   piece.SetLayer(CollisionLayers::kPiece);
   TakeIn(piece);
+  Regrade();
   ++joins_;
   lastJoined_ = piece;
   CurrentGame::PieceJoined();
@@ -112,6 +173,7 @@ void Tower::TakeIn(GameObject& piece) {
 
 void Tower::PieceLost(GameObject& piece) {
   Forget(piece);
+  Regrade();  // the welds it stood on carry less now
   if (assetExists_ && !spawnPending_) assetExists_ = false;
 }
 

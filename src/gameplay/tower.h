@@ -13,10 +13,17 @@
 // The welds live here too: a fastened piece is held by its fixed joint and joins the weld group of the
 // piece it touched (Fasten); a piece taken in where it rests starts a group of its own (Join). A group
 // is the physics' (Rigidbody2D::SetWeldGroup): its bodies never collide with each other and settle
-// together.
+// together. A piece that comes to rest on the platform is welded to it (FastenToPlatform).
+//
+// How the welds give is the tower's too (Regrade, after every weld): the welds near the top, carrying
+// one piece or two, are angular springs, so the top of the stack gives under a landing piece, sways and
+// settles back into the pose it was fastened in; a weld carrying more of the tower is held stiff, so a
+// tall tower stands as it was built instead of leaning over on soft joints.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/game_object.h"
@@ -82,6 +89,11 @@ class Tower {
   // Contact with the tower: `piece` is held by its fixed joint where it touches `towerPiece`, and joins
   // that piece's weld group. It still has to Join.
   void Fasten(GameObject& piece, GameObject& towerPiece);
+  // The live piece has come to rest on the platform: it is welded there where it lies, so the tower's
+  // foot does not slide, and it tears loose only when the tower it carries leans far over it
+  // (kFootHoldReach, set by Regrade). A platform without a body holds nothing. The piece still has to
+  // Join.
+  void FastenToPlatform(GameObject& piece, GameObject& platform);
   // The live piece becomes a tower piece: on layer 9, tagged "StuckAsset", in a weld group (its own when
   // it was not fastened), and the spawner looks again on its next frame. Its thrower is the caller's to
   // remove.
@@ -96,6 +108,20 @@ class Tower {
   void PieceLost(GameObject& piece);
   // Removes every tower piece (food left from the game before).
   void Clear();
+
+  // Sets the spring of every weld of the tower from the pieces it carries (itself and every piece
+  // fastened onto it, and onto those in turn): soft at the top, stiff further down; and the breaking
+  // torque of every foot's weld to the platform from the weight it carries.
+  void Regrade();
+
+  // The welds' springs by the pieces a weld carries: kWeldSpringHz[n - 1] for a weld carrying n;
+  // a weld carrying more than the table holds is stiff. One damping ratio for them all.
+  static constexpr std::array<float, 2> kWeldSpringHz = {2.0f, 3.0f};
+  static constexpr float kWeldDampingRatio = 0.7f;
+  // A foot's weld to the platform tears loose once the tower it carries pulls on it as hard as its whole
+  // weight would, held this far out beside the foot's centre (metres): a tower that leans over its
+  // foot tips, one standing on it stays.
+  static constexpr float kFootHoldReach = 0.75f;
 
   // How many pieces have joined this tower (thrown there, not laid in by hand), and the last of them
   // while it is still there: what the landing effects look at.
@@ -124,6 +150,12 @@ class Tower {
 
   std::vector<SceneRef<MoveByTouch>> live_;
   std::vector<SceneRef<GameObject>> pieces_;
+  // Regrade's scratch, kept so that a join allocates nothing: by piece, the piece its weld holds it
+  // to (or -1) and the pieces it carries.
+  std::vector<int> heldTo_;
+  std::vector<int> carries_;
+  std::vector<float> carriesMass_;
+  std::vector<std::pair<std::uintptr_t, std::size_t>> byObject_;  // (piece's address, its place)
   bool canMove_ = false;
   bool assetExists_ = false;
   bool spawnPending_ = false;

@@ -8,6 +8,7 @@
 #include "platform/physics/box_collider_2d.h"
 #include "platform/physics/physics_system.h"
 #include "platform/physics/polygon_collider_2d.h"
+#include "platform/physics/rigidbody_2d.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "presentation/camera_control.h"
@@ -65,6 +66,7 @@ PlayFieldObjects AddPlayField(World& world) {
   GameObject& platform = world.CreateObject("Platform");
   platform.SetTag("Platform");
   platform.transform().localPosition = field.platformCentre;
+  platform.AddComponent<Rigidbody2D>(BodyType::Static);  // a body for the feet's welds
   platform.AddComponent<BoxCollider2D>(field.platformSize).SetFriction(kPlatformFriction);
   SpriteRenderer& platformLook = platform.AddComponent<SpriteRenderer>();
   platformLook.size = field.platformSize;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/static_data.h"
 #include "support/gameplay_test_world.h"
@@ -84,6 +85,59 @@ TEST_F(TowerOwner, FasteningJoinsTheGroupOfTheTouchedPieceAndRestingStartsANewOn
   EXPECT_NE(GroupOf(byHand), 0);
   EXPECT_EQ(GroupOf(onHand), GroupOf(byHand));
   EXPECT_NE(GroupOf(byHand), GroupOf(base));
+}
+
+// The springs follow the load: each new piece makes the weld under it carry more, so a weld starts soft
+// at the top and turns stiff as the tower grows over it; a branch of the tower counts for the weld it
+// stands on as much as the pieces straight above.
+TEST_F(TowerOwner, AWeldIsASpringWhileItCarriesFewPiecesAndStiffUnderMore) {
+  GameObject& base = Joined({-2, 0.4f});
+  std::vector<GameObject*> column;
+  for (int i = 1; i <= 4; ++i)
+    column.push_back(&Joined({-2, 0.4f + 1.0f * static_cast<float>(i)}));
+  const auto hz = [](const GameObject& piece) { return piece.GetComponent<FixedJoint2D>()->frequencyHz; };
+  ASSERT_TRUE(column.back()->GetComponent<FixedJoint2D>()->IsHolding());
+  EXPECT_EQ(hz(*column[3]), Tower::kWeldSpringHz[0]) << "the top weld carries one piece";
+  EXPECT_EQ(hz(*column[2]), Tower::kWeldSpringHz[1]) << "the next carries two";
+  EXPECT_EQ(hz(*column[1]), 0) << "three is more than the springs' table: stiff";
+  EXPECT_EQ(hz(*column[0]), 0);
+  EXPECT_EQ(column[3]->GetComponent<FixedJoint2D>()->dampingRatio, Tower::kWeldDampingRatio);
+  EXPECT_EQ(column[1]->GetComponent<FixedJoint2D>()->dampingRatio, 0);
+  EXPECT_FALSE(base.GetComponent<FixedJoint2D>()->IsHolding());
+}
+
+// A piece that comes to rest on a platform with a body is welded to it where it lies, with a breaking
+// torque from the weight it carries, and starts a weld group of its own as before; the weld holds it in place under a
+// shove that slides a free piece away. On a platform without a body it rests free.
+TEST_F(TowerOwner, APieceRestingOnAPlatformWithABodyIsWeldedThereAndStaysPut) {
+  for (const bool bodied : {true, false}) {
+    SCOPED_TRACE(bodied ? "platform with a body" : "platform without one");
+    testing::ResetGameplayState();
+    testing::GameplayWorld w;
+    GameObject& platform = w.world.CreateObject("Platform");
+    platform.SetTag("Platform");
+    platform.transform().localPosition = {0, -0.25f, 0};
+    if (bodied) platform.AddComponent<Rigidbody2D>(BodyType::Static);
+    platform.AddComponent<BoxCollider2D>(Vec2{8, 0.5f}).SetFriction(0.9f);
+    GameObject& foot = w.Piece({0, 0.4f});
+    ASSERT_TRUE(w.StepUntil([&] { return w.tower().Contains(foot); }, 3));
+    w.Step();
+    auto* weld = foot.GetComponent<FixedJoint2D>();
+    EXPECT_EQ(weld->IsHolding(), bodied);
+    EXPECT_NE(GroupOf(foot), 0);
+    if (bodied) {
+      EXPECT_EQ(weld->connectedBody(), platform.GetComponent<Rigidbody2D>());
+      EXPECT_NEAR(weld->breakTorque, Tower::kFootHoldReach * 9.81f * 1, 1e-3f) << "its own weight, held out";
+    }
+    const float x = foot.transform().position().x;
+    foot.GetComponent<Rigidbody2D>()->AddImpulse({3, 0});
+    w.Step(30);
+    if (bodied) {
+      EXPECT_NEAR(foot.transform().position().x, x, 0.02f) << "the weld keeps the foot in place";
+    } else {
+      EXPECT_GT(foot.transform().position().x, x + 0.2f) << "a free foot slides";
+    }
+  }
 }
 
 // The pieces the tower counts are those a look-up by tag would find: a piece switched off or removed

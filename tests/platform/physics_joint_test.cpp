@@ -200,20 +200,27 @@ float BendOf(const Column& c) {
 }
 
 TEST(PhysicsJoint, ASprungWeldBendsUnderAShoveAndComesBackUprightWhileAStiffOneDoesNot) {
+  // Springs set while the welds already hold take effect from the next step, both ways.
   struct Case {
     const char* name;
     float frequencyHz;
     float minBend, maxBend;  // the most the top turned against the bottom within the first second
+    float laterHz;           // the springs' frequency set while the welds hold, or -1 to leave them
   };
   const Case cases[] = {
-      {"stiff", 0, 0, 0.2f},
-      {"sprung 3 Hz", 3, 0.8f, 30},
+      {"stiff", 0, 0, 0.2f, -1},
+      {"sprung 3 Hz", 3, 0.8f, 30, -1},
+      {"stiff, made a spring once it holds", 0, 0.8f, 30, 3},
+      {"sprung, made stiff again once it holds", 3, 0, 0.2f, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     PhysicsTestWorld p;
     Column column = MakeColumn(p, 5, c.frequencyHz, 1);
     p.Step(25);  // settled on the ground
+    if (c.laterHz >= 0)
+      for (std::size_t i = 1; i < column.boxes.size(); ++i)
+        column.boxes[i]->GetComponent<FixedJoint2D>()->SetSpring(c.laterHz, 1);
     column.boxes.back()->GetComponent<Rigidbody2D>()->AddImpulse({1.2f, 0});
     float most = 0;
     for (int i = 0; i < 50; ++i) {
@@ -240,6 +247,53 @@ TEST(PhysicsJoint, ATallSprungColumnCarriesItsOwnWeightAtEveryWeld) {
   EXPECT_NEAR(now.angle, built.angle, 3);
   EXPECT_NEAR(now.offset.x, built.offset.x, 0.3f);
   EXPECT_NEAR(now.offset.y, built.offset.y, 0.1f);
+}
+
+// A weight held out sideways from a post: a small holder sits on the post, welded to it, and the weight
+// is welded stiffly to the holder one metre out, so the holder's weld carries the weight's 9.81 N m
+// (the holder's own weight pulls at the weld's anchor, its centre). Below its breaking torque the weld
+// holds as long as it is asked to; past it the weld lets go after the step (switched off, so it does
+// not fasten again) and both drop.
+TEST(PhysicsJoint, AWeldLetsGoOnceItsTorquePassesItsBreakingTorqueAndNotBefore) {
+  struct Case {
+    const char* name;
+    float breakTorque;  // against the load's 9.81 N m
+    bool holds;
+  };
+  const Case cases[] = {
+      {"never breaks", 0, true},
+      {"stronger than the load", 15, true},
+      {"weaker than the load", 5, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PhysicsTestWorld p;
+    p.physics.SetIterations(100, 30);
+    GameObject& post = p.world.CreateObject("post");
+    post.transform().localPosition = {0, 5};
+    post.AddComponent<Rigidbody2D>(BodyType::Static);
+    post.AddComponent<BoxCollider2D>(Vec2{0.2f, 0.2f});
+    GameObject& holder = p.DynamicBox("holder", {0, 5}, {0.2f, 0.2f});
+    GameObject& weight = p.DynamicBox("weight", {1, 5}, {0.2f, 0.2f});  // one metre out
+    holder.GetComponent<Rigidbody2D>()->SetMass(1);  // as heavy as what it holds, as tower pieces are
+    weight.GetComponent<Rigidbody2D>()->SetMass(1);
+    auto& arm = weight.AddComponent<FixedJoint2D>();
+    arm.Connect(*holder.GetComponent<Rigidbody2D>());
+    arm.SetEnabled(true);
+    auto& weld = holder.AddComponent<FixedJoint2D>();
+    weld.breakTorque = c.breakTorque;
+    weld.Connect(*post.GetComponent<Rigidbody2D>());
+    weld.SetEnabled(true);
+    p.Step(100);
+    EXPECT_EQ(weld.IsHolding(), c.holds);
+    EXPECT_EQ(weld.enabled(), c.holds);
+    EXPECT_TRUE(arm.IsHolding()) << "an unbreakable weld never lets go";
+    if (c.holds) {
+      EXPECT_NEAR(weight.transform().position().y, 5, 0.05f);
+    } else {
+      EXPECT_LT(weight.transform().position().y, 0) << "let go, it falls";
+    }
+  }
 }
 
 }  // namespace

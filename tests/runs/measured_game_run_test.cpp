@@ -27,7 +27,8 @@ TEST(MeasuredGameRun, TheBotPlaysToTheWinScreenWhoseCountIsTheBarsInEveryLanguag
     SCOPED_TRACE(language);
     testing::TempFolder data;
     const auto run =
-        testing::RunTottertop(std::string("--headless --scene 2 --autoplay --seed 2 --trace - --language ") +
+        // A seed whose tower still stands when the game ends, so that the bar has something to meet.
+        testing::RunTottertop(std::string("--headless --scene 2 --autoplay --seed 1 --trace - --language ") +
                               language + " --data-dir " + data.path().string());
     ASSERT_EQ(run.status, 0) << run.err;
     double end = -1, barStart = -1, win = -1, lastSpawn = -1;
@@ -65,7 +66,8 @@ TEST(MeasuredGameRun, TheBotPlaysToTheWinScreenWhoseCountIsTheBarsInEveryLanguag
 // again, not the ordinary one. The presses fail the run if their button is off the screen or covered.
 TEST(MeasuredGameRun, WhileTheBarMeasuresTheFanStaysAndItsReplayOpensTheMeasuredGame) {
   testing::TempFolder data;
-  const std::string base = "--headless --scene 2 --autoplay --seed 2 --trace - --data-dir ";
+  // A seed whose tower still stands when the game ends, so that the bar meets it and measures a while.
+  const std::string base = "--headless --scene 2 --autoplay --seed 1 --trace - --data-dir ";
   const auto first = testing::RunTottertop(base + data.path().string());
   ASSERT_EQ(first.status, 0) << first.err;
   double end = -1, win = -1;

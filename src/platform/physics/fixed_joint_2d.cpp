@@ -49,6 +49,13 @@ Rigidbody2D* FixedJoint2D::connectedBody() const {
   return Alive(otherLife_) ? other_ : nullptr;
 }
 
+void FixedJoint2D::SetSpring(float hz, float damping) {
+  if (hz == frequencyHz && damping == dampingRatio) return;
+  frequencyHz = hz;
+  dampingRatio = damping;
+  if (PhysicsSystem* s = system(); s && joint_) s->springsStale_ = true;
+}
+
 void FixedJoint2D::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
@@ -80,7 +87,7 @@ void FixedJoint2D::HoldIfReady() {
   def.collideConnected = false;
   def.userData.pointer = reinterpret_cast<uintptr_t>(this);
   joint_ = s->box2d().CreateJoint(&def);
-  if (frequencyHz > 0) s->springsStale_ = true;  // its stiffness comes from its load, before the step
+  s->springsStale_ = true;  // it is a new load on the springs below it, which retune before the step
 }
 
 void FixedJoint2D::LetGo() {

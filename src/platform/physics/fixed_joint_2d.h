@@ -8,7 +8,8 @@
 // still meet at the anchor, the owner's centre): a weld sways and comes back. The spring carries what
 // is fastened above it, the owner and every body held to it and to those in turn, and is as stiff as
 // that whole load asks for the frequency, so a weld low in a tall tower sways as quickly as one at the
-// top rather than letting the tower flop over. Set both before the weld first holds.
+// top rather than letting the tower flop over. Set both before the weld first holds, or change them
+// later with SetSpring.
 #include "platform/engine/component.h"
 #include "platform/engine/lifetime.h"
 
@@ -23,9 +24,16 @@ class FixedJoint2D : public Component {
  public:
   float frequencyHz = 0;   // of the angular spring; 0 holds the angle stiff
   float dampingRatio = 0;  // of that spring: 1 comes to rest without swinging back
+  // A weld whose torque on the two bodies passes this (newton metres) lets go after the step and is
+  // switched off, as a weld torn loose; 0 never lets go.
+  float breakTorque = 0;
 
   FixedJoint2D() = default;
   ~FixedJoint2D() override;
+
+  // Makes the angle a spring of this frequency and damping ratio from the next step on (0 Hz: stiff),
+  // whether or not the weld holds yet.
+  void SetSpring(float hz, float damping);
 
   // Connecting while switched on fastens to the new body at once (letting go of the old one).
   void Connect(Rigidbody2D& other);

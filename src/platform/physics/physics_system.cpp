@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <unordered_map>
 
@@ -183,12 +184,19 @@ void PhysicsSystem::FixedStep(World&, double dt) {
     j->HoldIfReady();
   if (springsStale_) RetuneSprings();
   world_->Step(static_cast<float>(dt), velocityIterations_, positionIterations_);
+  BreakOverloadedJoints(static_cast<float>(1 / dt));
   for (BodyLink* b : bodies_) {
     b->Pull();
     b->Settle(static_cast<float>(dt));
   }
   SettleWeldGroups(static_cast<float>(dt));
   contacts_.Deliver(steps_);
+}
+
+void PhysicsSystem::BreakOverloadedJoints(float inverseDt) {
+  for (FixedJoint2D* j : joints_)
+    if (j->joint_ && j->breakTorque > 0 && std::abs(j->joint_->GetReactionTorque(inverseDt)) > j->breakTorque)
+      j->SetEnabled(false);  // lets go of the Box2D joint; the list of joints stays as it is
 }
 
 void PhysicsSystem::RetuneSprings() {
@@ -200,8 +208,13 @@ void PhysicsSystem::RetuneSprings() {
     if (j->IsHolding()) above.emplace_back(j->joint_->GetBodyB(), j->joint_->GetBodyA());
   std::sort(above.begin(), above.end());
   for (FixedJoint2D* j : joints_) {
-    if (!j->IsHolding() || !(j->frequencyHz > 0)) continue;
+    if (!j->IsHolding()) continue;
     auto* weld = static_cast<b2WeldJoint*>(j->joint_);
+    if (!(j->frequencyHz > 0)) {  // stiff, or made stiff again after it was a spring
+      weld->SetStiffness(0);
+      weld->SetDamping(0);
+      continue;
+    }
     // The load: the owner and whatever is welded onto it, and onto those (a body held twice counts once).
     std::vector<b2Body*>& load = springLoad_;
     load.assign(1, weld->GetBodyA());

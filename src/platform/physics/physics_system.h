@@ -118,6 +118,8 @@ class PhysicsSystem : public System {
   std::vector<std::pair<int, int>> groupLeansOn_;
   std::vector<int> groupsStayingAwake_;
   void SettleWeldGroups(float dt);
+  // After a step: a weld whose torque passed its breakTorque lets go.
+  void BreakOverloadedJoints(float inverseDt);
   // Sets every sprung weld's stiffness from its load (see FixedJoint2D), once a weld has been added.
   void RetuneSprings();
   bool springsStale_ = false;
