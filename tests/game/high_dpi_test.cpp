@@ -103,7 +103,8 @@ TEST(HighDpi, AClickInWindowPointsPressesTheButtonUnderIt) {
   EXPECT_GT(play.screen.y, pixels.height / 2.0f);
 
   // SDL gives the mouse in window points from the top-left.
-  const int x = static_cast<int>(play.screen.x / 2), y = static_cast<int>((pixels.height - play.screen.y) / 2);
+  const int x = static_cast<int>(play.screen.x / 2),
+            y = static_cast<int>((pixels.height - play.screen.y) / 2);
   SdlEventTranslator translator;
   const auto space = [&] { return PointerSpace{pixels, kPoints}; };
   for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {

@@ -16,21 +16,21 @@
 #include "core/static_data.h"
 #include "localisation/menu_localiser.h"
 #include "localisation/terms.h"
-#include "platform/services/local_games_client.h"
 #include "platform/assets/png_picture.h"
 #include "platform/engine/game_object.h"
 #include "platform/input/pointer.h"
 #include "platform/render/render_system.h"
 #include "platform/render/screen.h"
+#include "platform/services/local_games_client.h"
 #include "platform/ui/button.h"
 #include "platform/ui/button_finder.h"
-#include "platform/ui/image.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text_label.h"
 #include "scenes/scenes.h"
 #include "services/gpgs_ids.h"
-#include "support/scene_run.h"
 #include "support/progress.h"
+#include "support/scene_run.h"
 #include "support/shared_state.h"
 #include "support/temp_folder.h"
 
@@ -189,13 +189,16 @@ TEST_F(PaletteContrast, EveryPanelOfTheMenu) {
   struct Panel {
     const char* name;
     Terms open;
+    int pictures;  // buttons without words on it
   };
-  for (const Panel& panel : {Panel{"play", Terms::PLAY_BUTTON}, Panel{"settings", Terms::SETTINGS_BUTTON},
-                             Panel{"credits", Terms::CREDITS_BUTTON}}) {
+  for (const Panel& panel :
+       {Panel{"play", Terms::PLAY_BUTTON, 0}, Panel{"settings", Terms::SETTINGS_BUTTON, 1},
+        Panel{"credits", Terms::CREDITS_BUTTON, 0}}) {
     Press(panel.open);
     run.RunTo(run.world.clock().time + 2);
     CheckEveryLabel(panel.name);
-    CheckEveryPicture(panel.name);
+    EXPECT_EQ(CheckEveryPicture(panel.name), panel.pictures)
+        << panel.name << ": the sound switch on settings";
     Press(Terms::BACK_BUTTON);
     run.RunTo(run.world.clock().time + 2);
   }

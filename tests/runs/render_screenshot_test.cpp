@@ -158,7 +158,8 @@ TEST_F(Screenshots, WhatDrawingNeedsIsMissing) {
            std::filesystem::exists("/tmp/.X" + std::to_string(number) + "-lock"))
       ++number;
     const std::string display = ":" + std::to_string(number);
-    ScopedEnv x("DISPLAY", display.c_str()), wl("WAYLAND_DISPLAY", nullptr), driver("SDL_VIDEODRIVER", nullptr);
+    ScopedEnv x("DISPLAY", display.c_str()), wl("WAYLAND_DISPLAY", nullptr),
+        driver("SDL_VIDEODRIVER", nullptr);
     ScopedEnv runtime("XDG_RUNTIME_DIR", dir.c_str()), leaks("ASAN_OPTIONS", "detect_leaks=0");
     const auto r = testing::RunTottertop("--scene 1 --seconds 2");
     EXPECT_EQ(r.status, 1);

@@ -25,8 +25,8 @@ std::optional<::Window> WindowProperty(Display* display, ::Window of, Atom prope
   int format = 0;
   unsigned long count = 0, after = 0;
   unsigned char* data = nullptr;
-  const int status =
-      XGetWindowProperty(display, of, property, 0, 1, False, XA_WINDOW, &type, &format, &count, &after, &data);
+  const int status = XGetWindowProperty(display, of, property, 0, 1, False, XA_WINDOW, &type, &format, &count,
+                                        &after, &data);
   XSync(display, False);
   XSetErrorHandler(previous);
   std::optional<::Window> found;
