@@ -153,7 +153,7 @@ try {
     const p = await context.newPage();
     await p.setViewport(phone);
     await p.evaluateOnNewDocument(timeFrames);
-    await p.setContent(bareCanvas(quads), { waitUntil: "load" });
+    await p.goto(`data:text/html,${encodeURIComponent(bareCanvas(quads))}`, { waitUntil: "load" });
     await new Promise((r) => setTimeout(r, 3000));
     await p.evaluate(() => { window.ttFrameAt.length = 0; });
     await new Promise((r) => setTimeout(r, 15000));

@@ -309,11 +309,22 @@ test("the page's quick framebuffer checks give the browser's answer, and ask it 
         gl.framebufferRenderbuffer(gl.FRAMEBUFFER, gl.DEPTH_ATTACHMENT, gl.RENDERBUFFER, depth);
       } },
       "nothing attached": { attach: false, build() {} },
+      "an RGBA texture and an empty depth buffer attached while it was bound for reading only": { webgl2: true,
+        build(gl, t, texture, fb) {
+          t(64, 64);
+          gl.bindFramebuffer(gl.FRAMEBUFFER, gl.createFramebuffer());  // another one drawn into
+          gl.bindFramebuffer(gl.READ_FRAMEBUFFER, fb);
+          const depth = gl.createRenderbuffer();
+          gl.bindRenderbuffer(gl.RENDERBUFFER, depth);
+          gl.renderbufferStorage(gl.RENDERBUFFER, gl.DEPTH_COMPONENT16, 0, 0);
+          gl.framebufferRenderbuffer(gl.READ_FRAMEBUFFER, gl.DEPTH_ATTACHMENT, gl.RENDERBUFFER, depth);
+          gl.bindFramebuffer(gl.FRAMEBUFFER, fb);
+        } },
       "an RGBA texture deleted": { build(gl, t, texture) { t(64, 64); gl.deleteTexture(texture); } },
     };
     const out = {};
     for (const [name, c] of Object.entries(cases)) {
-      const gl = document.createElement("canvas").getContext("webgl");
+      const gl = document.createElement("canvas").getContext(c.webgl2 ? "webgl2" : "webgl");
       const real = gl.checkFramebufferStatus.bind(gl);
       let asked = 0;
       gl.checkFramebufferStatus = (target) => { ++asked; return real(target); };
@@ -327,7 +338,7 @@ test("the page's quick framebuffer checks give the browser's answer, and ask it 
       };
       gl.bindTexture(gl.TEXTURE_2D, texture);
       if (c.attach !== false) gl.framebufferTexture2D(gl.FRAMEBUFFER, gl.COLOR_ATTACHMENT0, gl.TEXTURE_2D, texture, 0);
-      c.build(gl, t, texture);
+      c.build(gl, t, texture, fb);
       const quick = gl.checkFramebufferStatus(gl.FRAMEBUFFER);
       out[name] = { quick, browser: real(gl.FRAMEBUFFER), askedBrowser: asked > 0, answeredHere: !!c.quick,
                     complete: gl.FRAMEBUFFER_COMPLETE };

@@ -73,8 +73,9 @@ function ttForgetReplacedFiles(fs) {
 // draws into a picture, whose framebuffer holds one texture of RGBA bytes, which WebGL guarantees to
 // be complete; so for such a framebuffer the answer is given here, and every other one is asked.
 function ttQuickFramebufferChecks(gl) {
-  var RGBA8 = 0x8058, DRAW_FRAMEBUFFER = 0x8CA9;
-  var bound = null, unit = 0, bound2d = [];  // the framebuffer drawn into; the 2D textures bound
+  var RGBA8 = 0x8058, READ_FRAMEBUFFER = 0x8CA8, DRAW_FRAMEBUFFER = 0x8CA9;
+  var bound = null, read = null;             // the framebuffers drawn into and read from
+  var unit = 0, bound2d = [];                // the active texture unit, the 2D texture bound on each
   var rgbaBytes = new Set();  // textures whose level 0 is RGBA bytes, of a size above zero
   var colour = new Map();     // framebuffer -> the texture at its first colour attachment
   var more = new Set();       // framebuffers that have had anything else attached
@@ -87,8 +88,12 @@ function ttQuickFramebufferChecks(gl) {
     if (target !== gl.TEXTURE_2D) return;
     if (ok) rgbaBytes.add(bound2d[unit]); else rgbaBytes.delete(bound2d[unit]);
   }
+  function framebufferOf(target) {
+    return target === READ_FRAMEBUFFER ? read : bound;
+  }
   wrap("bindFramebuffer", function (target, fb) {
     if (target === gl.FRAMEBUFFER || target === DRAW_FRAMEBUFFER) bound = fb;
+    if (target === gl.FRAMEBUFFER || target === READ_FRAMEBUFFER) read = fb;
   });
   wrap("activeTexture", function (u) { unit = u - gl.TEXTURE0; });
   wrap("bindTexture", function (target, texture) { if (target === gl.TEXTURE_2D) bound2d[unit] = texture; });
@@ -104,12 +109,12 @@ function ttQuickFramebufferChecks(gl) {
   wrap("compressedTexImage2D", function (target) { specified(target, false); });
   wrap("deleteTexture", function (texture) { rgbaBytes.delete(texture); });
   wrap("framebufferTexture2D", function (target, attachment, textarget, texture, level) {
-    if (target !== gl.FRAMEBUFFER && target !== DRAW_FRAMEBUFFER) return;
-    if (attachment === gl.COLOR_ATTACHMENT0 && textarget === gl.TEXTURE_2D && level === 0) colour.set(bound, texture);
-    else more.add(bound);
+    var fb = framebufferOf(target);
+    if (attachment === gl.COLOR_ATTACHMENT0 && textarget === gl.TEXTURE_2D && level === 0) colour.set(fb, texture);
+    else more.add(fb);
   });
-  wrap("framebufferRenderbuffer", function () { more.add(bound); });
-  wrap("framebufferTextureLayer", function () { more.add(bound); });
+  wrap("framebufferRenderbuffer", function (target) { more.add(framebufferOf(target)); });
+  wrap("framebufferTextureLayer", function (target) { more.add(framebufferOf(target)); });
   wrap("deleteFramebuffer", function (fb) { colour.delete(fb); more.delete(fb); });
   var check = gl.checkFramebufferStatus;
   gl.checkFramebufferStatus = function (target) {
