@@ -72,7 +72,9 @@ fuzz: deps
 # 200) in the 1.5 s after a game's end, where a game whose card appeared must be found counted (see
 # docs/saved-files.md). Then SEEDS autoplay games of each mode (default 2000: short, long, endless for 10
 # minutes, measured) on a release build, JOBS at once: every finite game ends within 10 simulated minutes
-# and no endless game's counter stands still; the slowest seeds are listed (scripts/soak-games).
+# and no endless game's counter stands still; the slowest seeds are listed (scripts/soak-games). The games
+# take about 80 minutes with JOBS=3 (6,000 finite games in 23, an endless one 5 s of a core each), about
+# 16 on 15 free cores.
 KILLS ?= 500
 CARD_KILLS ?= 200
 SEEDS ?= 2000
