@@ -233,6 +233,7 @@ int RunGame(const Options& opts, std::uint64_t seed, RunPlatform& platform,
   clock.Mark("saved progress");
   if (!opts.mode.empty()) PrepareGameMode(opts.mode);
   if (!opts.language.empty()) ChooseLanguage(opts.language);
+  if (opts.reduceMotion) StaticData::ChooseReducedMotion(*opts.reduceMotion);
 
   World world;
   RenderSystem* render = AddSystems(world, opts, platform, services);

@@ -127,6 +127,14 @@ const std::vector<OptionRow>& Rows() {
          o.language = v;
          return OneOf(v, {"English", "German"}, "--language");
        }},
+      {"--reduce-motion", nullptr, nullptr,
+       "keep the game's effects still (the landing's squash and crumbs, the collapse's shake, the flashes "
+       "of a new best); saved with the progress, --reduce-motion off turns them back on",
+       [](Options& o, const std::string& v) {
+         o.reduceMotion = v != "off";
+         return std::string();
+       },
+       {"on", "off"}},
       {"--autoplay", nullptr, nullptr,
        "let the bot play (seeded by --seed); --autoplay human aims with a person's errors and reaction time",
        [](Options& o, const std::string& v) {

@@ -19,6 +19,7 @@ struct Options {
   std::string dataDir;
   std::string mode;      // short | long | endless | tutorial
   std::string language;  // English | German
+  std::optional<bool> reduceMotion;  // --reduce-motion [on|off]: saved with the progress
   bool autoplay = false;
   bool autoplayHuman = false;  // --autoplay human: the bot aims with a person's errors
   bool verbose = false;  // debug lines on standard error too

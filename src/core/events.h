@@ -30,6 +30,12 @@ namespace AssetSpawner {
 inline Event<> OnSpawnAsset{"AssetSpawner.OnSpawnAsset"};
 }  // namespace AssetSpawner
 
+namespace AchievementCard {
+// Raised by the achievement manager when an achievement the games service had not unlocked yet is
+// unlocked, with its key ("3height"); the card shows its name.
+inline Event<const char*> OnAchievementUnlocked{"AchievementCard.OnAchievementUnlocked"};
+}  // namespace AchievementCard
+
 namespace AudioControl {
 // Raised with a sound by whatever makes one: a spawn, a first contact, the game-over screen, buttons.
 inline AudioEvent OnPlaySound{"AudioControl.OnPlaySound"};

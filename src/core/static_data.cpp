@@ -4,6 +4,7 @@
 #include "core/thrown_food_tracker.h"
 #include "platform/engine/log.h"
 #include "platform/platform_context.h"
+#include "platform/ui/system_motion.h"
 #include "platform/prefs/preference_store.h"
 
 namespace tt {
@@ -17,7 +18,7 @@ bool Flag(const PreferenceStore& store, const std::string& key) {
 // The ten keys, made once: a throw saves all of them, and building them anew each time allocates.
 struct SaveKeys {
   std::string bestShort, bestLong, bestEndless, gamesPlayed, fruitThrown, typesThrown, tutorialShown,
-      endlessExplained, language, audioOn;
+      endlessExplained, language, audioOn, reduceMotion;
 };
 }  // namespace
 
@@ -25,6 +26,15 @@ void StaticData::SwitchSound() {
   audioOn = !audioOn;
   Log(std::string("Musc is : ") + (audioOn ? "Unmuted" : "Muted"));
   SaveData();
+}
+
+void StaticData::ChooseReducedMotion(bool on) {
+  reduceMotion = on;
+  SaveData();
+}
+
+bool StaticData::MotionReduced() {
+  return reduceMotion || SystemAsksReducedMotion();
 }
 
 void StaticData::ChooseLanguage(std::string name) {
@@ -89,7 +99,7 @@ void StaticData::RecordBestHeight(const GameResult& result) {
 }
 
 void StaticData::ResetClassWideState() {
-  audioOn = tutorialShown = endlessModeExplained = false;
+  audioOn = tutorialShown = endlessModeExplained = reduceMotion = false;
   language.reset();
   bestHeight_SHORT = bestHeight_LONG = bestHeight_ENDLESS = 0;
   totalFruitThrown = totalGamesPlayed = 0;
@@ -100,7 +110,7 @@ void StaticData::SaveData() {
   static const SaveKeys k{Key("bestHeight_SHORT"), Key("bestHeight_LONG"),      Key("bestHeight_ENDLESS"),
                           Key("totalGamesPlayed"), Key("totalFruitThrown"),     Key("typesOfFruitThrown"),
                           Key("tutorialShown"),    Key("endlessModeExplained"), Key("language"),
-                          Key("audioOn")};
+                          Key("audioOn"),          Key("reduceMotion")};
   static std::string thrownFoods;  // keeps its capacity from throw to throw
   ThrownFoodTracker::WriteThrownFoodsString(thrownFoods);
   static const std::string kNoLanguage;
@@ -115,6 +125,7 @@ void StaticData::SaveData() {
   // Before any load or language choice there is no language yet; "" reads back as the first-start one.
   store.SetString(k.language, language ? *language : kNoLanguage);
   store.SetInt(k.audioOn, audioOn ? 1 : 0);
+  store.SetInt(k.reduceMotion, reduceMotion ? 1 : 0);
   store.Flush();
 }
 
@@ -130,6 +141,7 @@ void StaticData::LoadData() {
   endlessModeExplained = Flag(store, Key("endlessModeExplained"));
   language = store.GetString(Key("language"), "");
   audioOn = Flag(store, Key("audioOn"));
+  reduceMotion = Flag(store, Key("reduceMotion"));
 }
 
 }  // namespace tt

@@ -31,9 +31,15 @@ class StaticData {
   static std::optional<float> BestHeight(GameMode mode);
   static std::int32_t TotalFruitThrown() { return totalFruitThrown; }
   static std::int32_t TotalGamesPlayed() { return totalGamesPlayed; }
+  // The player asked the game to keep its effects still (--reduce-motion); kept with the progress.
+  static bool ReduceMotion() { return reduceMotion; }
+  // Whether the effects keep still now: the player's choice, or the system asks for it.
+  static bool MotionReduced();
 
   // The sound button: the setting flips, the new state goes to the log, and it is saved.
   static void SwitchSound();
+  // --reduce-motion: the choice is saved at once.
+  static void ChooseReducedMotion(bool on);
   // A language button or --language: the choice is saved at once.
   static void ChooseLanguage(std::string name);
   // The device's language, taken while none is known yet (before the first load); not saved.
@@ -56,9 +62,10 @@ class StaticData {
   // Back to the values at process start (tests, and anything that starts a run afresh).
   static void ResetClassWideState();
 
-  // Writes the ten stored values, then flushes the store.
+  // Writes the stored values (the ten of the first release, then the reduced-motion choice), then
+  // flushes the store.
   static void SaveData();
-  // Reads the ten stored values back; an absent key gives its default (0, false, "").
+  // Reads the stored values back; an absent key gives its default (0, false, "").
   static void LoadData();
 
  private:
@@ -69,6 +76,7 @@ class StaticData {
   static float* BestOf(GameMode mode);
 
   static inline bool audioOn = false;
+  static inline bool reduceMotion = false;
   static inline std::optional<std::string> language;
   static inline bool tutorialShown = false;
   static inline bool endlessModeExplained = false;

@@ -95,6 +95,8 @@ void Tower::Join(GameObject& piece) {
     own->SetWeldGroup(NewGroup(piece.world()));
   piece.SetLayer(CollisionLayers::kPiece);
   TakeIn(piece);
+  ++joins_;
+  lastJoined_ = piece;
   CurrentGame::PieceJoined();
   if (!spawnPending_) assetExists_ = false;
 }

@@ -97,6 +97,11 @@ class Tower {
   // Removes every tower piece (food left from the game before).
   void Clear();
 
+  // How many pieces have joined this tower (thrown there, not laid in by hand), and the last of them
+  // while it is still there: what the landing effects look at.
+  std::uint64_t joins() const { return joins_; }
+  GameObject* LastJoined() const { return lastJoined_.get(); }
+
   // True when `object` is a tower piece (it joined or was taken in, and has not been lost).
   bool Contains(const GameObject& object) const;
 
@@ -124,6 +129,8 @@ class Tower {
   bool spawnPending_ = false;
   std::uint64_t waitingPiece_ = 0;  // 0 for none
   std::uint64_t lastPiece_ = 0;
+  std::uint64_t joins_ = 0;
+  SceneRef<GameObject> lastJoined_;
 };
 
 // A range over the tower's pieces that passes over those gone, switched off or being removed.

@@ -66,6 +66,8 @@ class Menu_ENGLISH : public MenuLocaliser {
   static inline const std::string LONG_GAME_LINE = "50 pieces of food";
   static inline const std::string ENDLESS_GAME_LINE = "food until you stop";
   static inline const std::string CREDITS_ICONS_NAMES = "Noto Color Emoji by Google";
+  static inline const std::string NEW_BEST = "new best!";
+  static inline const std::string ACHIEVEMENT_UNLOCKED = "achievement unlocked";
 
   // Every text above, in term order.
   static const std::array<std::string, kTermCount> terms;

@@ -65,6 +65,8 @@ class Menu_GERMAN : public MenuLocaliser {
   static inline const std::string LONG_GAME_LINE = "50 Stück Essen";
   static inline const std::string ENDLESS_GAME_LINE = "Essen, bis du aufhörst";
   static inline const std::string CREDITS_ICONS_NAMES = "Noto Color Emoji von Google";
+  static inline const std::string NEW_BEST = "neuer Rekord!";
+  static inline const std::string ACHIEVEMENT_UNLOCKED = "Erfolg freigeschaltet";
 
   // Every text above, in term order.
   static const std::array<std::string, kTermCount> terms;

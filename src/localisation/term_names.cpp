@@ -60,6 +60,8 @@ constexpr std::array kNames{
     TERM(LONG_GAME_LINE),
     TERM(ENDLESS_GAME_LINE),
     TERM(CREDITS_ICONS_NAMES),
+    TERM(NEW_BEST),
+    TERM(ACHIEVEMENT_UNLOCKED),
 };
 #undef TERM
 static_assert(kNames.size() == kTermCount, "every term has its name");

@@ -58,7 +58,9 @@ std::array<std::string, kTermCount> TermTable() {
           Language::SHORT_GAME_LINE,
           Language::LONG_GAME_LINE,
           Language::ENDLESS_GAME_LINE,
-          Language::CREDITS_ICONS_NAMES};
+          Language::CREDITS_ICONS_NAMES,
+          Language::NEW_BEST,
+          Language::ACHIEVEMENT_UNLOCKED};
 }
 
 }  // namespace tt

@@ -56,8 +56,10 @@ enum class Terms {
   LONG_GAME_LINE,
   ENDLESS_GAME_LINE,
   CREDITS_ICONS_NAMES,  // who drew the hints' pictures, under CREDITS_ICONS_FROM
+  NEW_BEST,                   // the badge of the game-over card
+  ACHIEVEMENT_UNLOCKED,       // the heading of the achievement card
 };
 
-inline constexpr std::size_t kTermCount = static_cast<std::size_t>(Terms::CREDITS_ICONS_NAMES) + 1;
+inline constexpr std::size_t kTermCount = static_cast<std::size_t>(Terms::ACHIEVEMENT_UNLOCKED) + 1;
 
 }  // namespace tt

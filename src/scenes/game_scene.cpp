@@ -3,6 +3,7 @@
 #include "menus/panel_manager.h"
 #include "platform/engine/world.h"
 #include "scenes/audio_objects.h"
+#include "scenes/game_feedback_objects.h"
 #include "scenes/game_flow_objects.h"
 #include "scenes/game_hud.h"
 #include "scenes/game_over_objects.h"
@@ -37,6 +38,7 @@ GameSceneParts AddGameSceneContent(World& world, const GameSceneOptions& options
   MakeSoundSwitch(fan.sound);
   AddTutorial(world, {hud.foodCounterBadge, fan.endGame});
   const GameOverObjects gameOver = AddGameOverScreen(world, fan.settings);
+  AddFeedback(world, {field.camera, score.modeBest, gameOver.panel});
   // Switches the win screen on and off; the win screen's builder sets its panel.
   PanelManager& panels = world.CreateObject("Panel Manager").AddComponent<PanelManager>();
   AddSecondCopyNotice(world);

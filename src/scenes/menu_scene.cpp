@@ -7,6 +7,7 @@
 #include "platform/engine/world.h"
 #include "platform/ui/image.h"
 #include "scenes/audio_objects.h"
+#include "scenes/game_feedback_objects.h"
 #include "scenes/games_service_screen_objects.h"
 #include "scenes/menu_background.h"
 #include "scenes/menu_panels.h"
@@ -59,6 +60,7 @@ void BuildMenuScene(World& world) {
   MakeSoundSwitch(panels.soundButton);
 
   AddSecondCopyNotice(world);
+  AddAchievementCard(world);  // leaving the credits unlocks one here
   AddCurtain(world);
 }
 

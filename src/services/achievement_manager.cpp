@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/events.h"
 #include "platform/platform_context.h"
 #include "platform/services/games_client.h"
 #include "services/gpgs_ids.h"
@@ -52,8 +53,18 @@ const std::string& AchievementManager::IdentifierFor(std::string_view achievemen
 }
 
 void AchievementManager::UpdateAchievement(std::string_view achievement) {
+  const std::string& id = IdentifierFor(achievement);
+  // A client that keeps records (the offline one) tells whether this unlock is the first; a phone's
+  // service keeps them to itself and shows its own notice.
+  const GamesRecords* before = PlatformContext::Games().Records();
+  const bool wasLocked = before && !id.empty() && !before->IsUnlocked(id);
   // The outcome is the client's affair; nothing here depends on it.
-  PlatformContext::Games().UnlockAchievement(IdentifierFor(achievement), [](bool) {});
+  PlatformContext::Games().UnlockAchievement(id, [](bool) {});
+  if (!wasLocked) return;
+  const GamesRecords* after = PlatformContext::Games().Records();
+  if (!after || !after->IsUnlocked(id)) return;
+  for (const AchievementKey& row : kAchievementKeys)
+    if (row.key == achievement) events::AchievementCard::OnAchievementUnlocked.Raise(row.key.data());
 }
 
 }  // namespace tt

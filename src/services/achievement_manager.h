@@ -1,6 +1,7 @@
 #pragma once
 // Achievements are asked for by a short key ("3height", "tutorialComplete"); this turns the key into
-// the games-service identifier and asks the client to unlock it, every time, without waiting.
+// the games-service identifier and asks the client to unlock it, every time, without waiting. An unlock
+// that the client's records show to be the first raises AchievementCard.OnAchievementUnlocked.
 #include <string>
 #include <string_view>
 

@@ -42,7 +42,8 @@ void SetEveryStoredValue() {
                         .bestHeight_LONG = 0.1f,
                         .bestHeight_ENDLESS = 123.456f,
                         .totalFruitThrown = 2147483647,
-                        .totalGamesPlayed = 49});
+                        .totalGamesPlayed = 49,
+                        .reduceMotion = true});
   ThrownFoodTracker::SetThrownFoodString(Pattern('1', '0'));
 }
 
@@ -92,7 +93,8 @@ TEST_F(SavedProgress, EveryKeyEndsInTheSuffixThePlayersFilesHave) {
   EXPECT_EQ(StaticData::Key("tutorialShown"), "tutorialShown231219");
 }
 
-TEST_F(SavedProgress, SavesTheTenKeysInOrderThenFlushesAndLoadsThemInTheSameOrder) {
+// The ten keys of the progress in their order, then the later reduced-motion choice.
+TEST_F(SavedProgress, SavesTheKeysInOrderThenFlushesAndLoadsThemInTheSameOrder) {
   JournalStore store;
   ScopedPlatformContext context(&store, nullptr);
   const std::vector<std::pair<std::string, std::string>> keys = {
@@ -101,6 +103,7 @@ TEST_F(SavedProgress, SavesTheTenKeysInOrderThenFlushesAndLoadsThemInTheSameOrde
       {"int", StaticData::Key("totalFruitThrown")},     {"string", StaticData::Key("typesOfFruitThrown")},
       {"int", StaticData::Key("tutorialShown")},        {"int", StaticData::Key("endlessModeExplained")},
       {"string", StaticData::Key("language")},          {"int", StaticData::Key("audioOn")},
+      {"int", StaticData::Key("reduceMotion")},
   };
   std::vector<std::string> saves, loads;
   for (const auto& [type, key] : keys) {
@@ -140,11 +143,12 @@ TEST_F(SavedProgress, RoundTripThroughTheFileStoreRestoresEverythingExactly) {
   EXPECT_TRUE(StaticData::EndlessModeExplained());
   EXPECT_EQ(StaticData::Language(), "German");
   EXPECT_TRUE(StaticData::AudioOn());
+  EXPECT_TRUE(StaticData::ReduceMotion());
 
   // The file says what it holds, key by key, with the stored types.
   const auto file = nlohmann::json::parse(ReadText(folder / "prefs.json"));
   const auto& entries = file["entries"];
-  EXPECT_EQ(entries.size(), 10u);
+  EXPECT_EQ(entries.size(), 11u);
   EXPECT_EQ(entries[StaticData::Key("tutorialShown")]["type"], "int");
   EXPECT_EQ(entries[StaticData::Key("tutorialShown")]["value"], 1);
   EXPECT_EQ(entries[StaticData::Key("typesOfFruitThrown")]["value"], thrown);
@@ -168,6 +172,7 @@ TEST_F(SavedProgress, FirstStartOnAnEmptyFolderGivesTheDefaults) {
   EXPECT_FALSE(StaticData::TutorialShown());
   EXPECT_FALSE(StaticData::EndlessModeExplained());
   EXPECT_FALSE(StaticData::AudioOn());
+  EXPECT_FALSE(StaticData::ReduceMotion()) << "without a stored choice the effects are on";
   ASSERT_TRUE(StaticData::Language().has_value()) << "a load always sets the language";
   EXPECT_EQ(*StaticData::Language(), "");
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include <unistd.h>
@@ -87,6 +88,7 @@ TEST(CommandLine, RejectsWhatItCannotUse) {
       {{"--size", "540x-960"}, "--size needs WIDTHxHEIGHT"},
       {{"--size", "99999x960"}, "--size needs WIDTHxHEIGHT"},
       {{"--verbose=1"}, "--verbose takes no value"},
+      {{"--reduce-motion=yes"}, "--reduce-motion takes only on|off, not 'yes'"},
       {{"--press", "play"}, "--press needs TEXT@SECONDS"},
       {{"--press", "@3"}, "--press needs TEXT@SECONDS"},
       {{"--press", "play@"}, "--press needs TEXT@SECONDS"},
@@ -155,6 +157,26 @@ TEST(CommandLine, AutoplayTakesTheHumanLikeHandAsAnOptionalWord) {
   }
   EXPECT_EQ(ParseOptions({"--autoplay", "human2"}).error, "unexpected argument 'human2' (see --help)");
   EXPECT_FALSE(ParseOptions({"--headless"}).options.seed) << "no seed unless one is given";
+}
+
+TEST(CommandLine, ReduceMotionIsOnAloneOrWithOnAndOffWithOff) {
+  struct Case {
+    std::vector<std::string> args;
+    std::optional<bool> reduce;
+  };
+  const Case cases[] = {
+      {{}, std::nullopt},                                  // the saved choice stands
+      {{"--reduce-motion"}, true},
+      {{"--reduce-motion", "on"}, true},
+      {{"--reduce-motion", "off"}, false},
+      {{"--reduce-motion=off"}, false},
+      {{"--reduce-motion", "--mode", "short"}, true},
+  };
+  for (const auto& c : cases) {
+    const auto r = ParseOptions(c.args);
+    ASSERT_EQ(r.error, "") << c.args.size();
+    EXPECT_EQ(r.options.reduceMotion, c.reduce) << c.args.size();
+  }
 }
 
 TEST(HeadlessRunner, PrintsValidJsonLinesAndExitsZero) {

@@ -53,10 +53,18 @@ TEST(EndOfGameRun, TheEndOfAShortGameInOrderAndItsResultSaved) {
   EXPECT_EQ(story[2], "AudioControl.OnPlaySound [6]");
   EXPECT_EQ(story[3].rfind("HighscorePoster.OnPostHighscore", 0), 0u);
   EXPECT_NE(story[3].find("\"short\""), std::string::npos);
+  // The unlocks, each first one followed by its card's event.
   std::size_t i = 4;
-  while (i < story.size() && story[i] == "unlock")
-    ++i;
-  EXPECT_GE(i, 5u) << "at least the mode achievement is requested";
+  int unlocks = 0;
+  for (; i < story.size(); ++i) {
+    if (story[i] == "unlock") {
+      ++unlocks;
+      continue;
+    }
+    if (story[i].rfind("AchievementCard.OnAchievementUnlocked", 0) != 0) break;
+    EXPECT_EQ(story[i - 1], "unlock") << "a card follows the unlock it tells of";
+  }
+  EXPECT_GE(unlocks, 1) << "at least the mode achievement is requested";
   ASSERT_LT(i + 2, story.size());
   EXPECT_EQ(story[i], "HighscorePoster.OnHighscoreUpdated []");
   EXPECT_EQ(story[i + 1], "score");

@@ -76,7 +76,7 @@ TEST(ModeStart, AShortGameStartsAndSetsTheCounterAtThreeSeconds) {
   }
 
   const json saved = json::parse(ReadText(data / "prefs.json"));
-  EXPECT_EQ(saved["entries"].size(), 10u);
+  EXPECT_EQ(saved["entries"].size(), 11u) << "the ten keys of the progress and the reduced-motion choice";
   EXPECT_EQ(saved["entries"][StaticData::Key("tutorialShown")], Entry("int", 0));
 }
 

@@ -26,6 +26,7 @@ struct TestProgress {
   std::optional<float> bestHeight_ENDLESS;
   std::optional<std::int32_t> totalFruitThrown;
   std::optional<std::int32_t> totalGamesPlayed;
+  std::optional<bool> reduceMotion;
 
   void Apply() const {
     if (audioOn) StaticData::audioOn = *audioOn;
@@ -37,6 +38,7 @@ struct TestProgress {
     if (bestHeight_ENDLESS) StaticData::bestHeight_ENDLESS = *bestHeight_ENDLESS;
     if (totalFruitThrown) StaticData::totalFruitThrown = *totalFruitThrown;
     if (totalGamesPlayed) StaticData::totalGamesPlayed = *totalGamesPlayed;
+    if (reduceMotion) StaticData::reduceMotion = *reduceMotion;
   }
 };
 

@@ -181,7 +181,8 @@ void FrameBuilder::DrawFocusRing(const Button& button, DrawList& out) {
 void FrameBuilder::DrawSprite(SpriteRenderer& s, const Camera& cam, std::int64_t steps, double alpha,
                               DrawList& out) {
   const SpriteRenderer::Pose pose = DrawnPose(s, steps, alpha);
-  const Vec3 scale = s.transform().lossyScale();
+  const Vec3 lossy = s.transform().lossyScale();
+  const Vec3 scale{lossy.x * s.stretch.x, lossy.y * s.stretch.y, lossy.z};
   auto toScreen = [&](Vec2 local) {
     const Vec2 w = Rotate({local.x * scale.x, local.y * scale.y}, pose.rotation);
     return cam.WorldToScreenPoint({pose.position.x + w.x, pose.position.y + w.y, pose.position.z}).xy();

@@ -34,6 +34,9 @@ class SpriteRenderer : public Component {
   int sortingOrder = 0;
   bool enabled = true;  // drawn or not
   bool flipX = false;
+  // Drawn only: the picture (or shape) stretched about its pivot, along its own axes; the collider and
+  // bounds() keep the object's shape. A landing squash uses it.
+  Vec2 stretch{1, 1};
   Vec2 size{1, 1};          // world units, when there is no picture
   float cornerRadius = 0;   // world units, when there is no picture
   bool interpolate = true;  // smooth physics motion between steps
