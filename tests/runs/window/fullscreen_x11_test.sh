@@ -42,19 +42,22 @@ await_geometry() {
 }
 remembered() { grep -o '"windowFullscreen":{"type":"int","value":[0-9]*' "$1/prefs.json" 2>/dev/null | grep -o '[0-9]*$'; }
 
-# Starts the game on $DISPLAY with data folder $1 and waits up to 20 s for its window to be on the
-# screen with a geometry, and then for its first frames; false when none appeared.
+# Starts the game on $DISPLAY with data folder $1 and waits up to 60 s (a sanitizer build on a busy
+# machine starts slowly) for its window to be on the screen with a geometry, and then for its first
+# frames; false, with what was there, when none appeared.
 start_game() {
-  ASAN_OPTIONS=detect_leaks=0 "$game" --data-dir "$1" --seconds 120 >>"$work/game.log" 2>&1 &
+  ASAN_OPTIONS=detect_leaks=0 "$game" --data-dir "$1" --seconds 150 >>"$work/game.log" 2>&1 &
   game_pid=$!
   pids+=("$game_pid")
-  for _ in $(seq 200); do
+  for _ in $(seq 600); do
     if [[ -n "$(geometry)" ]]; then
       sleep 1
       return 0
     fi
     sleep 0.1
   done
+  echo "on DISPLAY=$DISPLAY the game (pid $game_pid, $(kill -0 "$game_pid" 2>/dev/null && echo running || echo gone))" \
+    "has no window; windows named Tottertop: $(xdotool search --name '^Tottertop$' 2>/dev/null | tr '\n' ' ')"
   return 1
 }
 stop_game() {
@@ -84,13 +87,14 @@ for wm in none openbox; do
   Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp >"$work/xvfb-$wm.log" 2>&1 &
   pids+=($!)
   exec 3>&-
-  for _ in $(seq 50); do [[ -s "$work/display" ]] && break; sleep 0.1; done
+  for _ in $(seq 200); do [[ -s "$work/display" ]] && break; sleep 0.1; done
+  [[ -s "$work/display" ]] || { fail "$wm: Xvfb did not start"; continue; }
   export DISPLAY=:$(head -1 "$work/display")
   : >"$work/display"
   if [[ $wm == openbox ]]; then
     openbox --sm-disable >"$work/openbox.log" 2>&1 &
     pids+=($!)
-    for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+    for _ in $(seq 200); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
   fi
   data=$work/data-$wm
   mkdir -p "$data"
