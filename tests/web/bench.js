@@ -1,13 +1,16 @@
 // The browser build's figures, printed as a table for docs/performance.md:
 //  - what the whole page transfers (gzip, as scripts/serve-web sends it), the wasm alone, the data;
 //  - start to first frame: from the page's load event to the game's first drawn frame;
-//  - frame time p50/p99 over a long autoplay game: the work of each animation frame the game runs;
+//  - frame time p50/p99 over a long autoplay game: the work of each animation frame the game runs, the
+//    part of it inside WebGL calls and the rest, and the browser's interval between frames; beside it
+//    the interval of a page that only clears a canvas of the same size, and of one that also covers it
+//    with one textured quad (what the browser's GL alone allows);
 //  - memory over an endless game (the wasm heap and the page's JS heap), sampled each minute.
 // node bench.js [--endless-minutes 30]
 import { readdirSync, readFileSync, statSync } from "node:fs";
 import { gzipSync } from "node:zlib";
 import path from "node:path";
-import { repo, serve, launch, openPage, waitFor, withArgs, event } from "./harness.js";
+import { repo, phone, serve, launch, openPage, waitFor, withArgs, event } from "./harness.js";
 
 const webDir = process.env.TT_WEB_DIR || path.join(repo, "build/web");
 const minutesArg = process.argv.indexOf("--endless-minutes");
@@ -28,20 +31,68 @@ rows.push(["whole page transferred (gzip)", mb(total), "at most 6 MB"]);
 rows.push(["tottertop.wasm (gzip)", mb(wasm), ""]);
 rows.push(["tottertop.data (gzip)", mb(data), ""]);
 
-// Times each animation frame's callback (the game's frame) from the page's first script on.
-// Also notes each frame's start, so that the browser's interval between frames can be told from the
-// game's own work in them.
+// Times each animation frame's callback (the game's frame) from the page's first script on, and the
+// part of it spent inside WebGL calls, which includes waiting for the GPU process (the rest is the
+// game's own work); notes each frame's start, so that the browser's interval between frames can be
+// told from the work in them.
 const timeFrames = () => {
   window.ttFrameWork = [];
+  window.ttFrameGl = [];
   window.ttFrameAt = [];
+  let gl = 0;
   const raf = window.requestAnimationFrame.bind(window);
   window.requestAnimationFrame = (cb) => raf((t) => {
+    gl = 0;
     const s = performance.now();
     cb(t);
     window.ttFrameWork.push(performance.now() - s);
+    window.ttFrameGl.push(gl);
     window.ttFrameAt.push(t);
   });
+  const getContext = HTMLCanvasElement.prototype.getContext;
+  HTMLCanvasElement.prototype.getContext = function (...args) {
+    const ctx = getContext.apply(this, args);
+    if (!ctx || ctx.ttTimed || !/webgl/.test(args[0])) return ctx;
+    ctx.ttTimed = true;
+    for (const name of Object.getOwnPropertyNames(Object.getPrototypeOf(ctx))) {
+      const f = ctx[name];
+      if (typeof f !== "function" || name === "constructor") continue;
+      ctx[name] = function (...a) {
+        const s = performance.now();
+        try { return f.apply(ctx, a); } finally { gl += performance.now() - s; }
+      };
+    }
+    return ctx;
+  };
 };
+// What the browser alone needs for a frame of this size: a page that only clears its canvas each
+// animation frame, and one that also draws one textured quad over all of it.
+const bareCanvas = (quads) => `<!doctype html><meta name="viewport" content="width=device-width, initial-scale=1">
+<style>html,body{margin:0;height:100%;overflow:hidden}canvas{position:fixed;inset:0;width:100vw;height:100vh}</style>
+<canvas></canvas><script>
+const c = document.querySelector("canvas");
+c.width = Math.floor(innerWidth * devicePixelRatio); c.height = Math.floor(innerHeight * devicePixelRatio);
+const gl = c.getContext("webgl", { alpha: false, antialias: false });
+const sh = (type, src) => { const s = gl.createShader(type); gl.shaderSource(s, src); gl.compileShader(s); return s; };
+const pr = gl.createProgram();
+gl.attachShader(pr, sh(gl.VERTEX_SHADER, "attribute vec2 p; varying vec2 uv; void main() { uv = p * 0.5 + 0.5; gl_Position = vec4(p, 0, 1); }"));
+gl.attachShader(pr, sh(gl.FRAGMENT_SHADER, "precision mediump float; varying vec2 uv; uniform sampler2D t; void main() { gl_FragColor = texture2D(t, uv); }"));
+gl.linkProgram(pr); gl.useProgram(pr);
+gl.bindBuffer(gl.ARRAY_BUFFER, gl.createBuffer());
+gl.bufferData(gl.ARRAY_BUFFER, new Float32Array([-1, -1, 1, -1, -1, 1, -1, 1, 1, -1, 1, 1]), gl.STATIC_DRAW);
+gl.enableVertexAttribArray(0); gl.vertexAttribPointer(0, 2, gl.FLOAT, false, 0, 0);
+gl.bindTexture(gl.TEXTURE_2D, gl.createTexture());
+gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, c.width, c.height, 0, gl.RGBA, gl.UNSIGNED_BYTE, new Uint8Array(c.width * c.height * 4).fill(200));
+gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MIN_FILTER, gl.NEAREST);
+for (const w of [gl.TEXTURE_WRAP_S, gl.TEXTURE_WRAP_T]) gl.texParameteri(gl.TEXTURE_2D, w, gl.CLAMP_TO_EDGE);
+let n = 0;
+const frame = () => {
+  gl.clearColor((n++ % 64) / 64, 0.8, 0.7, 1); gl.clear(gl.COLOR_BUFFER_BIT);
+  for (let i = 0; i < ${quads}; ++i) gl.drawArrays(gl.TRIANGLES, 0, 6);
+  requestAnimationFrame(frame);
+};
+requestAnimationFrame(frame);
+</script>`;
 const intervals = (at) => at.slice(1).map((t, i) => t - at[i]);
 const pct = (xs, p) => { const s = [...xs].sort((a, b) => a - b); return s[Math.min(s.length - 1, Math.floor(p * s.length))]; };
 
@@ -82,15 +133,34 @@ try {
     await p.evaluateOnNewDocument(timeFrames);
     await p.goto(withArgs(server.url, "--mode long --autoplay --trace -"), { waitUntil: "load" });
     await waitFor(() => seen.trace.find(event("GameOverScreen.OnGameOver")), 600000, "the end of the long game");
-    const work = await p.evaluate(() => window.ttFrameWork);
-    const gaps = intervals(await p.evaluate(() => window.ttFrameAt));
+    const { work, gl, at } = await p.evaluate(() => ({ work: window.ttFrameWork, gl: window.ttFrameGl, at: window.ttFrameAt }));
+    const own = work.map((w, i) => w - gl[i]), gaps = intervals(at);
+    const both = (xs) => `${pct(xs, 0.5).toFixed(2)} / ${pct(xs, 0.99).toFixed(2)} ms`;
     rows.push(["frame time p50 (long autoplay game)", pct(work, 0.5).toFixed(2) + " ms", ""]);
     rows.push(["frame time p99 (long autoplay game)", pct(work, 0.99).toFixed(2) + " ms", "within 16.7 ms"]);
-    rows.push(["browser's frame interval p50 / p99", `${pct(gaps, 0.5).toFixed(2)} / ${pct(gaps, 0.99).toFixed(2)} ms`, ""]);
-    rows.push(["frames in that game", String(work.length), ""]);
-    console.error(`long game: ${work.length} frames, work p50 ${pct(work, 0.5).toFixed(2)} ms, ` +
-                  `p99 ${pct(work, 0.99).toFixed(2)} ms; interval p50 ${pct(gaps, 0.5).toFixed(2)} ms, ` +
-                  `p99 ${pct(gaps, 0.99).toFixed(2)} ms`);
+    rows.push(["of which inside WebGL calls, p50 / p99", both(gl), ""]);
+    rows.push(["the rest, the game's own work, p50 / p99", both(own), ""]);
+    rows.push(["browser's interval between frames, p50 / p99", both(gaps), ""]);
+    rows.push(["frames in that game", `${work.length} in ${((at.at(-1) - at[0]) / 1000).toFixed(0)} s`, ""]);
+    console.error(`long game: ${work.length} frames, work ${both(work)}, in WebGL ${both(gl)}, own ${both(own)}, ` +
+                  `interval ${both(gaps)}`);
+    await context.close();
+  }
+
+  // The browser alone, on the same canvas, for 15 s each.
+  for (const quads of [0, 1]) {
+    const context = await browser.createBrowserContext();
+    const p = await context.newPage();
+    await p.setViewport(phone);
+    await p.evaluateOnNewDocument(timeFrames);
+    await p.setContent(bareCanvas(quads), { waitUntil: "load" });
+    await new Promise((r) => setTimeout(r, 3000));
+    await p.evaluate(() => { window.ttFrameAt.length = 0; });
+    await new Promise((r) => setTimeout(r, 15000));
+    const gaps = intervals(await p.evaluate(() => window.ttFrameAt));
+    const what = quads ? "a page that clears and draws one textured quad over its canvas" : "a page that only clears its canvas";
+    rows.push([`${what}: interval p50 / p99`, `${pct(gaps, 0.5).toFixed(2)} / ${pct(gaps, 0.99).toFixed(2)} ms`, ""]);
+    console.error(`${what}: interval p50 ${pct(gaps, 0.5).toFixed(2)} ms, p99 ${pct(gaps, 0.99).toFixed(2)} ms`);
     await context.close();
   }
 
@@ -111,11 +181,13 @@ try {
       samples.push({ m, wasm, js: usedSize });
       console.error(`endless game, minute ${m}: wasm ${mb(wasm)}, JS heap ${mb(usedSize)}`);
     }
+    // Flat: no higher at the end than after the first minute (the start-up's own growth left out).
     const one = samples[Math.min(1, samples.length - 1)], last = samples.at(-1);
-    rows.push([`wasm memory after ${endlessMinutes} min of endless play`, mb(last.wasm),
-               `flat (after 1 min: ${mb(one.wasm)})`]);
-    rows.push([`JS heap after ${endlessMinutes} min (after a collection)`, mb(last.js),
-               `flat (after 1 min: ${mb(one.js)})`]);
+    const verdict = (a, b) => (b <= a ? "flat" : `grew by ${((b - a) / 1e3).toFixed(0)} kB`);
+    rows.push([`wasm memory after 1 and after ${endlessMinutes} min of endless play`, `${mb(one.wasm)} and ${mb(last.wasm)}`,
+               `flat: ${verdict(one.wasm, last.wasm)}`]);
+    rows.push([`JS heap after 1 and after ${endlessMinutes} min (after a collection)`, `${mb(one.js)} and ${mb(last.js)}`,
+               `flat: ${verdict(one.js, last.js)}`]);
     await context.close();
   }
 } finally {

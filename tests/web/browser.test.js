@@ -230,3 +230,156 @@ test("a second tab on the same progress says so in the game, in its language, an
   assert.deepEqual(await readGameFile(second.page, prefs), before, "nothing written");
   assert.deepEqual([...first.seen.errors, ...second.seen.errors], []);
 }));
+
+// What the browser's database holds of a saved file (the copy the page makes after every save).
+const storedFile = (page, file) =>
+  page.evaluate((f) => new Promise((done, fail) => {
+    const open = indexedDB.open("/progress");
+    open.onerror = () => fail(open.error);
+    open.onsuccess = () => {
+      const get = open.result.transaction("FILE_DATA").objectStore("FILE_DATA").get(f);
+      get.onerror = () => fail(get.error);
+      get.onsuccess = () => { open.result.close(); done(get.result ? Array.from(get.result.contents) : null); };
+    };
+  }), file);
+
+const storedCount = async (page, key) => {
+  const bytes = await storedFile(page, "/progress/tottertop/prefs.json");
+  return bytes ? JSON.parse(Buffer.from(bytes).toString()).entries[key]?.value ?? 0 : 0;
+};
+
+test("back from another page, the page the browser kept plays on: frames, sound, lock and saves", () => withBrowser(async (browser) => {
+  const { page, seen } = await openPage(browser, null);
+  await page.evaluateOnNewDocument(() => {
+    window.ttShown = [];
+    window.addEventListener("pageshow", (e) => window.ttShown.push(e.persisted));
+  });
+  await page.goto(withArgs(server.url, "--mode short --autoplay --trace -"), { waitUntil: "load" });
+  const thrown = event("InputControl.OnShoot");
+  await waitLine(seen, thrown, 60000, "the bot's first throw");
+  // The page's start pauses and resumes the sound once, at 0 s; what counts here comes later.
+  const sound = (op, from) => seen.trace.filter((l) => l.kind === "sound" && l.op === op && l.t >= from);
+  const playing = Math.max(...seen.trace.map((l) => l.t));
+  assert.ok(playing > 0);
+  assert.deepEqual(sound("pause", playing), [], "nothing paused the sound while playing");
+
+  await page.goto("about:blank", { waitUntil: "load" });
+  await new Promise((r) => setTimeout(r, 500));
+  await page.goBack({ waitUntil: "load" });
+  const shown = await page.evaluate(() => window.ttShown);
+  const why = await page.evaluate(() => JSON.stringify(performance.getEntriesByType("navigation")[0]?.notRestoredReasons));
+  assert.deepEqual(shown, [false, true], `the page came back from the back-forward cache (not restored: ${why})`);
+
+  // Leaving hid the page: the game paused its sound (and saved) before the browser froze it. (Its
+  // console lines of that moment reach the test only once the page is back.)
+  const paused = await waitFor(() => sound("pause", playing)[0], 5000, "the sound paused as the page left");
+  const left = paused.t;
+  // Each throw is counted and saved; the page's console may come back twice, so throws count once a moment.
+  const thrownBefore = new Set(seen.trace.filter((l) => thrown(l) && l.t <= left).map((l) => l.t)).size;
+  // The frames run on from where they stopped: the bot throws again, after the sound was resumed.
+  const after = await waitLine(seen, (l) => thrown(l) && l.t > left, 30000, "a throw after coming back");
+  const resumed = sound("resume", left);
+  assert.ok(resumed.length > 0 && resumed[0].t <= after.t, "the sound resumed before the game went on");
+  // The page still keeps the progress, and what the game saves now reaches the browser's database.
+  const locks = await page.evaluate(async () => (await navigator.locks.query()).held.map((l) => l.name));
+  assert.deepEqual(locks, ["tottertop-progress"]);
+  await waitFor(async () => (await storedCount(page, "totalFruitThrown231219")) > thrownBefore, 20000,
+                `the browser's copy of the progress to count a throw made after coming back (${thrownBefore} before)`);
+  assert.deepEqual(seen.errors, []);
+}));
+
+// The page answers SDL's framebuffer checks itself where WebGL guarantees the answer (one texture of
+// RGBA bytes), since asking waits for the GPU process; every other framebuffer must get the browser's
+// own answer. Each case builds a framebuffer on a context of its own and compares the two answers.
+test("the page's quick framebuffer checks give the browser's answer, and ask it only when unsure", () => withBrowser(async (browser) => {
+  const { page, seen } = await openPage(browser, withArgs(server.url, ""));
+  await waitFor(() => page.evaluate(() => typeof ttQuickFramebufferChecks === "function"), 15000, "the page's script");
+  const results = await page.evaluate(() => {
+    const cases = {
+      "an RGBA texture": { quick: true, build(gl, t) { t(64, 64); } },
+      "an RGBA texture, the unit chosen": { quick: true, build(gl, t) { gl.activeTexture(gl.TEXTURE3); t(8, 8); } },
+      "an RGBA texture made empty again": { build(gl, t) { t(64, 64); t(0, 0); } },
+      "a texture of luminance bytes": { build(gl) {
+        gl.texImage2D(gl.TEXTURE_2D, 0, gl.LUMINANCE, 4, 4, 0, gl.LUMINANCE, gl.UNSIGNED_BYTE, null); } },
+      "an RGBA texture with a depth buffer of another size": { build(gl, t) {
+        t(64, 64);
+        const depth = gl.createRenderbuffer();
+        gl.bindRenderbuffer(gl.RENDERBUFFER, depth);
+        gl.renderbufferStorage(gl.RENDERBUFFER, gl.DEPTH_COMPONENT16, 32, 32);
+        gl.framebufferRenderbuffer(gl.FRAMEBUFFER, gl.DEPTH_ATTACHMENT, gl.RENDERBUFFER, depth);
+      } },
+      "nothing attached": { attach: false, build() {} },
+      "an RGBA texture deleted": { build(gl, t, texture) { t(64, 64); gl.deleteTexture(texture); } },
+    };
+    const out = {};
+    for (const [name, c] of Object.entries(cases)) {
+      const gl = document.createElement("canvas").getContext("webgl");
+      const real = gl.checkFramebufferStatus.bind(gl);
+      let asked = 0;
+      gl.checkFramebufferStatus = (target) => { ++asked; return real(target); };
+      ttQuickFramebufferChecks(gl);
+      const texture = gl.createTexture();
+      const fb = gl.createFramebuffer();
+      gl.bindFramebuffer(gl.FRAMEBUFFER, fb);
+      const t = (w, h) => {
+        gl.bindTexture(gl.TEXTURE_2D, texture);
+        gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, w, h, 0, gl.RGBA, gl.UNSIGNED_BYTE, null);
+      };
+      gl.bindTexture(gl.TEXTURE_2D, texture);
+      if (c.attach !== false) gl.framebufferTexture2D(gl.FRAMEBUFFER, gl.COLOR_ATTACHMENT0, gl.TEXTURE_2D, texture, 0);
+      c.build(gl, t, texture);
+      const quick = gl.checkFramebufferStatus(gl.FRAMEBUFFER);
+      out[name] = { quick, browser: real(gl.FRAMEBUFFER), askedBrowser: asked > 0, answeredHere: !!c.quick,
+                    complete: gl.FRAMEBUFFER_COMPLETE };
+    }
+    return out;
+  });
+  for (const [name, r] of Object.entries(results)) {
+    assert.equal(r.quick, r.browser, `${name}: the browser's answer`);
+    assert.equal(r.askedBrowser, !r.answeredHere, `${name}: ${r.answeredHere ? "answered here" : "asked the browser"}`);
+    if (r.answeredHere) assert.equal(r.quick, r.complete, name);
+  }
+  assert.ok(Object.values(results).some((r) => r.browser !== r.complete), "some cases are incomplete");
+  assert.deepEqual(seen.errors, []);
+}));
+
+test("the game's saves leave one file of each name in the page's memory", () => withBrowser(async (browser) => {
+  const { page, seen } = await openPage(browser, withArgs(server.url, "--mode short --autoplay --trace -"));
+  const saves = (l) => l.kind === "save" && l.file === "/progress/tottertop/prefs.json" && l.queued === true;
+  await waitFor(() => seen.trace.filter(saves).length >= 6, 120000, "six saves of the progress");
+  // Every node the file system's table of names holds in the progress folder, by name: a save renames
+  // its new file over the old one, which must then be gone from the table, not only from the folder.
+  const names = await page.evaluate(() => {
+    const fs = Module.FS, folder = fs.lookupPath("/progress/tottertop").node, count = {};
+    for (const head of fs.nameTable)
+      for (let node = head; node; node = node.name_next)
+        if (node.parent === folder && node !== folder) count[node.name] = (count[node.name] || 0) + 1;
+    return count;
+  });
+  assert.ok(names["prefs.json"], `the progress is in the folder: ${JSON.stringify(names)}`);
+  for (const [name, n] of Object.entries(names)) assert.equal(n, 1, `${name}: ${n} nodes`);
+  assert.deepEqual(seen.errors, []);
+}));
+
+test("Escape on the menu ends the game as on a desktop, and the page says so", () => withBrowser(async (browser) => {
+  const { page, seen } = await openPage(browser, null);
+  await page.evaluateOnNewDocument(() => {
+    window.ttFrames = 0;
+    const raf = window.requestAnimationFrame.bind(window);
+    window.requestAnimationFrame = (cb) => raf((t) => { ++window.ttFrames; cb(t); });
+  });
+  await page.goto(withArgs(server.url, "--trace -"), { waitUntil: "load" });
+  await waitLine(seen, (l) => l.kind === "scene" && l.index === 0, 15000, "the menu");
+  await new Promise((r) => setTimeout(r, 2500));  // the curtain opens
+  const status = () => page.$eval("#status", (e) => (e.style.display === "none" ? "" : e.textContent));
+  assert.equal(await status(), "", "nothing said while the game runs");
+  const before = seen.trace.length;
+  await page.focus("#canvas");
+  await page.keyboard.press("Escape");
+  await waitFor(async () => /Reload the page to play again/.test(await status()), 5000, "the page to say the game closed");
+  assert.ok(seen.trace.slice(before).some((l) => l.kind === "save"), "the game saved as it closed");
+  const frames = await page.evaluate(() => window.ttFrames);
+  await new Promise((r) => setTimeout(r, 1000));
+  assert.equal(await page.evaluate(() => window.ttFrames), frames, "no frames after the end");
+  assert.deepEqual(seen.errors, []);
+}));

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/audio/alsa_lines.h"
+#include "platform/trace/trace.h"
 
 namespace tt {
 
@@ -77,12 +78,15 @@ void DeferredAudioOutput::SetMute(int index, bool muted) {
   if (it != kept_.end()) it->second.muted = muted;
 }
 
+// The trace says when the window's sound stops and starts again (a hidden page, an app sent away).
 void DeferredAudioOutput::PauseAll() {
+  if (trace::Enabled()) trace::Line("sound").Str("op", "pause");
   if (Refresh()) return output_->PauseAll();
   paused_ = true;
 }
 
 void DeferredAudioOutput::ResumeAll() {
+  if (trace::Enabled()) trace::Line("sound").Str("op", "resume");
   if (Refresh()) return output_->ResumeAll();
   paused_ = false;
 }

@@ -1,27 +1,16 @@
 #include "platform/files/json_depth.h"
 
+#include "platform/files/json_strings.h"
+
 namespace tt {
 
 std::size_t JsonNestingDepth(std::string_view text, std::size_t limit) {
   std::size_t depth = 0;
   std::size_t deepest = 0;
-  bool inString = false;
-  bool escaped = false;
+  JsonStringSkipper strings;
   for (const char c : text) {
-    if (inString) {
-      if (escaped) {
-        escaped = false;
-      } else if (c == '\\') {
-        escaped = true;
-      } else if (c == '"') {
-        inString = false;
-      }
-      continue;
-    }
+    if (strings.Skips(c)) continue;
     switch (c) {
-      case '"':
-        inString = true;
-        break;
       case '[':
       case '{':
         ++depth;

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <system_error>
 
+#include "platform/files/json_strings.h"
+
 namespace tt {
 
 namespace {
@@ -73,25 +75,10 @@ bool Overflows(std::string_view token) {
 std::optional<OverflowFree> NullOverflowingNumbers(std::string_view text) {
   std::optional<OverflowFree> result;
   std::size_t copied = 0;  // of `text`, into the result
-  bool inString = false;
-  bool escaped = false;
+  JsonStringSkipper strings;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
-    if (inString) {
-      if (escaped) {
-        escaped = false;
-      } else if (c == '\\') {
-        escaped = true;
-      } else if (c == '"') {
-        inString = false;
-      }
-      continue;
-    }
-    if (c == '"') {
-      inString = true;
-      continue;
-    }
-    if (c != '-' && !IsDigit(c)) continue;
+    if (strings.Skips(c) || (c != '-' && !IsDigit(c))) continue;
     std::size_t end = i;
     while (end < text.size() && IsNumberChar(text[end]))
       ++end;

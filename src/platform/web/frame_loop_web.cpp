@@ -1,4 +1,5 @@
 #include <emscripten.h>
+#include <emscripten/html5.h>
 #include <emscripten/stack.h>
 
 // EM_ASM names its arguments $0, $1, ...
@@ -16,16 +17,21 @@ std::function<bool()>& Frame() {
 
 bool running = false;
 
+// A page cannot close itself: when the game ends (the menu's back key, the end of a timed run), the
+// frames stop and the page says so, where it would otherwise stand still without a word.
 void OneFrame() {
   if (running && !Frame()()) {
     running = false;
     emscripten_cancel_main_loop();
+    EM_ASM({
+      if (Module["ttEnded"]) Module["ttEnded"]();
+    });
   }
 }
 }  // namespace
 
-// The page calls this when it is hidden or closed: a hidden page gets no animation frames, so the
-// loop's pass runs here once, sees the window go to the background (or close), and saves at once.
+// The page calls this when it is hidden or left: a hidden page gets no animation frames, so the loop's
+// pass runs here once, sees the window go to the background, and saves at once.
 extern "C" EMSCRIPTEN_KEEPALIVE void tt_page_leaving();
 extern "C" EMSCRIPTEN_KEEPALIVE void tt_page_leaving() {
   OneFrame();
@@ -34,12 +40,17 @@ extern "C" EMSCRIPTEN_KEEPALIVE void tt_page_leaving() {
 void RunFrameLoop(std::function<bool()> frame) {
   Frame() = std::move(frame);
   running = true;
+  // Leaving the page is not the end of the game: the browser may keep the page and show it again at
+  // the back button, frames and all. SDL takes the page's beforeunload for a quit, which would end the
+  // frames for good, so that listener goes; the page's leaving is its going out of sight (pagehide,
+  // then visibilitychange), which saves and pauses the sound as a hidden tab does, and its coming back
+  // (visibilitychange) resumes them.
+  emscripten_set_beforeunload_callback(nullptr, nullptr);
   // After SDL's own listeners (made when the window opened), so that the pass sees what they queued.
   EM_ASM({
     document.addEventListener("visibilitychange", function() {
       if (document.visibilityState === "hidden") _tt_page_leaving();
     });
-    window.addEventListener("beforeunload", function() { _tt_page_leaving(); });
     window.addEventListener("pagehide", function() { _tt_page_leaving(); });
   });
   // The callers' frames (the World, the window, everything the pass refers to) must outlive this call,
