@@ -5,7 +5,7 @@
 #   fullscreen_x11_test.sh GAME
 set -uo pipefail
 game=$1
-for tool in Xvfb xdotool xwininfo xprop openbox; do
+for tool in Xvfb xdotool xwininfo xprop xdpyinfo openbox; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/deps test installs it)"; exit 1; }
 done
 work=$(mktemp -d)
@@ -83,14 +83,15 @@ press() {
 
 full=1366x768+0+0
 for wm in none openbox; do
-  exec 3>"$work/display"
-  Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp >"$work/xvfb-$wm.log" 2>&1 &
+  # A number of its own, far from :0 (a window under openbox on the :0 that -displayfd hands out never
+  # showed here) and from the :9x that people pick by hand.
+  number=150
+  while [[ -e /tmp/.X11-unix/X$number || -e /tmp/.X$number-lock ]]; do number=$((number + 1)); done
+  Xvfb ":$number" -screen 0 1366x768x24 -nolisten tcp >"$work/xvfb-$wm.log" 2>&1 &
   pids+=($!)
-  exec 3>&-
-  for _ in $(seq 200); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-  [[ -s "$work/display" ]] || { fail "$wm: Xvfb did not start"; continue; }
-  export DISPLAY=:$(head -1 "$work/display")
-  : >"$work/display"
+  export DISPLAY=:$number
+  for _ in $(seq 200); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+  xdpyinfo >/dev/null 2>&1 || { fail "$wm: Xvfb did not start on $DISPLAY"; continue; }
   if [[ $wm == openbox ]]; then
     openbox --sm-disable >"$work/openbox.log" 2>&1 &
     pids+=($!)
