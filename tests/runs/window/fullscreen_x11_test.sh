@@ -96,6 +96,9 @@ for wm in none openbox; do
     openbox --sm-disable >"$work/openbox.log" 2>&1 &
     pids+=($!)
     for _ in $(seq 200); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+    # openbox names itself before it has finished starting, and a window mapped in between is never
+    # managed: wait for the list of clients it keeps, which it sets up last.
+    for _ in $(seq 200); do xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q 'WINDOW\|window' && break; sleep 0.1; done
   fi
   data=$work/data-$wm
   mkdir -p "$data"
