@@ -2,6 +2,8 @@
 // tower grows behind the HUD.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/events.h"
 #include "core/static_data.h"
 #include "platform/engine/world.h"
@@ -106,9 +108,15 @@ TEST(CameraFieldWidth, TheFieldStaysInViewWithAMarginOnEveryWindowShape) {
     const float platformLeft = field.platformCentre.x - field.platformSize.x / 2 - 0.5f;
     const float platformRight = field.platformCentre.x + field.platformSize.x / 2 + 0.5f;
     const float y = field.platformCentre.y;
-    EXPECT_GE(cam->WorldToViewportPoint({padLeft, field.padCentre.y, 0}).x, 0.05f - 1e-4f);
-    EXPECT_GE(cam->WorldToViewportPoint({platformLeft, y, 0}).x, 0.05f - 1e-4f);
-    EXPECT_LE(cam->WorldToViewportPoint({platformRight, y, 0}).x, 0.95f + 1e-4f);
+    const float left = std::min(cam->WorldToViewportPoint({padLeft, field.padCentre.y, 0}).x,
+                                cam->WorldToViewportPoint({platformLeft, y, 0}).x);
+    const float right = cam->WorldToViewportPoint({platformRight, y, 0}).x;
+    EXPECT_GE(left, 0.05f - 1e-4f);
+    EXPECT_LE(right, 0.95f + 1e-4f);
+    // A view that grows grows just enough: the field's nearer edge is at the margin, not inside it.
+    if (c.grown) {
+      EXPECT_NEAR(std::min(left, 1 - right), 0.05f, 1e-3f);
+    }
     EXPECT_EQ(cam->orthographicSize, CameraControl::ZoomFor(c.towerHeight)) << "the height rule is kept";
   }
   Screen::Reset();
