@@ -56,8 +56,10 @@ std::size_t Count(const std::vector<std::string>& journal, const std::string& li
 TEST(PhysicsStepWork, AStandingTowerCostsNoWalkOverItsCollidersWeldsOrTouchingPairs) {
   PhysicsTestWorld p;
   Wall wall(p);
-  for (const GameObject* box : wall.boxes)
-    if (box->name().back() != '0') ASSERT_TRUE(box->GetComponent<FixedJoint2D>()->IsHolding()) << box->name();
+  for (const GameObject* box : wall.boxes) {
+    if (box->name().back() == '0') continue;  // a column's lowest box stands on the ground, unwelded
+    ASSERT_TRUE(box->GetComponent<FixedJoint2D>()->IsHolding()) << box->name();
+  }
   ASSERT_GE(p.physics.TouchingPairCount(), std::size_t{kColumns + 1}) << "each column and the listener on the ground";
   for (int step = 0; step < 5; ++step) {
     wall.journal.clear();
