@@ -29,6 +29,7 @@ Tower::Tower() {
   heldTo_.reserve(kPiecesAhead);
   byObject_.reserve(kPiecesAhead);
   carries_.reserve(kPiecesAhead);
+  carriesMass_.reserve(kPiecesAhead);
 }
 
 void Tower::Throw(Vec2 swipe) {

@@ -435,13 +435,18 @@ const std::vector<Component*>& World::Hooked(HookedComponents& list, std::uint8_
   list.madeAt = structureChanges_;
   std::vector<Component*>& found = list.components;
   found.clear();
+  std::size_t count = 0;
+  for (const auto& o : objects_)
+    if (o->hooks_ & hook)
+      for (const auto& c : o->components_)
+        count += (c->hooks_ & hook) ? 1 : 0;
+  // Grown with room for as many again, so that the pieces a game adds do not grow it mid-game.
+  if (found.capacity() < count) found.reserve(2 * count);
   for (const auto& o : objects_) {
     if (!(o->hooks_ & hook)) continue;
     for (const auto& c : o->components_)
       if (c->hooks_ & hook) found.push_back(c.get());
   }
-  // Room for as many again, so that the pieces a game adds never grow the list mid-game.
-  if (found.capacity() < 2 * found.size()) found.reserve(2 * found.size());
   return found;
 }
 

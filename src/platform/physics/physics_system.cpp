@@ -91,6 +91,8 @@ PhysicsSystem::PhysicsSystem(Vec2 gravity)
   joints_.reserve(1024);
   breakable_.reserve(1024);
   settledByGroup_.reserve(1024);
+  springLoad_.reserve(1024);
+  springAbove_.reserve(1024);
 }
 
 PhysicsSystem::~PhysicsSystem() {
