@@ -1,5 +1,6 @@
 // Every word on every screen is drawn inside the rectangle made for it, in both languages: a caption
-// wider than its box runs over the rounded ends of its button, or off its card. Each label is drawn once
+// wider than its box runs over the rounded ends of its button, or off its card (a German text is often
+// the longer one). Each label is drawn once
 // as it is and once hidden; the pixels that differ are its own, and their bounding box must stay within
 // the label's rectangle on the screen.
 #include <gtest/gtest.h>
@@ -63,7 +64,10 @@ class LabelsWithinTheirBoxes : public ::testing::TestWithParam<const char*> {
     render->drawEveryFrame = false;
     testing::SetProgress({.language = std::string(GetParam()), .tutorialShown = true});
   }
-  void TearDown() override { Screen::Reset(); }
+  void TearDown() override {
+    Screen::Reset();
+    testing::ResetSharedState();
+  }
 
   RgbaImage Draw() {
     render->CaptureNextFrame();
@@ -141,6 +145,15 @@ TEST_P(LabelsWithinTheirBoxes, TheGameAndItsEnd) {
   events::TurnCounter::OnZeroTurns.Raise();
   run.RunTo(run.world.clock().time + 3);
   CheckEveryLabel("game over");
+}
+
+TEST_P(LabelsWithinTheirBoxes, TheFirstEndlessGamesExplanation) {
+  testing::SetProgress({.endlessModeExplained = false});
+  testing::SetGame({.mode = GameMode::Endless});
+  GameModeSettings::assets = 0;
+  run.world.LoadSceneNow(kGameScene);
+  run.RunTo(6);  // the welcome, the infinite food and the pointer at the end-game button all show
+  CheckEveryLabel("endless explanation");
 }
 
 TEST_P(LabelsWithinTheirBoxes, ThePromotionalTitles) {
