@@ -174,7 +174,7 @@ int PhysicsSystem::JointCount() const {
   return world_->GetJointCount();
 }
 
-void PhysicsSystem::FixedStep(World&, double dt) {
+void PhysicsSystem::FixedStep(World& world, double dt) {
   ++steps_;
   for (BodyLink* b : bodies_)
     b->PushIfMoved();
@@ -189,14 +189,17 @@ void PhysicsSystem::FixedStep(World&, double dt) {
     b->Pull();
     b->Settle(static_cast<float>(dt));
   }
+  if (afterStep_) afterStep_(world);
   SettleWeldGroups(static_cast<float>(dt));
   contacts_.Deliver(steps_);
 }
 
 void PhysicsSystem::BreakOverloadedJoints(float inverseDt) {
   for (FixedJoint2D* j : joints_)
-    if (j->joint_ && j->breakTorque > 0 && std::abs(j->joint_->GetReactionTorque(inverseDt)) > j->breakTorque)
+    if (j->joint_ && j->breakTorque > 0 && std::abs(j->joint_->GetReactionTorque(inverseDt)) > j->breakTorque) {
       j->SetEnabled(false);  // lets go of the Box2D joint; the list of joints stays as it is
+      ++weldsTorn_;
+    }
 }
 
 void PhysicsSystem::RetuneSprings() {

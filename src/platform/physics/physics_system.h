@@ -86,6 +86,15 @@ class PhysicsSystem : public System {
   std::size_t TouchingPairCount() const { return contacts_.TouchingCount(); }
   std::int64_t steps() const { return steps_; }
 
+  // Called after every step, once the bodies' places are written back and before the groups' sleep is
+  // judged and the step's contacts are delivered: the owner of the welds regroups the bodies that are
+  // no longer fastened to each other (a weld tore), so that this step's sleep and contacts already see
+  // the groups as they are. One call per world; setting it again replaces it.
+  using AfterStepCall = void (*)(World&);
+  void CallAfterEachStep(AfterStepCall call) { afterStep_ = call; }
+  // How many welds have torn loose in this world (passed their breakTorque).
+  std::int64_t weldsTorn() const { return weldsTorn_; }
+
   // The physics system of `world`, or nullptr when it has none.
   static PhysicsSystem* Of(const World& world) { return world.GetSystem<PhysicsSystem>(); }
 
@@ -120,6 +129,8 @@ class PhysicsSystem : public System {
   void SettleWeldGroups(float dt);
   // After a step: a weld whose torque passed its breakTorque lets go.
   void BreakOverloadedJoints(float inverseDt);
+  AfterStepCall afterStep_ = nullptr;
+  std::int64_t weldsTorn_ = 0;
   // Sets every sprung weld's stiffness from its load (see FixedJoint2D), once a weld has been added.
   void RetuneSprings();
   bool springsStale_ = false;
