@@ -27,14 +27,22 @@ std::unique_ptr<FrameClock> RealFrameClock() {
   return std::make_unique<RealClock>();
 }
 
-FramePacer::FramePacer(FrameClock& clock, double displayHz)
-    : clock_(clock), period_(1.0 / (displayHz > 0 ? displayHz : kFallbackDisplayHz)), last_(clock.Now()) {}
+FramePacer::FramePacer(FrameClock& clock, double displayHz, Pacing pacing)
+    : clock_(clock),
+      period_(1.0 / (displayHz > 0 ? displayHz : kFallbackDisplayHz)),
+      pacing_(pacing),
+      last_(clock.Now()) {}
 
 double FramePacer::NextFrame() {
   double now = clock_.Now();
+  ++frames_;
   if (now - last_ < kUnheldShare * period_) {
-    clock_.Sleep(last_ + period_ - now);
-    now = clock_.Now();
+    ++early_;
+    if (pacing_ == Pacing::HoldEarlyFrames) {
+      ++held_;
+      clock_.Sleep(last_ + period_ - now);
+      now = clock_.Now();
+    }
   }
   const double step = std::clamp(now - last_, 0.0, kMaxFrameSeconds);
   last_ = now;

@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "app/frame_outputs.h"
 #include "app/frame_pacer.h"
 #include "platform/audio/audio_output.h"
+#include "platform/engine/log.h"
 #include "platform/engine/world.h"
 #include "platform/input/back_key.h"
 #include "platform/input/pointer.h"
@@ -76,7 +78,8 @@ void RunWindow(World& world, Window& window, std::optional<double> seconds, std:
   using K = WindowEvent::Kind;
   bool background = false;
   bool quit = false;
-  FramePacer pacer(clock, window.DisplayHz());
+  FramePacer pacer(clock, window.DisplayHz(),
+                   FramesPacedByPlatform() ? Pacing::ByPlatform : Pacing::HoldEarlyFrames);
   const double start = world.clock().time;
   std::int64_t steps = 0;
 
@@ -143,7 +146,15 @@ void RunWindow(World& world, Window& window, std::optional<double> seconds, std:
     }
     return true;
   };
-  RunFrameLoop(pass);
+  // The last pass says how many frames came sooner than the display's rate and how many the pacer held,
+  // which shows a driver that ignores vsync (every frame held) and a platform whose frames must never
+  // be held (none).
+  RunFrameLoop([&]() -> bool {
+    if (pass()) return true;
+    Log("window loop: " + std::to_string(pacer.frames()) + " frames, " + std::to_string(pacer.early()) +
+        " early, " + std::to_string(pacer.held()) + " held to the display's rate");
+    return false;
+  });
 }
 
 }  // namespace tt

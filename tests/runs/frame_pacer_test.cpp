@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <vector>
 
 #include "app/frame_pacer.h"
@@ -61,6 +62,37 @@ TEST(FramePacer, FramesThatVsyncDidNotHoldAreHeldToTheDisplaysRate) {
     }
     EXPECT_NEAR(clock.now - start, 100 * c.step, 1e-6) << "frames a second at most the display's";
     EXPECT_EQ(clock.slept.empty(), !c.sleeps);
+    EXPECT_EQ(pacer.frames(), 100);
+    EXPECT_EQ(pacer.early(), c.sleeps ? 100 : 0);
+    EXPECT_EQ(pacer.held(), c.sleeps ? 100 : 0);
+  }
+}
+
+// A page's animation frames come when the display is due for one, but not like clockwork: one comes
+// early after a late one, two come close together when the browser catches up. Held on top, each
+// would wait out most of a period, and every frame after it too.
+TEST(FramePacer, FramesThePlatformPacesAreNeverHeld) {
+  const double period = 1.0 / 60;
+  const double gaps[] = {period, 1.3 * period, 0.7 * period, 0.002, period, 0.85 * period, 2 * period};
+  struct Case {
+    Pacing pacing;
+    long held;
+  };
+  for (const Case c : {Case{Pacing::ByPlatform, 0}, Case{Pacing::HoldEarlyFrames, 3}}) {
+    SCOPED_TRACE(c.pacing == Pacing::ByPlatform ? "paced by the platform" : "held by the pacer");
+    DrivenClock clock;
+    FramePacer pacer(clock, 60, c.pacing);
+    for (const double gap : gaps) {
+      clock.now += gap;
+      const double step = pacer.NextFrame();
+      if (c.pacing == Pacing::ByPlatform) {
+        EXPECT_NEAR(step, gap, 1e-9) << "the step is the real time between frames";
+      }
+    }
+    EXPECT_EQ(pacer.frames(), static_cast<long>(std::size(gaps)));
+    EXPECT_EQ(pacer.early(), 3) << "the 0.7, 0.002 and 0.85 period gaps";
+    EXPECT_EQ(pacer.held(), c.held);
+    EXPECT_EQ(clock.slept.size(), static_cast<std::size_t>(c.held));
   }
 }
 

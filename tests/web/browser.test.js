@@ -94,6 +94,24 @@ test("a touch swipe throws the waiting piece, and a second finger is not mixed i
   }
 }));
 
+// The page's animation frames come when the display is due for one, and the game must not hold them
+// on top: a hold waits out most of a period, and once one frame is held every next one is, so the
+// phone's processor never rests. The page stalls its thread now and then, so that some frames come
+// sooner after the one before than the display's rate: those a hold would catch.
+test("the page's animation frames are never held by the game", () => withBrowser(async (browser) => {
+  const { page, seen } = await openPage(browser, withArgs(server.url, "--mode short --autoplay --seconds 6 --trace -"));
+  await page.evaluate(() => setInterval(() => {
+    const end = performance.now() + 10;
+    while (performance.now() < end);
+  }, 97));
+  const end = await waitLine(seen, (l) => l.kind === "log" && /^window loop: /.test(l.text), 60000, "the end of the run");
+  const [frames, early, held] = end.text.match(/(\d+) frames, (\d+) early, (\d+) held/).slice(1).map(Number);
+  assert.ok(frames > 60, `${frames} frames in 6 s`);
+  assert.ok(early > 0, "some frames came sooner than the display's rate (else there was nothing to hold)");
+  assert.equal(held, 0, `${held} of ${frames} frames held`);
+  assert.deepEqual(seen.errors, []);
+}));
+
 test("a reload keeps the progress of a finished game", () => withBrowser(async (browser) => {
   const { page, seen } = await openPage(browser, withArgs(server.url, "--mode short --autoplay --trace -"));
   await waitLine(seen, event("GameOverScreen.OnGameOver"), 240000, "the end of the bot's short game");

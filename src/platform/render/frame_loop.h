@@ -9,4 +9,9 @@ namespace tt {
 
 void RunFrameLoop(std::function<bool()> frame);
 
+// True where the platform calls `frame` only when the display is due for one (a page's animation
+// frames), so that the caller must not hold frames to the display's rate itself; false where the loop
+// is ours and spins as fast as presenting a frame lets it.
+bool FramesPacedByPlatform();
+
 }  // namespace tt

@@ -7,4 +7,9 @@ void RunFrameLoop(std::function<bool()> frame) {
   }
 }
 
+// Presenting a frame waits for vsync, where the driver honours it; where it does not, the loop spins.
+bool FramesPacedByPlatform() {
+  return false;
+}
+
 }  // namespace tt

@@ -67,4 +67,9 @@ void RunFrameLoop(std::function<bool()> frame) {
   emscripten_set_main_loop(&OneFrame, 0, true);
 }
 
+// requestAnimationFrame calls each frame when the display is due for one.
+bool FramesPacedByPlatform() {
+  return true;
+}
+
 }  // namespace tt
