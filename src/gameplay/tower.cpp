@@ -143,7 +143,7 @@ void Tower::Regrade() {
     auto* joint = pieces_[i].get()->GetComponent<FixedJoint2D>();
     if (!joint || !joint->IsHolding()) continue;
     if (heldTo_[i] < 0) {  // held to something that is not a tower piece: the platform
-      joint->breakTorque = kFootHoldReach * gravity * carriesMass_[i];
+      joint->SetBreakTorque(kFootHoldReach * gravity * carriesMass_[i]);
       continue;
     }
     const auto load = static_cast<std::size_t>(carries_[i]);

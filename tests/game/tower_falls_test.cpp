@@ -84,7 +84,7 @@ TEST_F(TowerFalls, AWeldThatTearsSplitsTheGroupAtOnce) {
   Build(kCount);
   field.Step(50);
   const int before = Group(0);
-  Weld(kTorn).breakTorque = 0.5f;  // weak enough for the shove below, which the foot's weld holds
+  Weld(kTorn).SetBreakTorque(0.5f);  // weak enough for the shove below, which the foot's weld holds
   Body(kCount - 1).AddImpulse({1, 0});
   ASSERT_TRUE(field.StepUntil([&] { return !Weld(kTorn).IsHolding(); }, 1)) << "the weld never tore";
   for (int i = 0; i < kCount; ++i) {

@@ -275,11 +275,11 @@ test("back from another page, the page the browser kept plays on: frames, sound,
   await page.goto(withArgs(server.url, "--mode short --autoplay --trace -"), { waitUntil: "load" });
   const thrown = event("InputControl.OnShoot");
   await waitLine(seen, thrown, 60000, "the bot's first throw");
-  // The page's start pauses and resumes the sound once, at 0 s; what counts here comes later.
   const sound = (op, from) => seen.trace.filter((l) => l.kind === "sound" && l.op === op && l.t >= from);
   const playing = Math.max(...seen.trace.map((l) => l.t));
   assert.ok(playing > 0);
-  assert.deepEqual(sound("pause", playing), [], "nothing paused the sound while playing");
+  // Not even the page's start, whose window SDL hides and shows again as it makes the renderer.
+  assert.deepEqual(sound("pause", 0), [], "nothing paused the sound while playing");
 
   await page.goto("about:blank", { waitUntil: "load" });
   await new Promise((r) => setTimeout(r, 500));

@@ -127,6 +127,12 @@ ScreenRect WindowPlace(const WindowOptions& options) {
 // The icon the window system shows for the window (the task bar, Alt+Tab): the build's own icon. A
 // window without it still plays.
 void SetIcon(SDL_Window* window) {
+#ifdef __EMSCRIPTEN__
+  // A page has no window icon: its tab and home screen show the icons of its manifest, and the page's
+  // data package leaves this file out.
+  (void)window;
+  return;
+#endif
   constexpr std::size_t kMaxIconBytes = std::size_t{4} << 20;
   std::string error;
   std::optional<RgbaImage> icon;
@@ -186,8 +192,11 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
   }
   auto impl = std::make_unique<Impl>();
   const ScreenRect place = WindowPlace(options);
+  // Hidden until its renderer is made: a GL renderer remakes a window that was not made for GL, and
+  // hides a shown one first, which the frame loop would take for the app leaving the screen (a save
+  // and a pause of the sound before the first frame).
   impl->window = SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.width, place.height,
-                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   if (!impl->window) return fail("cannot open the window");
   SetIcon(impl->window);
   const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
@@ -197,6 +206,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
     impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
   }
   if (!impl->renderer) return fail("cannot start a renderer for the window");
+  SDL_ShowWindow(impl->window);
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(impl->renderer, &info);
   impl->description = std::string("window renderer ") + (info.name ? info.name : "?") +
