@@ -30,6 +30,8 @@ Tower::Tower() {
   byObject_.reserve(kPiecesAhead);
   carries_.reserve(kPiecesAhead);
   carriesMass_.reserve(kPiecesAhead);
+  footOf_.reserve(kPiecesAhead);
+  groupFeet_.reserve(kPiecesAhead);
 }
 
 void Tower::Throw(Vec2 swipe) {
@@ -84,12 +86,17 @@ int Tower::GroupOf(Rigidbody2D& towerBody, World& world) {
   return towerBody.weldGroup();
 }
 
+void Tower::WatchSteps(World& world) {
+  if (PhysicsSystem* physics = PhysicsSystem::Of(world)) physics->CallAfterEachStep(&Tower::AfterStep);
+}
+
 void Tower::Fasten(GameObject& piece, GameObject& towerPiece) {
   auto* joint = piece.GetComponent<FixedJoint2D>();
   auto* towerBody = towerPiece.GetComponent<Rigidbody2D>();
   if (!joint || !towerBody) return;
   joint->Connect(*towerBody);  // held in the relative place and angle the two have right now
   joint->SetEnabled(true);
+  WatchSteps(piece.world());
   if (auto* own = piece.GetComponent<Rigidbody2D>()) own->SetWeldGroup(GroupOf(*towerBody, piece.world()));
 }
 
@@ -108,7 +115,9 @@ void Tower::Regrade() {
   std::sort(byObject_.begin(), byObject_.end());
   for (std::size_t i = 0; i < count; ++i) {
     const auto* joint = pieces_[i].get()->GetComponent<FixedJoint2D>();
-    const Rigidbody2D* to = joint && joint->IsHolding() ? joint->connectedBody() : nullptr;
+    // A weld switched on holds from the next step if not yet (its body is still being made), so it
+    // counts already: its piece is grouped with the piece it will hold to.
+    const Rigidbody2D* to = joint && joint->enabled() ? joint->connectedBody() : nullptr;
     if (!to) continue;
     const auto key = reinterpret_cast<std::uintptr_t>(&to->gameObject());
     const auto it = std::lower_bound(byObject_.begin(), byObject_.end(), std::pair<std::uintptr_t, std::size_t>{key, 0});
@@ -126,7 +135,9 @@ void Tower::Regrade() {
     carries_[below] += carries_[i];
     carriesMass_[below] += carriesMass_[i];
   }
+  Regroup();
   const PhysicsSystem* physics = count ? PhysicsSystem::Of(pieces_[0].get()->world()) : nullptr;
+  if (physics) tornSeen_ = physics->weldsTorn();
   const float gravity = physics ? physics->gravity().Magnitude() : 0.0f;
   for (std::size_t i = 0; i < count; ++i) {
     auto* joint = pieces_[i].get()->GetComponent<FixedJoint2D>();
@@ -141,12 +152,55 @@ void Tower::Regrade() {
   }
 }
 
+void Tower::Regroup() {
+  // The foot of each piece: the piece at the bottom of the welds it hangs from (itself when it hangs
+  // from none). A piece is fastened after the piece it hangs from, so that one's foot is known first.
+  const std::size_t count = pieces_.size();
+  footOf_.assign(count, 0);
+  for (std::size_t i = 0; i < count; ++i)
+    footOf_[i] = heldTo_[i] < 0 ? static_cast<int>(i) : footOf_[static_cast<std::size_t>(heldTo_[i])];
+  // The pieces fastened to one foot are one group, numbered as the foot is. A weld that tore, or a
+  // piece that went from the middle of a stack, leaves two feet with one number: the one that joined
+  // first keeps it, the other and the pieces on it take a new one, so the two collide again and sleep
+  // apart. (group, foot) of every foot, sorted so that the feet sharing a number sit together.
+  groupFeet_.clear();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (footOf_[i] != static_cast<int>(i)) continue;
+    const auto* body = pieces_[i].get()->GetComponent<Rigidbody2D>();
+    groupFeet_.emplace_back(body ? body->weldGroup() : 0, static_cast<int>(i));
+  }
+  std::sort(groupFeet_.begin(), groupFeet_.end());
+  World* world = count ? &pieces_[0].get()->world() : nullptr;
+  for (std::size_t k = 0; k < groupFeet_.size(); ++k) {
+    const auto [group, foot] = groupFeet_[k];
+    const bool shared = k > 0 && groupFeet_[k - 1].first == group;
+    auto* body = pieces_[static_cast<std::size_t>(foot)].get()->GetComponent<Rigidbody2D>();
+    // A foot laid in by hand has no group until a piece is fastened to it.
+    const bool needsOne = group == 0 && carries_[static_cast<std::size_t>(foot)] > 1;
+    if (body && world && ((shared && group != 0) || needsOne)) body->SetWeldGroup(NewGroup(*world));
+  }
+  for (std::size_t i = 0; i < count; ++i) {
+    const auto foot = static_cast<std::size_t>(footOf_[i]);
+    if (foot == i) continue;
+    auto* body = pieces_[i].get()->GetComponent<Rigidbody2D>();
+    const auto* footBody = pieces_[foot].get()->GetComponent<Rigidbody2D>();
+    if (body && footBody && body->weldGroup() != footBody->weldGroup()) body->SetWeldGroup(footBody->weldGroup());
+  }
+}
+
+void Tower::AfterStep(World& world) {
+  Tower& tower = Of(world);
+  const PhysicsSystem* physics = PhysicsSystem::Of(world);
+  if (physics && physics->weldsTorn() != tower.tornSeen_) tower.Regrade();
+}
+
 void Tower::FastenToPlatform(GameObject& piece, GameObject& platform) {
   auto* joint = piece.GetComponent<FixedJoint2D>();
   auto* platformBody = platform.GetComponent<Rigidbody2D>();
   if (!joint || !platformBody || joint->enabled()) return;
   joint->Connect(*platformBody);  // where it lies now
   joint->SetEnabled(true);
+  WatchSteps(piece.world());
   // Join regrades the tower, which gives the weld its breaking torque.
 }
 

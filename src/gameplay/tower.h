@@ -111,7 +111,9 @@ class Tower {
 
   // Sets the spring of every weld of the tower from the pieces it carries (itself and every piece
   // fastened onto it, and onto those in turn): soft at the top, stiff further down; and the breaking
-  // torque of every foot's weld to the platform from the weight it carries.
+  // torque of every foot's weld to the platform from the weight it carries. And it regroups: the pieces
+  // still fastened to each other through welds share one weld group, so a piece whose weld tore, or
+  // whose piece below went, leaves the group with whatever is fastened onto it (Regroup).
   void Regrade();
 
   // The welds' springs by the pieces a weld carries: kWeldSpringHz[n - 1] for a weld carrying n;
@@ -144,6 +146,12 @@ class Tower {
     return piece && piece->activeInHierarchy() && !piece->IsRemoved();
   }
   static int NewGroup(World& world);
+  // After the welds are counted: every piece in the group of the foot it is fastened to (see Regrade).
+  void Regroup();
+  // The physics calls this after every step: after a weld tore, the pieces above it leave the group of
+  // the pieces below it, and the welds under them carry less.
+  static void AfterStep(World& world);
+  static void WatchSteps(World& world);
   // Every tower piece has a group; one taken in without one starts a group here.
   static int GroupOf(Rigidbody2D& towerBody, World& world);
   void Forget(const GameObject& piece);
@@ -155,6 +163,9 @@ class Tower {
   std::vector<int> heldTo_;
   std::vector<int> carries_;
   std::vector<float> carriesMass_;
+  std::vector<int> footOf_;
+  std::int64_t tornSeen_ = 0;  // the physics' count of torn welds at the last regrade
+  std::vector<std::pair<int, int>> groupFeet_;  // (group, foot)
   std::vector<std::pair<std::uintptr_t, std::size_t>> byObject_;  // (piece's address, its place)
   bool canMove_ = false;
   bool assetExists_ = false;

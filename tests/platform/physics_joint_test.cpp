@@ -307,6 +307,7 @@ TEST(PhysicsJoint, AWeldLetsGoOnceItsTorquePassesItsBreakingTorqueAndNotBefore) 
     p.Step(100);
     EXPECT_EQ(weld.IsHolding(), c.holds);
     EXPECT_EQ(weld.enabled(), c.holds);
+    EXPECT_EQ(p.physics.weldsTorn(), c.holds ? 0 : 1);
     EXPECT_TRUE(arm.IsHolding()) << "an unbreakable weld never lets go";
     if (c.holds) {
       EXPECT_NEAR(weight.transform().position().y, 5, 0.05f);
@@ -314,6 +315,71 @@ TEST(PhysicsJoint, AWeldLetsGoOnceItsTorquePassesItsBreakingTorqueAndNotBefore) 
       EXPECT_LT(weight.transform().position().y, 0) << "let go, it falls";
     }
   }
+}
+
+// The call after each step comes once per step, when the step's torn welds have let go and the bodies'
+// places are in their objects, and before the step's contacts are delivered.
+struct StepSeen {
+  static inline int calls = 0;
+  static inline std::int64_t tornAt = -1;  // the step in which the call first saw the weld torn
+  static inline std::int64_t heldAt = -1;  // the last step in which it saw it holding
+  static inline std::int64_t countedTorn = 0;  // the physics' count of torn welds then
+  static inline float heldY = 0;           // the weight's place in its object at that call
+  static inline int contactsBefore = 0;    // contact calls delivered before that call
+  static inline int contacts = 0;
+  static inline FixedJoint2D* weld = nullptr;
+  static inline GameObject* weight = nullptr;
+  static void After(World& world) {
+    ++calls;
+    if (weld->IsHolding()) heldAt = PhysicsSystem::Of(world)->steps();
+    if (tornAt < 0 && !weld->IsHolding()) {
+      tornAt = PhysicsSystem::Of(world)->steps();
+      countedTorn = PhysicsSystem::Of(world)->weldsTorn();
+      heldY = weight->transform().position().y;
+      contactsBefore = contacts;
+    }
+  }
+};
+
+class CountsContacts : public Component {
+ public:
+  void OnCollisionEnter(GameObject&) override { ++StepSeen::contacts; }
+};
+
+TEST(PhysicsJoint, TheCallAfterEachStepSeesTheStepsTearsAndPlacesBeforeItsContacts) {
+  PhysicsTestWorld p;
+  p.Ground();
+  GameObject& post = p.world.CreateObject("post");
+  post.transform().localPosition = {0, 0.6f};
+  post.AddComponent<Rigidbody2D>(BodyType::Static);
+  post.AddComponent<BoxCollider2D>(Vec2{0.2f, 0.2f});
+  // A holder welded to the post, carrying a weight welded a metre out, just above the ground.
+  GameObject& holder = p.DynamicBox("holder", {0, 0.6f}, {0.2f, 0.2f});
+  GameObject& weight = p.DynamicBox("weight", {1, 0.6f}, {0.2f, 0.2f});
+  holder.GetComponent<Rigidbody2D>()->SetMass(1);
+  weight.GetComponent<Rigidbody2D>()->SetMass(1);
+  weight.AddComponent<CountsContacts>();
+  auto& arm = weight.AddComponent<FixedJoint2D>();
+  arm.Connect(*holder.GetComponent<Rigidbody2D>());
+  arm.SetEnabled(true);
+  auto& weld = holder.AddComponent<FixedJoint2D>();
+  weld.SetBreakTorque(1);  // far less than the weight's 9.81 N m: it tears at once
+  weld.Connect(*post.GetComponent<Rigidbody2D>());
+  weld.SetEnabled(true);
+  StepSeen::calls = StepSeen::contacts = 0;
+  StepSeen::tornAt = StepSeen::heldAt = -1;
+  StepSeen::weld = &weld;
+  StepSeen::weight = &weight;
+  p.physics.CallAfterEachStep(&StepSeen::After);
+  p.Step(60);
+  EXPECT_EQ(StepSeen::calls, 60);
+  ASSERT_GT(StepSeen::heldAt, 0) << "it held for a step";
+  EXPECT_EQ(StepSeen::tornAt, StepSeen::heldAt + 1) << "seen torn in the step that tore it";
+  EXPECT_EQ(StepSeen::countedTorn, 1);
+  EXPECT_EQ(p.physics.weldsTorn(), 1);
+  EXPECT_LT(StepSeen::heldY, 0.6f) << "the step's fall is in the object's place already";
+  EXPECT_GT(StepSeen::contacts, 0) << "it lands on the ground";
+  EXPECT_EQ(StepSeen::contactsBefore, 0);
 }
 
 }  // namespace

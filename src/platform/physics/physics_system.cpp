@@ -203,6 +203,7 @@ void PhysicsSystem::FixedStep(World& world, double dt) {
     b.Pull();
     b.Settle(static_cast<float>(dt));
   }
+  if (afterStep_) afterStep_(world);
   SettleWeldGroups(static_cast<float>(dt));
   looks_.stayPairs = contacts_.Deliver(steps_, world.hookChanges(), world.objectsDestroyed());
 }
@@ -217,8 +218,10 @@ void PhysicsSystem::HoldWaitingJoints() {
 
 void PhysicsSystem::BreakOverloadedJoints(float inverseDt) {
   for (FixedJoint2D* j : breakable_)
-    if (j->joint_ && std::abs(j->joint_->GetReactionTorque(inverseDt)) > j->breakTorque_)
+    if (j->joint_ && std::abs(j->joint_->GetReactionTorque(inverseDt)) > j->breakTorque_) {
       j->SetEnabled(false);  // lets go of the Box2D joint; the lists of joints stay as they are
+      ++weldsTorn_;
+    }
 }
 
 void PhysicsSystem::SetBreakable(FixedJoint2D& joint, bool breakable) {

@@ -86,6 +86,14 @@ class PhysicsSystem : public System {
   std::size_t TouchingPairCount() const { return contacts_.TouchingCount(); }
   std::int64_t steps() const { return steps_; }
 
+  // Called after every step, once the bodies' places are written back and before the groups' sleep is
+  // judged and the step's contacts are delivered: the owner of the welds regroups the bodies that are
+  // no longer fastened to each other (a weld tore), so that this step's sleep and contacts already see
+  // the groups as they are. One call per world; setting it again replaces it.
+  using AfterStepCall = void (*)(World&);
+  void CallAfterEachStep(AfterStepCall call) { afterStep_ = call; }
+  // How many welds have torn loose in this world (passed their breaking torque).
+  std::int64_t weldsTorn() const { return weldsTorn_; }
   // What the last step looked at besides the bodies (whose places go in and out on every step): the
   // colliders whose filters it checked, the welds it tried to fasten, the welds it checked for breaking
   // and the touching pairs it checked for stay calls. A standing tower whose welds all hold and whose
@@ -131,6 +139,8 @@ class PhysicsSystem : public System {
   void HoldWaitingJoints();
   // After a step: a weld whose torque passed its breaking torque lets go.
   void BreakOverloadedJoints(float inverseDt);
+  AfterStepCall afterStep_ = nullptr;
+  std::int64_t weldsTorn_ = 0;
   // A weld joins or leaves the list of those that can let go, which keeps the order they joined in.
   void SetBreakable(FixedJoint2D& joint, bool breakable);
   // Sets every sprung weld's stiffness from its load (see FixedJoint2D), once a weld has been added.
