@@ -20,11 +20,14 @@
 #include "platform/input/pointer.h"
 #include "platform/render/render_system.h"
 #include "platform/render/screen.h"
+#include "platform/services/local_games_client.h"
 #include "platform/ui/button_finder.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text_label.h"
 #include "platform/ui/ui_rect.h"
 #include "scenes/scenes.h"
+#include "services/gpgs_ids.h"
+#include "support/temp_folder.h"
 #include "support/progress.h"
 #include "support/scene_run.h"
 #include "support/shared_state.h"
@@ -133,6 +136,26 @@ TEST_P(LabelsWithinTheirBoxes, EveryPanelOfTheMenu) {
     CheckEveryLabel(MenuLocaliser::GetText(open));
     Press(Terms::BACK_BUTTON);
     run.RunTo(run.world.clock().time + 2);
+  }
+}
+
+TEST_P(LabelsWithinTheirBoxes, TheGamesServiceScreens) {
+  // The offline client's own screens, with a score and an unlock so that the lists have rows to show.
+  testing::TempFolder folder;
+  LocalGamesClient client{folder.path()};
+  client.ReportScore(412, GPGSIds::leaderboard_short, {});
+  client.UnlockAchievement(GPGSIds::achievement_short_and_sweet, {});
+  ScopedPlatformContext games{&run.store, &client};
+  StaticData::SaveData();
+  for (const char* screen : {"Leaderboards", "Achievements"}) {
+    run.world.LoadSceneNow(kMenuScene);
+    run.RunTo(run.world.clock().time + 2.5);
+    const ButtonPress press = FindButtonToPress(run.world, std::string(screen) + " Button");
+    ASSERT_TRUE(press.button) << press.why;
+    Pointer::Press(run.world, press.screen);
+    Pointer::Release(run.world, press.screen);
+    run.RunTo(run.world.clock().time + 1);
+    CheckEveryLabel(screen);
   }
 }
 
