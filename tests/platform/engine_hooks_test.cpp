@@ -64,5 +64,47 @@ TEST(EngineHooks, OverriddenMomentsRunInOrderEvenBesideQuietOnes) {
                                              "Steps.FixedUpdate", "Ticks.Update", "Ticks.Update"}));
 }
 
+// Acts only below a height, as the pieces' out-of-world check does, and says so.
+class ActsBelow : public Component {
+ public:
+  static constexpr float kHeight = -5;
+  void Update() override {
+    calls.push_back(gameObject().name() + (transform().position().y < kHeight ? " acts" : " looks"));
+  }
+  float UpdateOnlyBelow() const override { return kHeight; }
+};
+
+// The frame passes over such an Update while its object, a root, stands at or above the height (where it
+// would only look); below it, and on an object under a parent whatever its own place says, it is called.
+TEST(EngineHooks, AnUpdateThatActsOnlyBelowAHeightIsCalledOnlyWhereItCouldAct) {
+  struct Case {
+    const char* name;
+    float y;
+    bool underParent;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {"above", 3, false, {}},
+      {"at", ActsBelow::kHeight, false, {}},
+      {"below", -6, false, {"below acts"}},
+      {"child", 3, true, {"child looks"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    calls.clear();
+    World world;
+    GameObject& parent = world.CreateObject("parent");
+    GameObject& o = world.CreateObject(c.name);
+    if (c.underParent) o.SetParent(&parent);
+    o.transform().localPosition = {0, c.y, 0};
+    o.AddComponent<ActsBelow>();
+    o.AddComponent<Ticks>();  // beside it on the same object, called as ever
+    world.RunFrame(0.02);
+    std::vector<std::string> expected = c.expected;
+    expected.push_back("Ticks.Update");
+    EXPECT_EQ(calls, expected);
+  }
+}
+
 }  // namespace
 }  // namespace tt

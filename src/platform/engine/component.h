@@ -10,6 +10,7 @@
 //   OnDestroy  destroyed, at the end of the frame in which it was removed
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -69,6 +70,11 @@ class Component : public PooledAllocation {
   virtual void OnTriggerExit(GameObject& /*other*/) {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
+
+  // A component whose Update does nothing while its object (a root) stands at or above this height
+  // says so, and the frame passes over it there without looking at it: the pieces' out-of-world check
+  // is one per piece, every frame. Asked when the frame's list of components is made.
+  virtual float UpdateOnlyBelow() const { return std::numeric_limits<float>::infinity(); }
 
  protected:
   // The activation rule in one line per listener, usually in the constructor:

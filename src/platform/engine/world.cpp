@@ -1,6 +1,7 @@
 #include "platform/engine/world.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/engine/log.h"
 #include "platform/trace/trace.h"
@@ -9,6 +10,8 @@
 namespace tt {
 
 namespace {
+constexpr float kUpdateEverywhere = std::numeric_limits<float>::infinity();  // Component::UpdateOnlyBelow's default
+
 // Times are doubles summed from frame durations; a call due at 3.75 s must run in the frame stamped 3.75 s.
 constexpr double kTimeEpsilon = 1e-6;
 
@@ -430,10 +433,10 @@ void World::DropFinishedSequences() {
 
 // ---- the frame ----
 
-const std::vector<Component*>& World::Hooked(HookedComponents& list, std::uint8_t hook) {
+const std::vector<World::Hooked>& World::HookedFor(HookedComponents& list, std::uint8_t hook) {
   if (list.madeAt == structureChanges_) return list.components;
   list.madeAt = structureChanges_;
-  std::vector<Component*>& found = list.components;
+  std::vector<Hooked>& found = list.components;
   found.clear();
   std::size_t count = 0;
   for (const auto& o : objects_)
@@ -445,7 +448,7 @@ const std::vector<Component*>& World::Hooked(HookedComponents& list, std::uint8_
   for (const auto& o : objects_) {
     if (!(o->hooks_ & hook)) continue;
     for (const auto& c : o->components_)
-      if (c->hooks_ & hook) found.push_back(c.get());
+      if (c->hooks_ & hook) found.push_back({c.get(), o.get(), c->UpdateOnlyBelow()});
   }
   return found;
 }
@@ -456,16 +459,21 @@ void World::ForEachLiveComponent(HookedComponents& list, std::uint8_t hook, Fn&&
   // all the loop can call. Objects and components whose classes do not override the moment are not in
   // it: theirs would do nothing. An object is looked at once, before the first of its components, as
   // its components are called one after the other.
-  const std::vector<Component*>& hooked = Hooked(list, hook);
+  const std::vector<Hooked>& hooked = HookedFor(list, hook);
+  const bool update = hook == kHookUpdate;
   const GameObject* object = nullptr;
   bool objectLive = false;
   for (std::size_t i = 0; i < hooked.size(); ++i) {
-    Component& c = *hooked[i];
-    GameObject& o = *c.object_;
+    const Hooked& h = hooked[i];
+    GameObject& o = *h.object;
+    // Its Update would return at once: a root standing at or above its height.
+    if (update && h.onlyBelow != kUpdateEverywhere && !o.parent_ && !(o.transform_.localPosition.y < h.onlyBelow))
+      continue;
     if (&o != object) {
       object = &o;
       objectLive = !o.removed_ && o.activeInHierarchy();
     }
+    Component& c = *h.component;
     if (!objectLive || c.removed_ || !c.started_ || !c.enabledNow_ || o.removed_) continue;
     fn(c);
   }

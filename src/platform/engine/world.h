@@ -198,11 +198,16 @@ class World {
   // creation order, each object's components in its order), kept between frames and made again when a
   // component or an object has come or gone since: a frame walks these, not every object and every
   // component of the scene (a tall tower's pieces each have a handful, one of which has an Update).
+  struct Hooked {
+    Component* component;
+    GameObject* object;
+    float onlyBelow;  // Component::UpdateOnlyBelow, for the Update loop
+  };
   struct HookedComponents {
-    std::vector<Component*> components;
+    std::vector<Hooked> components;
     std::uint64_t madeAt = ~std::uint64_t{0};
   };
-  const std::vector<Component*>& Hooked(HookedComponents& list, std::uint8_t hook);
+  const std::vector<Hooked>& HookedFor(HookedComponents& list, std::uint8_t hook);
   template <class Fn>
   void ForEachLiveComponent(HookedComponents& list, std::uint8_t hook, Fn&& fn);
   void RunDueCalls();

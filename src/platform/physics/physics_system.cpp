@@ -182,8 +182,13 @@ void PhysicsSystem::FixedStep(World& world, double dt) {
   // Each pass below looks only at what can have changed since the last step: a tall tower's pieces are
   // walked twice a step (their places in and out), not once for each thing they are made of.
   looks_ = {};
-  for (BodyPlace& b : places_)
-    b.PushIfMoved();
+  // Each pass asks for the objects (and after the step Box2D's bodies) a few places ahead of the one it
+  // is at: they lie anywhere in memory and have left the caches since the last pass.
+  constexpr std::size_t kAhead = 8;
+  for (std::size_t i = 0; i < places_.size(); ++i) {
+    if (i + kAhead < places_.size()) __builtin_prefetch(places_[i + kAhead].object);
+    places_[i].PushIfMoved();
+  }
   if (world.layerChanges() != layerChangesSeen_ || matrixVersion_ != matrixSeen_) {
     layerChangesSeen_ = world.layerChanges();
     matrixSeen_ = matrixVersion_;
@@ -199,9 +204,13 @@ void PhysicsSystem::FixedStep(World& world, double dt) {
   world_->Step(static_cast<float>(dt), velocityIterations_, positionIterations_);
   looks_.breakableJoints = breakable_.size();
   BreakOverloadedJoints(static_cast<float>(1 / dt));
-  for (BodyPlace& b : places_) {
-    b.Pull();
-    b.Settle(static_cast<float>(dt));
+  for (std::size_t i = 0; i < places_.size(); ++i) {
+    if (i + kAhead < places_.size()) {
+      __builtin_prefetch(places_[i + kAhead].object);
+      __builtin_prefetch(places_[i + kAhead].body);
+    }
+    places_[i].Pull();
+    places_[i].Settle(static_cast<float>(dt));
   }
   if (afterStep_) afterStep_(world);
   SettleWeldGroups(static_cast<float>(dt));
