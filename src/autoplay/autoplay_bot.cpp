@@ -49,6 +49,7 @@ AutoplayBot::AutoplayBot(std::uint64_t seed, AutoplayHand hand)
 
 void AutoplayBot::GameStarted() {
   finiteGameOn_ = !CurrentGame::Is(GameMode::Endless);
+  gameOver_ = false;
 }
 
 void AutoplayBot::Quit() {
@@ -57,6 +58,7 @@ void AutoplayBot::Quit() {
 }
 
 void AutoplayBot::GameOver() {
+  gameOver_ = true;
   if (!quitAfterGame) return;
   Invoke(
       "Quit", [this] { QuitWhenMeasured(); }, kQuitAfterGameOver);
@@ -220,13 +222,13 @@ void AutoplayBot::Update() {
   }
   switch (phase_) {
     case Phase::Waiting:
-      if (!PieceReady()) return;
+      if (gameOver_ || !PieceReady()) return;
       thinkUntil_ = Time() + ThinkingTime();
       phase_ = Phase::Thinking;
       return;
     case Phase::Thinking:
       if (Time() < thinkUntil_) return;
-      if (!PieceReady() || !PlanSwipe(&start_, &end_)) {
+      if (gameOver_ || !PieceReady() || !PlanSwipe(&start_, &end_)) {
         phase_ = Phase::Waiting;
         return;
       }

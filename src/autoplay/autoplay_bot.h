@@ -83,6 +83,9 @@ class AutoplayBot : public Component {
   int dragFrame_ = 0;
   double fanOpenSince_ = -1;
   bool finiteGameOn_ = false;
+  // From the game's end until the next game starts no swipe is begun: an endless game ended with its
+  // button still brings pieces, behind the game-over card, which a person would not throw.
+  bool gameOver_ = false;
 };
 
 }  // namespace tt

@@ -226,6 +226,24 @@ TEST(AutoplayGame, TheHumanLikeHandPlaysAGameOfItsOwnThatItsSeedReplays) {
   EXPECT_NE(shots, RaiseTimes(steady.trace, "InputControl.OnShoot"));
 }
 
+// An endless game ended with its button still brings pieces to the pad, behind the game-over card, where
+// a person's swipe throws nothing: the bot, which in a run with presses does not quit, throws none
+// either once the game is over.
+TEST(AutoplayGame, ThrowsNothingAfterTheGameIsOver) {
+  const Played game = PlayHeadless("endless", 7,
+                                   "--seconds 45 --press 'End Game Button@6' --press 'Settings Toggle@30' "
+                                   "--press 'End Game Button@31'");
+  ASSERT_EQ(game.status, 0);
+  const std::vector<double> ended = RaiseTimes(game.trace, "TurnCounter.OnZeroTurns");
+  ASSERT_EQ(ended.size(), 1u);
+  int before = 0, after = 0, piecesAfter = 0;
+  for (const double t : RaiseTimes(game.trace, "InputControl.OnShoot")) (t < ended[0] ? before : after) += 1;
+  for (const double t : RaiseTimes(game.trace, "TurnCounter.OnDecreaseTurns")) piecesAfter += t > ended[0];
+  EXPECT_GE(before, 3) << "it played until then";
+  EXPECT_GE(piecesAfter, 1) << "pieces kept coming after the end, so there was something to throw";
+  EXPECT_EQ(after, 0);
+}
+
 TEST(AutoplayGame, AnEndlessGameGoesOnUntilTheTimeLimit) {
   const Played game = PlayHeadless("endless", 2, "--seconds 40");
   ASSERT_EQ(game.status, 0);
