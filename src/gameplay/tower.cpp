@@ -29,6 +29,7 @@ Tower::Tower() {
   heldTo_.reserve(kPiecesAhead);
   byObject_.reserve(kPiecesAhead);
   carries_.reserve(kPiecesAhead);
+  carriesMass_.reserve(kPiecesAhead);
 }
 
 void Tower::Throw(Vec2 swipe) {
@@ -131,7 +132,7 @@ void Tower::Regrade() {
     auto* joint = pieces_[i].get()->GetComponent<FixedJoint2D>();
     if (!joint || !joint->IsHolding()) continue;
     if (heldTo_[i] < 0) {  // held to something that is not a tower piece: the platform
-      joint->breakTorque = kFootHoldReach * gravity * carriesMass_[i];
+      joint->SetBreakTorque(kFootHoldReach * gravity * carriesMass_[i]);
       continue;
     }
     const auto load = static_cast<std::size_t>(carries_[i]);

@@ -127,7 +127,7 @@ TEST_F(TowerOwner, APieceRestingOnAPlatformWithABodyIsWeldedThereAndStaysPut) {
     EXPECT_NE(GroupOf(foot), 0);
     if (bodied) {
       EXPECT_EQ(weld->connectedBody(), platform.GetComponent<Rigidbody2D>());
-      EXPECT_NEAR(weld->breakTorque, Tower::kFootHoldReach * 9.81f * 1, 1e-3f) << "its own weight, held out";
+      EXPECT_NEAR(weld->breakTorque(), Tower::kFootHoldReach * 9.81f * 1, 1e-3f) << "its own weight, held out";
     }
     const float x = foot.transform().position().x;
     foot.GetComponent<Rigidbody2D>()->AddImpulse({3, 0});

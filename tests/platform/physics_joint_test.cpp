@@ -253,37 +253,57 @@ TEST(PhysicsJoint, ATallSprungColumnCarriesItsOwnWeightAtEveryWeld) {
 // is welded stiffly to the holder one metre out, so the holder's weld carries the weight's 9.81 N m
 // (the holder's own weight pulls at the weld's anchor, its centre). Below its breaking torque the weld
 // holds as long as it is asked to; past it the weld lets go after the step (switched off, so it does
-// not fasten again) and both drop.
+// not fasten again) and both drop. The breaking torque may be given while the scene is still being
+// built, before the weld has met the physics.
 TEST(PhysicsJoint, AWeldLetsGoOnceItsTorquePassesItsBreakingTorqueAndNotBefore) {
   struct Case {
     const char* name;
     float breakTorque;  // against the load's 9.81 N m
     bool holds;
+    bool givenWhileBuilding;
   };
   const Case cases[] = {
-      {"never breaks", 0, true},
-      {"stronger than the load", 15, true},
-      {"weaker than the load", 5, false},
+      {"never breaks", 0, true, false},
+      {"stronger than the load", 15, true, false},
+      {"weaker than the load", 5, false, false},
+      {"weaker than the load, given while building", 5, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     PhysicsTestWorld p;
     p.physics.SetIterations(100, 30);
-    GameObject& post = p.world.CreateObject("post");
-    post.transform().localPosition = {0, 5};
-    post.AddComponent<Rigidbody2D>(BodyType::Static);
-    post.AddComponent<BoxCollider2D>(Vec2{0.2f, 0.2f});
-    GameObject& holder = p.DynamicBox("holder", {0, 5}, {0.2f, 0.2f});
-    GameObject& weight = p.DynamicBox("weight", {1, 5}, {0.2f, 0.2f});  // one metre out
-    holder.GetComponent<Rigidbody2D>()->SetMass(1);  // as heavy as what it holds, as tower pieces are
-    weight.GetComponent<Rigidbody2D>()->SetMass(1);
-    auto& arm = weight.AddComponent<FixedJoint2D>();
-    arm.Connect(*holder.GetComponent<Rigidbody2D>());
-    arm.SetEnabled(true);
-    auto& weld = holder.AddComponent<FixedJoint2D>();
-    weld.breakTorque = c.breakTorque;
-    weld.Connect(*post.GetComponent<Rigidbody2D>());
-    weld.SetEnabled(true);
+    GameObject* weightMade = nullptr;
+    FixedJoint2D* armMade = nullptr;
+    FixedJoint2D* weldMade = nullptr;
+    auto build = [&] {
+      GameObject& post = p.world.CreateObject("post");
+      post.transform().localPosition = {0, 5};
+      auto& postBody = post.AddComponent<Rigidbody2D>(BodyType::Static);
+      post.AddComponent<BoxCollider2D>(Vec2{0.2f, 0.2f});
+      GameObject& holder = p.DynamicBox("holder", {0, 5}, {0.2f, 0.2f});
+      GameObject& weight = p.DynamicBox("weight", {1, 5}, {0.2f, 0.2f});  // one metre out
+      holder.GetComponent<Rigidbody2D>()->SetMass(1);  // as heavy as what it holds, as tower pieces are
+      weight.GetComponent<Rigidbody2D>()->SetMass(1);
+      auto& arm = weight.AddComponent<FixedJoint2D>();
+      arm.Connect(*holder.GetComponent<Rigidbody2D>());
+      arm.SetEnabled(true);
+      auto& weld = holder.AddComponent<FixedJoint2D>();
+      weld.SetBreakTorque(c.breakTorque);
+      weld.Connect(postBody);
+      weld.SetEnabled(true);
+      weightMade = &weight;
+      armMade = &arm;
+      weldMade = &weld;
+    };
+    if (c.givenWhileBuilding) {
+      p.world.Build([&](World&) { build(); });
+    } else {
+      build();
+    }
+    GameObject& weight = *weightMade;
+    FixedJoint2D& arm = *armMade;
+    FixedJoint2D& weld = *weldMade;
+    EXPECT_TRUE(weld.IsHolding()) << "fastened once built";
     p.Step(100);
     EXPECT_EQ(weld.IsHolding(), c.holds);
     EXPECT_EQ(weld.enabled(), c.holds);

@@ -47,15 +47,24 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.object_ = this;
   c.world_ = world_;
+  if ((hooks_ | c.hooks_) != hooks_) ++world_->hookChanges_;
   hooks_ |= c.hooks_;
   components_.push_back(std::move(component));
   world_->ComponentAttached(*this, c);
 }
 
 void GameObject::RecountHooks() {
+  const std::uint8_t before = hooks_;
   hooks_ = 0;
   for (const auto& c : components_)
     hooks_ |= c->hooks_;
+  if (hooks_ != before) ++world_->hookChanges_;
+}
+
+void GameObject::SetLayer(int layer) {
+  if (layer == layer_) return;
+  layer_ = layer;
+  ++world_->layerChanges_;  // the physics layer refilters this object's colliders before its next step
 }
 
 template <class Fn>

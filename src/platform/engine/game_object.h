@@ -27,7 +27,7 @@ class GameObject : public PooledAllocation {
   void SetTag(std::string tag) { tag_ = std::move(tag); }
   bool CompareTag(std::string_view tag) const { return tag_ == tag; }
   int layer() const { return layer_; }
-  void SetLayer(int layer) { layer_ = layer; }
+  void SetLayer(int layer);
 
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const;
@@ -83,9 +83,10 @@ class GameObject : public PooledAllocation {
   void ForLiveComponents(Fn&& fn, std::uint8_t hook = kHookContacts);
   void RecountHooks();  // after a component is destroyed
 
-  World* world_;
-  std::string name_;
-  std::string tag_ = "Untagged";
+  // What every physics step and frame reads of a piece (its place, its parent, whether it is active and
+  // which moments it hears) comes first, together, so that those reads share as few cache lines as can be.
+  Transform transform_;
+  GameObject* parent_ = nullptr;
   int layer_ = 0;
   bool activeSelf_ = true;
   bool removed_ = false;
@@ -94,8 +95,9 @@ class GameObject : public PooledAllocation {
   // and the contact calls pass over an object that has none of the one they call.
   std::uint8_t hooks_ = 0;
   bool built_ = false;  // its components have been created (Awake); set once its builder has returned
-  Transform transform_;
-  GameObject* parent_ = nullptr;
+  World* world_;
+  std::string name_;
+  std::string tag_ = "Untagged";
   std::vector<GameObject*> children_;
   ComponentList components_;
   Lifetime lifetime_;

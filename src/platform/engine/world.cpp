@@ -40,6 +40,8 @@ World::World() : tweens_(std::make_unique<tween::Tweener>()) {
   pendingComponentRemovals_.reserve(64);
   removingObjects_.reserve(64);
   removingComponents_.reserve(64);
+  updates_.components.reserve(1024);
+  fixedUpdates_.components.reserve(256);
 }
 
 World::~World() {
@@ -68,6 +70,7 @@ GameObject& World::CreateObject(std::string name) {
 }
 
 void World::ComponentAttached(GameObject& object, Component& c) {
+  ++structureChanges_;
   if (!object.built_) return;  // its builder is still running; FinishConstruction takes over
   c.awoken_ = true;
   c.Awake();
@@ -271,6 +274,8 @@ void World::DestroyNow(GameObject& object) {
   object.parent_ = nullptr;
   auto it = std::find_if(objects_.begin(), objects_.end(), [&](const auto& p) { return p.get() == &object; });
   if (it != objects_.end()) objects_.erase(it);
+  ++structureChanges_;
+  ++objectsDestroyed_;
 }
 
 void World::ProcessRemovals() {
@@ -284,6 +289,7 @@ void World::ProcessRemovals() {
       GameObject& o = *c->object_;
       TearDown(*c);
       std::erase_if(o.components_, [&](const auto& p) { return p.get() == c; });
+      ++structureChanges_;
       o.RecountHooks();
     }
     comps.clear();
@@ -424,20 +430,44 @@ void World::DropFinishedSequences() {
 
 // ---- the frame ----
 
+const std::vector<Component*>& World::Hooked(HookedComponents& list, std::uint8_t hook) {
+  if (list.madeAt == structureChanges_) return list.components;
+  list.madeAt = structureChanges_;
+  std::vector<Component*>& found = list.components;
+  found.clear();
+  std::size_t count = 0;
+  for (const auto& o : objects_)
+    if (o->hooks_ & hook)
+      for (const auto& c : o->components_)
+        count += (c->hooks_ & hook) ? 1 : 0;
+  // Grown with room for as many again, so that the pieces a game adds do not grow it mid-game.
+  if (found.capacity() < count) found.reserve(2 * count);
+  for (const auto& o : objects_) {
+    if (!(o->hooks_ & hook)) continue;
+    for (const auto& c : o->components_)
+      if (c->hooks_ & hook) found.push_back(c.get());
+  }
+  return found;
+}
+
 template <class Fn>
-void World::ForEachLiveComponent(std::uint8_t hook, Fn&& fn) {
-  // Index loops: objects and components created during the loop wait for their Start. Objects and
-  // components whose classes do not override the moment are passed over: theirs would do nothing.
-  const std::size_t count = objects_.size();
-  for (std::size_t i = 0; i < count && i < objects_.size(); ++i) {
-    GameObject& o = *objects_[i];
-    if (!(o.hooks_ & hook) || o.removed_ || !o.activeInHierarchy()) continue;
-    const std::size_t m = o.components_.size();
-    for (std::size_t j = 0; j < m; ++j) {
-      Component& c = *o.components_[j];
-      if (!(c.hooks_ & hook) || c.removed_ || !c.started_ || !c.enabledNow_ || o.removed_) continue;
-      fn(c);
+void World::ForEachLiveComponent(HookedComponents& list, std::uint8_t hook, Fn&& fn) {
+  // Objects and components created during the loop wait for their Start, so the list made before it is
+  // all the loop can call. Objects and components whose classes do not override the moment are not in
+  // it: theirs would do nothing. An object is looked at once, before the first of its components, as
+  // its components are called one after the other.
+  const std::vector<Component*>& hooked = Hooked(list, hook);
+  const GameObject* object = nullptr;
+  bool objectLive = false;
+  for (std::size_t i = 0; i < hooked.size(); ++i) {
+    Component& c = *hooked[i];
+    GameObject& o = *c.object_;
+    if (&o != object) {
+      object = &o;
+      objectLive = !o.removed_ && o.activeInHierarchy();
     }
+    if (!objectLive || c.removed_ || !c.started_ || !c.enabledNow_ || o.removed_) continue;
+    fn(c);
   }
 }
 
@@ -456,14 +486,14 @@ void World::RunFrame(double dt) {
   while ((clock_.fixedSteps + 1) * clock_.fixedDeltaTime <= clock_.time + kTimeEpsilon) {
     clock_.fixedSteps += 1;
     clock_.inFixedStep = true;
-    ForEachLiveComponent(kHookFixedUpdate, [](Component& c) { c.FixedUpdate(); });
+    ForEachLiveComponent(fixedUpdates_, kHookFixedUpdate, [](Component& c) { c.FixedUpdate(); });
     for (auto& s : systems_)
       s->FixedStep(*this, clock_.fixedDeltaTime);
     clock_.inFixedStep = false;
     FlushPendingStarts();
   }
 
-  ForEachLiveComponent(kHookUpdate, [](Component& c) { c.Update(); });
+  ForEachLiveComponent(updates_, kHookUpdate, [](Component& c) { c.Update(); });
   RunDueCalls();
   RunDueSequences();
   tweens_->Advance(static_cast<float>(dt));

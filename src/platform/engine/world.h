@@ -93,6 +93,13 @@ class World {
   GameObject* FindByName(std::string_view name) const;  // active or not; for tests and tools
   std::size_t ObjectCount() const { return objects_.size(); }
 
+  // Counters that move on whenever an object's layer changes, an object's hooked moments change (a
+  // component added or destroyed), or an object is destroyed: the physics layer looks again at what
+  // these can change only when they have moved since its last look.
+  std::uint64_t layerChanges() const { return layerChanges_; }
+  std::uint64_t hookChanges() const { return hookChanges_; }
+  std::uint64_t objectsDestroyed() const { return objectsDestroyed_; }
+
   // The frame.
   void RunFrame(double dt);
   void AdvanceTo(double time) { RunFrame(time - clock_.time); }
@@ -187,8 +194,17 @@ class World {
   void Disable(Component& c);
   void PropagateActive(GameObject& object, bool active);
   void FlushPendingStarts();
+  // The components whose classes override one moment, in the order the frame calls them (objects in
+  // creation order, each object's components in its order), kept between frames and made again when a
+  // component or an object has come or gone since: a frame walks these, not every object and every
+  // component of the scene (a tall tower's pieces each have a handful, one of which has an Update).
+  struct HookedComponents {
+    std::vector<Component*> components;
+    std::uint64_t madeAt = ~std::uint64_t{0};
+  };
+  const std::vector<Component*>& Hooked(HookedComponents& list, std::uint8_t hook);
   template <class Fn>
-  void ForEachLiveComponent(std::uint8_t hook, Fn&& fn);
+  void ForEachLiveComponent(HookedComponents& list, std::uint8_t hook, Fn&& fn);
   void RunDueCalls();
   void RunDueSequences();
   void Resume(RunningSequence& s);
@@ -222,6 +238,9 @@ class World {
   // the last pass.
   std::uint64_t pendingStartsAdded_ = 0, pendingStartsSeen_ = 0;
   std::uint64_t activityChanges_ = 0, activitySeen_ = 0;
+  std::uint64_t layerChanges_ = 0, hookChanges_ = 0, objectsDestroyed_ = 0;
+  std::uint64_t structureChanges_ = 0;  // a component added or destroyed, an object destroyed
+  HookedComponents updates_, fixedUpdates_;
   std::vector<GameObject*> pendingDestroy_;
   std::vector<Component*> pendingComponentRemovals_;
   std::vector<GameObject*> removingObjects_;  // ProcessRemovals' working lists

@@ -155,7 +155,7 @@ void BodyLink::Pull() {
   Remember();
 }
 
-void BodyLink::Settle(float dt) {
+void BodyLink::SettleOnGround(float dt) {
   if (settleSeconds_ <= 0 || body_->GetType() != b2_dynamicBody || !body_->IsEnabled() || !body_->IsAwake() ||
       !body_->IsSleepingAllowed()) {
     stillFor_ = 0;

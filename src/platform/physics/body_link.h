@@ -43,7 +43,10 @@ class BodyLink : public PooledAllocation {  // one per body: made with every pie
 
   void PushIfMoved();     // before a step
   void Pull();            // after a step
-  void Settle(float dt);  // after a step: early sleep on static ground (BodySettings::settleSeconds)
+  // After a step: early sleep on static ground (BodySettings::settleSeconds); most bodies have none.
+  void Settle(float dt) {
+    if (settleSeconds_ > 0 || stillFor_ != 0) SettleOnGround(dt);
+  }
   void SetSettleSeconds(float seconds) { settleSeconds_ = seconds; }
   // The weld group of the body (Rigidbody2D::SetWeldGroup), for the group's settling.
   int weldGroup() const { return weldGroup_; }
@@ -60,6 +63,7 @@ class BodyLink : public PooledAllocation {  // one per body: made with every pie
 
  private:
   void Remember();
+  void SettleOnGround(float dt);
 
   PhysicsSystem& system_;
   LifeRef systemLife_;

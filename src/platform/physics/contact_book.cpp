@@ -1,5 +1,7 @@
 #include "platform/physics/contact_book.h"
 
+#include <algorithm>
+
 #include "platform/engine/game_object.h"
 
 namespace tt {
@@ -9,6 +11,7 @@ ContactBook::ContactBook() {
   notes_.reserve(256);
   delivering_.reserve(256);
   stayKeys_.reserve(1024);
+  heard_.reserve(1024);
 }
 
 void ContactBook::Begin(const ContactSide& a, const ContactSide& b, bool trigger, std::int64_t step) {
@@ -21,6 +24,7 @@ void ContactBook::Begin(const ContactSide& a, const ContactSide& b, bool trigger
     pair.second = aFirst ? b : a;
     pair.trigger = trigger;
     pair.beganAt = step;
+    NoteIfHeard(key, pair);
   }
   if (++pair.contacts == 1) notes_.push_back({Kind::Begin, pair});
 }
@@ -29,8 +33,35 @@ void ContactBook::End(std::uint64_t colliderA, std::uint64_t colliderB) {
   auto it = pairs_.find(KeyOf(colliderA, colliderB));
   if (it == pairs_.end()) return;
   if (--it->second.contacts > 0) return;
+  const auto heard = std::lower_bound(heard_.begin(), heard_.end(), it->first);
+  if (heard != heard_.end() && *heard == it->first) heard_.erase(heard);
   notes_.push_back({Kind::End, std::move(it->second)});
   pairs_.erase(it);
+}
+
+void ContactBook::NoteIfHeard(const Key& key, const Pair& pair) {
+  if (pair.trigger || !(pair.first.object->HearsStays() || pair.second.object->HearsStays())) return;
+  heard_.insert(std::lower_bound(heard_.begin(), heard_.end(), key), key);
+}
+
+void ContactBook::FindHeardPairs() {
+  heard_.clear();
+  for (const auto& [key, pair] : pairs_)
+    if (Alive(pair.first.life) && Alive(pair.second.life)) NoteIfHeard(key, pair);
+}
+
+void ContactBook::DropPairsOfGoneObjects() {
+  for (auto it = pairs_.begin(); it != pairs_.end();) {
+    const Pair& p = it->second;
+    if (Alive(p.first.life) && Alive(p.second.life)) {
+      ++it;
+      continue;
+    }
+    // Its object went without Box2D noting an end; nothing left to tell.
+    const auto heard = std::lower_bound(heard_.begin(), heard_.end(), it->first);
+    if (heard != heard_.end() && *heard == it->first) heard_.erase(heard);
+    it = pairs_.erase(it);
+  }
 }
 
 namespace {
@@ -56,7 +87,7 @@ void ContactBook::SendStay(const ContactSide& to, const ContactSide& other) {
   to.object->SendCollisionStay(*other.object);
 }
 
-void ContactBook::Deliver(std::int64_t step) {
+std::size_t ContactBook::Deliver(std::int64_t step, std::uint64_t hookChanges, std::uint64_t objectsDestroyed) {
   // A call may switch colliders off or deactivate objects, which notes more ends: those wait for the
   // next delivery, and the stays below re-check that their pair still exists.
   delivering_.swap(notes_);
@@ -66,18 +97,20 @@ void ContactBook::Deliver(std::int64_t step) {
   }
   delivering_.clear();
 
+  if (objectsDestroyed != destroyedSeen_) {
+    destroyedSeen_ = objectsDestroyed;
+    DropPairsOfGoneObjects();
+  }
+  if (hookChanges != hookChangesSeen_) {
+    hookChangesSeen_ = hookChanges;
+    FindHeardPairs();
+  }
+  // The calls below may end pairs (and so change the list): they go through a copy of it.
+  const std::size_t looked = heard_.size();
   stayKeys_.clear();
-  for (auto it = pairs_.begin(); it != pairs_.end();) {
-    const Pair& p = it->second;
-    if (!Alive(p.first.life) || !Alive(p.second.life)) {
-      it = pairs_.erase(it);  // its object went without Box2D noting an end; nothing left to tell
-      continue;
-    }
-    // Most touching pairs are two tower pieces, which nobody asks about; only pairs with a side that
-    // hears stays are called.
-    if (!p.trigger && p.beganAt != step && (p.first.object->HearsStays() || p.second.object->HearsStays()))
-      stayKeys_.push_back(it->first);
-    ++it;
+  for (const Key& key : heard_) {
+    auto it = pairs_.find(key);
+    if (it != pairs_.end() && it->second.beganAt != step) stayKeys_.push_back(key);
   }
   for (std::size_t i = 0; i < stayKeys_.size(); ++i) {
     auto it = pairs_.find(stayKeys_[i]);
@@ -87,6 +120,7 @@ void ContactBook::Deliver(std::int64_t step) {
     if (it == pairs_.end()) continue;
     SendStay(it->second.second, it->second.first);
   }
+  return looked;
 }
 
 }  // namespace tt

@@ -44,7 +44,10 @@ class ContactBook {
   void End(std::uint64_t colliderA, std::uint64_t colliderB);
 
   // Makes the calls for everything noted since the last delivery; `step` is the step just taken.
-  void Deliver(std::int64_t step);
+  // `hookChanges` and `objectsDestroyed` are the World's counters of the same names: while neither has
+  // moved, the pairs that may hear stays are the ones the book already knows, and no pair has lost an
+  // object. Returns how many pairs it looked at for stay calls.
+  std::size_t Deliver(std::int64_t step, std::uint64_t hookChanges, std::uint64_t objectsDestroyed);
 
   std::size_t TouchingCount() const { return pairs_.size(); }
 
@@ -70,6 +73,16 @@ class ContactBook {
   // contact costs no heap allocation once the pool holds as many as ever touched at once.
   std::pmr::unsynchronized_pool_resource pairNodes_;
   std::pmr::map<Key, Pair> pairs_{&pairNodes_};
+  // The solid pairs with a side that hears stays, in key order (the order the calls are made in): kept
+  // as pairs begin and end, and made again from every pair when some object's moments have changed.
+  // Most touching pairs are two tower pieces, which nobody asks about, and are never walked.
+  void NoteIfHeard(const Key& key, const Pair& pair);
+  void FindHeardPairs();
+  void DropPairsOfGoneObjects();
+  std::vector<Key> heard_;
+  std::uint64_t hookChangesSeen_ = ~std::uint64_t{0};
+  std::uint64_t destroyedSeen_ = 0;
+
   std::vector<Note> notes_;
   std::vector<Note> delivering_;  // the notes being delivered; both keep their capacity
   std::vector<Key> stayKeys_;     // reused each step

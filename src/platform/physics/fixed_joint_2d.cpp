@@ -26,9 +26,21 @@ void FixedJoint2D::OnEnable() {
       system_ = s;
       systemLife_ = s->life();
       s->Register(*this);
+      if (breakTorque_ > 0) s->SetBreakable(*this, true);
     }
   }
   HoldIfReady();
+  TellSystemIfWaiting();
+}
+
+void FixedJoint2D::TellSystemIfWaiting() {
+  if (Waiting())
+    if (PhysicsSystem* s = system()) s->jointsWaiting_ = true;
+}
+
+void FixedJoint2D::SetBreakTorque(float newtonMetres) {
+  breakTorque_ = newtonMetres;
+  if (PhysicsSystem* s = system()) s->SetBreakable(*this, breakTorque_ > 0);
 }
 
 void FixedJoint2D::OnDestroy() {
@@ -43,6 +55,7 @@ void FixedJoint2D::Connect(Rigidbody2D& other) {
   other_ = &other;
   otherLife_ = other.life();
   HoldIfReady();
+  TellSystemIfWaiting();
 }
 
 Rigidbody2D* FixedJoint2D::connectedBody() const {
@@ -60,6 +73,7 @@ void FixedJoint2D::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
   enabled ? HoldIfReady() : LetGo();
+  TellSystemIfWaiting();
 }
 
 void FixedJoint2D::HoldIfReady() {
@@ -100,6 +114,7 @@ void FixedJoint2D::JointDestroyedWithBody() {
   joint_ = nullptr;
   other_ = nullptr;
   otherLife_.reset();
+  TellSystemIfWaiting();
 }
 
 }  // namespace tt

@@ -10,6 +10,8 @@
 // that whole load asks for the frequency, so a weld low in a tall tower sways as quickly as one at the
 // top rather than letting the tower flop over. Set both before the weld first holds, or change them
 // later with SetSpring.
+#include <cstdint>
+
 #include "platform/engine/component.h"
 #include "platform/engine/lifetime.h"
 
@@ -24,12 +26,15 @@ class FixedJoint2D : public Component {
  public:
   float frequencyHz = 0;   // of the angular spring; 0 holds the angle stiff
   float dampingRatio = 0;  // of that spring: 1 comes to rest without swinging back
-  // A weld whose torque on the two bodies passes this (newton metres) lets go after the step and is
-  // switched off, as a weld torn loose; 0 never lets go.
-  float breakTorque = 0;
 
   FixedJoint2D() = default;
   ~FixedJoint2D() override;
+
+  // A weld whose torque on the two bodies passes this (newton metres) lets go after the step and is
+  // switched off, as a weld torn loose; 0 never lets go. Only welds that can let go are looked at after
+  // a step.
+  void SetBreakTorque(float newtonMetres);
+  float breakTorque() const { return breakTorque_; }
 
   // Makes the angle a spring of this frequency and damping ratio from the next step on (0 Hz: stiff),
   // whether or not the weld holds yet.
@@ -56,8 +61,14 @@ class FixedJoint2D : public Component {
   void HoldIfReady();
   void LetGo();
   void JointDestroyedWithBody();  // Box2D destroyed the joint together with one of the bodies
+  // Switched on but not holding: the system retries it before each step.
+  bool Waiting() const { return enabled_ && !joint_; }
+  void TellSystemIfWaiting();
 
+  float breakTorque_ = 0;
   bool enabled_ = false;
+  bool breakable_ = false;    // on the system's list of welds that can let go
+  std::uint64_t order_ = 0;  // when it joined the system: the order in which the system looks at welds
   Rigidbody2D* other_ = nullptr;
   LifeRef otherLife_;
   b2Joint* joint_ = nullptr;

@@ -89,7 +89,10 @@ PhysicsSystem::PhysicsSystem(Vec2 gravity)
   bodies_.reserve(1024);
   colliders_.reserve(1024);
   joints_.reserve(1024);
+  breakable_.reserve(1024);
   settledByGroup_.reserve(1024);
+  springLoad_.reserve(1024);
+  springAbove_.reserve(1024);
 }
 
 PhysicsSystem::~PhysicsSystem() {
@@ -174,29 +177,60 @@ int PhysicsSystem::JointCount() const {
   return world_->GetJointCount();
 }
 
-void PhysicsSystem::FixedStep(World&, double dt) {
+void PhysicsSystem::FixedStep(World& world, double dt) {
   ++steps_;
+  // Each pass below looks only at what can have changed since the last step: a tall tower's pieces are
+  // walked twice a step (their places in and out), not once for each thing they are made of.
+  looks_ = {};
   for (BodyLink* b : bodies_)
     b->PushIfMoved();
-  for (Collider2D* c : colliders_)
-    c->RefreshFilterIfStale();
-  for (FixedJoint2D* j : joints_)
-    j->HoldIfReady();
+  if (world.layerChanges() != layerChangesSeen_ || matrixVersion_ != matrixSeen_) {
+    layerChangesSeen_ = world.layerChanges();
+    matrixSeen_ = matrixVersion_;
+    looks_.colliders = colliders_.size();
+    for (Collider2D* c : colliders_)
+      c->RefreshFilterIfStale();
+  }
+  if (jointsWaiting_) {
+    looks_.waitingJoints = joints_.size();
+    HoldWaitingJoints();
+  }
   if (springsStale_) RetuneSprings();
   world_->Step(static_cast<float>(dt), velocityIterations_, positionIterations_);
+  looks_.breakableJoints = breakable_.size();
   BreakOverloadedJoints(static_cast<float>(1 / dt));
   for (BodyLink* b : bodies_) {
     b->Pull();
     b->Settle(static_cast<float>(dt));
   }
   SettleWeldGroups(static_cast<float>(dt));
-  contacts_.Deliver(steps_);
+  looks_.stayPairs = contacts_.Deliver(steps_, world.hookChanges(), world.objectsDestroyed());
+}
+
+void PhysicsSystem::HoldWaitingJoints() {
+  jointsWaiting_ = false;
+  for (FixedJoint2D* j : joints_) {
+    j->HoldIfReady();
+    if (j->Waiting()) jointsWaiting_ = true;  // still waits: looked at again before the next step
+  }
 }
 
 void PhysicsSystem::BreakOverloadedJoints(float inverseDt) {
-  for (FixedJoint2D* j : joints_)
-    if (j->joint_ && j->breakTorque > 0 && std::abs(j->joint_->GetReactionTorque(inverseDt)) > j->breakTorque)
-      j->SetEnabled(false);  // lets go of the Box2D joint; the list of joints stays as it is
+  for (FixedJoint2D* j : breakable_)
+    if (j->joint_ && std::abs(j->joint_->GetReactionTorque(inverseDt)) > j->breakTorque_)
+      j->SetEnabled(false);  // lets go of the Box2D joint; the lists of joints stay as they are
+}
+
+void PhysicsSystem::SetBreakable(FixedJoint2D& joint, bool breakable) {
+  if (joint.breakable_ == breakable) return;
+  joint.breakable_ = breakable;
+  if (!breakable) {
+    EraseOne(breakable_, &joint);
+    return;
+  }
+  const auto at = std::lower_bound(breakable_.begin(), breakable_.end(), joint.order_,
+                                   [](const FixedJoint2D* j, std::uint64_t order) { return j->order_ < order; });
+  breakable_.insert(at, &joint);
 }
 
 void PhysicsSystem::RetuneSprings() {
@@ -311,10 +345,12 @@ void PhysicsSystem::Unregister(Collider2D& collider) {
   EraseOne(colliders_, &collider);
 }
 void PhysicsSystem::Register(FixedJoint2D& joint) {
+  joint.order_ = ++lastJointOrder_;
   joints_.push_back(&joint);
 }
 void PhysicsSystem::Unregister(FixedJoint2D& joint) {
   EraseOne(joints_, &joint);
+  SetBreakable(joint, false);
 }
 
 }  // namespace tt

@@ -86,6 +86,15 @@ class PhysicsSystem : public System {
   std::size_t TouchingPairCount() const { return contacts_.TouchingCount(); }
   std::int64_t steps() const { return steps_; }
 
+  // What the last step looked at besides the bodies (whose places go in and out on every step): the
+  // colliders whose filters it checked, the welds it tried to fasten, the welds it checked for breaking
+  // and the touching pairs it checked for stay calls. A standing tower whose welds all hold and whose
+  // pieces hear no stays costs none of these.
+  struct StepLooks {
+    std::size_t colliders = 0, waitingJoints = 0, breakableJoints = 0, stayPairs = 0;
+  };
+  const StepLooks& lastStepLooks() const { return looks_; }
+
   // The physics system of `world`, or nullptr when it has none.
   static PhysicsSystem* Of(const World& world) { return world.GetSystem<PhysicsSystem>(); }
 
@@ -118,8 +127,12 @@ class PhysicsSystem : public System {
   std::vector<std::pair<int, int>> groupLeansOn_;
   std::vector<int> groupsStayingAwake_;
   void SettleWeldGroups(float dt);
-  // After a step: a weld whose torque passed its breakTorque lets go.
+  // Before a step: the switched-on welds that do not hold yet fasten once both bodies are there.
+  void HoldWaitingJoints();
+  // After a step: a weld whose torque passed its breaking torque lets go.
   void BreakOverloadedJoints(float inverseDt);
+  // A weld joins or leaves the list of those that can let go, which keeps the order they joined in.
+  void SetBreakable(FixedJoint2D& joint, bool breakable);
   // Sets every sprung weld's stiffness from its load (see FixedJoint2D), once a weld has been added.
   void RetuneSprings();
   bool springsStale_ = false;
@@ -129,8 +142,17 @@ class PhysicsSystem : public System {
   std::vector<BodyLink*> bodies_;
   std::vector<Collider2D*> colliders_;
   std::vector<FixedJoint2D*> joints_;
+  std::vector<FixedJoint2D*> breakable_;  // the welds with a breaking torque, in the order they joined
+  std::uint64_t lastJointOrder_ = 0;
+  // Some switched-on weld may not hold yet (it waits for a body): the welds are looked at before the next
+  // step. A tower whose welds all hold costs no walk over them.
+  bool jointsWaiting_ = false;
+  // A collider's filter can go stale only when an object's layer or the collision matrix changes.
+  std::uint64_t layerChangesSeen_ = ~std::uint64_t{0};
+  std::uint32_t matrixSeen_ = 0;
   std::uint64_t lastColliderId_ = 0;
   std::int64_t steps_ = 0;
+  StepLooks looks_;
   int velocityIterations_ = 8;
   int positionIterations_ = 3;
   Lifetime lifetime_;
