@@ -101,7 +101,8 @@ const std::vector<OptionRow>& Rows() {
        "seed of the random numbers; without it every launch draws its own, shown by --verbose and the trace",
        [](Options& o, const std::string& v) {
          std::uint64_t s = 0;
-         if (!ParseNumber(v, s)) return "--seed needs a whole number, not '" + Echoed(v) + "'";
+         if (!ParseNumber(v, s))
+           return "--seed needs a whole number from 0 to 18446744073709551615, not '" + Echoed(v) + "'";
          o.seed = s;
          return std::string();
        }},

@@ -9,6 +9,7 @@ namespace tt {
 TurnCounter::TurnCounter() {
   ListenWhileActive<&TurnCounter::DecreaseTurns>(events::TurnCounter::OnDecreaseTurns);
   ListenWhileActive<&TurnCounter::ChangeTurns>(events::TurnCounter::OnTurnNumberAlter);
+  ListenWhileActive<&TurnCounter::GameEnded>(events::TurnCounter::OnZeroTurns);
 }
 
 void TurnCounter::Start() {
@@ -58,7 +59,14 @@ void TurnCounter::IncreaseTurns() {
 }
 
 void TurnCounter::EndGameDelay() {
+  // A game the end-game button has already ended (the tutorial's pointer brings the button out in a
+  // finite game) is not ended, posted and counted again when its food runs out behind the card.
+  if (ended_) return;
   events::TurnCounter::OnZeroTurns.Raise();
+}
+
+void TurnCounter::GameEnded() {
+  ended_ = true;
 }
 
 void TurnCounter::Show(float value) {

@@ -26,6 +26,9 @@ class TurnCounter : public Component {
 
  private:
   void Show(float value);
+  void GameEnded();
+
+  bool ended_ = false;  // this scene's game has ended, whoever ended it
 };
 
 }  // namespace tt

@@ -274,12 +274,17 @@ TutorialObjects AddTutorial(World& world, const TutorialPlaces& places) {
   GameObject& canvas = AddCanvas(world, "Endless Explain Canvas", 19);
   EndlessModeExplain& explain = canvas.AddComponent<EndlessModeExplain>();
   // The welcome texts stand below the pointer, which hangs from the fan under the HUD's right card.
-  explain.text1 = AddExplainCard(world, "Endless Welcome", canvas, {kTop, {0, -kWelcomeTop}, {490, 66}},
-                                 Terms::ENDLESS_MODE_EXPLAINATION_01, {.size = 29, .color = look::kInk},
-                                 "EndlessModeStuff");
-  explain.text2 = AddExplainCard(world, "Endless Food", canvas, {kTop, {0, -kWelcomeTop - 76}, {490, 60}},
-                                 Terms::ENDLESS_MODE_EXPLAINATION_02, {.size = 27, .color = explain.alphaOn},
-                                 "EndlessModeStuff");
+  // One line each, drawn smaller where a language's words are wider than the card ("Willkommen zum
+  // Endlos-Modus" is).
+  TextLabel& welcome = AddExplainCard(world, "Endless Welcome", canvas, {kTop, {0, -kWelcomeTop}, {490, 66}},
+                                      Terms::ENDLESS_MODE_EXPLAINATION_01, {.size = 29, .color = look::kInk},
+                                      "EndlessModeStuff");
+  TextLabel& food = AddExplainCard(world, "Endless Food", canvas, {kTop, {0, -kWelcomeTop - 76}, {490, 60}},
+                                   Terms::ENDLESS_MODE_EXPLAINATION_02, {.size = 27, .color = explain.alphaOn},
+                                   "EndlessModeStuff");
+  welcome.shrinkToFit = food.shrinkToFit = true;
+  explain.text1 = welcome;
+  explain.text2 = food;
 
   // The pointer at the end-game button: an arrow right under it, and the text to their left. Both follow
   // the button, which peeks out of the folded fan while the pointer shows (and moves with the fan when

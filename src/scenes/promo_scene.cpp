@@ -91,9 +91,9 @@ void AddCurtainAndTitles(World& world) {
   show.text = StyleText(title, {.size = 72, .color = look::kWhite, .wrap = false});
   title.AddComponent<AnimateCharacters>().term = Terms::GAME_TITLE;  // the menu's rippling title
 
-  GameObject& button = AddUiObject(world, "Download Button", titles, {kCentre, {0, -90}, {340, 100}});
+  GameObject& button = AddUiObject(world, "Download Button", titles, {kCentre, {0, -90}, {420, 100}});
   show.downloadButton = AddPanel(button, look::kCoral, 50);
-  GameObject& caption = AddUiObject(world, "Download Button Text", button, {kCentre, {0, 3}, {320, 90}});
+  GameObject& caption = AddUiObject(world, "Download Button Text", button, {kCentre, {0, 3}, {380, 90}});
   show.downloadButtonText = StyleText(caption, {.size = 44, .color = look::kWhite});
   caption.AddComponent<LocaliseText>(Terms::DOWNLOAD_NOW);
 

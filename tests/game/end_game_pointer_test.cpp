@@ -138,6 +138,28 @@ TEST_P(EndGamePointer, PressingTheButtonItPointsAtEndsTheGame) {
   EXPECT_TRUE(game.trace.RaiseTimes("InputControl.OnShoot").empty()) << "a press on a button is not a throw";
 }
 
+// A finite game that the button has ended is over: when its food runs out afterwards (the spawner still
+// counts its attempts behind the card), it is not ended, posted and counted a second time.
+TEST_P(EndGamePointer, AGameTheButtonEndedIsNotEndedAgainWhenItsFoodRunsOut) {
+  ASSERT_TRUE(PrepareGameMode("short"));
+  testing::SetProgress({.tutorialShown = true});
+  Game game;
+  game.world.LoadSceneNow(kGameScene);
+  game.RunTo(4);
+  events::EndlessModeExplain::OnDisplayEndGameExplain.Raise();
+  game.RunTo(5);
+  const ButtonPress press = FindButtonToPress(game.world, "End Game Button");
+  ASSERT_NE(press.button, nullptr) << press.why;
+  game.Drag(press.screen, press.screen);
+  ASSERT_EQ(game.trace.RaiseTimes("GameOverScreen.OnGameOver").size(), 1u);
+  for (int attempt = 0; attempt < 25; ++attempt)
+    events::TurnCounter::OnDecreaseTurns.Raise();
+  game.RunTo(12);
+  EXPECT_EQ(game.trace.RaiseTimes("TurnCounter.OnZeroTurns").size(), 1u);
+  EXPECT_EQ(game.trace.RaiseTimes("GameOverScreen.OnGameOver").size(), 1u);
+  EXPECT_EQ(game.trace.RaiseTimes("HighscorePoster.OnPostHighscore").size(), 1u);
+}
+
 // The player opens the fan while the button peeks out, and folds it again: the button moves with the
 // fan, and the peek takes it back out when the fan has folded, while the pointer still shows.
 TEST_P(EndGamePointer, TheFanOpenedAndFoldedMeanwhileLeavesTheButtonWhereThePointerIs) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -101,6 +102,38 @@ TEST(FoodCatalogue, PicturesOwnTheirRectangles) {
     if (owner[p] < 0) {
       ASSERT_EQ(c.AtlasPixels()[p * 4 + 3], 0) << "visible pixel outside every picture";
     }
+}
+
+// The pictures hold straight alpha, as the renderers blend them. A picture kept premultiplied draws
+// each faint pixel dark (its colour already scaled down by its alpha): a grey rim around every food and a
+// smudge round the birthday cake's candles, whose glow is white. Faint pixels away from the body of a
+// picture keep the colour of what they fade from, so on average they are far from black.
+TEST(FoodCatalogue, FaintPixelsKeepTheirColour) {
+  const FoodCatalogue& c = Catalogue();
+  ASSERT_GT(c.Count(), 0);
+  const auto alpha = [&c](int x, int y) {
+    return c.AtlasPixels()[(std::size_t(y) * std::size_t(c.AtlasWidth()) + std::size_t(x)) * 4 + 3];
+  };
+  const auto check = [&](const std::string& name, int x0, int y0, int w, int h) {
+    double brightest = 0;
+    int faint = 0;
+    for (int y = y0 + 1; y < y0 + h - 1; ++y)
+      for (int x = x0 + 1; x < x0 + w - 1; ++x) {
+        if (alpha(x, y) == 0 || alpha(x, y) >= 48) continue;
+        bool nearBody = false;
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx) nearBody = nearBody || alpha(x + dx, y + dy) >= 128;
+        if (nearBody) continue;
+        const std::uint8_t* p =
+            &c.AtlasPixels()[(std::size_t(y) * std::size_t(c.AtlasWidth()) + std::size_t(x)) * 4];
+        brightest += std::max({p[0], p[1], p[2]});
+        ++faint;
+      }
+    ASSERT_GT(faint, 0) << name << " has no soft edge";
+    EXPECT_GT(brightest / faint, 64) << name << ": its faint pixels are dark, as premultiplied colour is";
+  };
+  for (int i = 0; i < c.Count(); ++i) check(c.Kind(i).name, c.Kind(i).x, c.Kind(i).y, c.Kind(i).w, c.Kind(i).h);
+  for (const AtlasPicture& pic : c.Pictures()) check(pic.name, pic.x, pic.y, pic.w, pic.h);
 }
 
 TEST(FoodCatalogue, OutlinesFollowThePictures) {

@@ -76,6 +76,8 @@ TEST(CommandLine, RejectsWhatItCannotUse) {
       {{"--seconds", "-1"}, "--seconds needs a number"},
       {{"--fps", "0"}, "--fps needs a whole number"},
       {{"--seed", "1.5"}, "--seed needs a whole number"},
+      // A negative seed is a whole number too: the message says which ones a seed can be.
+      {{"--seed", "-1"}, "--seed needs a whole number from 0 to 18446744073709551615, not '-1'"},
       {{"--mode", "medium"}, "--mode must be one of short|long|endless|tutorial"},
       {{"--open-screen", "scores"}, "--open-screen must be one of leaderboards|achievements"},
       {{"--headless=yes"}, "--headless takes no value"},

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/assets/food_asset_files.h"
+#include "platform/assets/straight_alpha.h"
 
 namespace tt::foodgen {
 
@@ -56,6 +57,7 @@ std::optional<RgbaImage> Render(_TTF_Font* font, const char* utf8, std::string* 
         static_cast<const std::uint8_t*>(rgba->pixels) + std::size_t(y) * std::size_t(rgba->pitch);
     std::copy(row, row + std::size_t(rgba->w) * 4, image.At(0, y));
   }
+  UnpremultiplyIfPremultiplied(image);
   return image;
 }
 
