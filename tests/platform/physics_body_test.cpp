@@ -281,6 +281,30 @@ TEST(PhysicsBody, BodiesLiveAndDieWithTheirComponents) {
   EXPECT_EQ(d.transform().position(), at);
 }
 
+// The physics system keeps every body's place in the order the bodies came; one that goes from the
+// front leaves each of the others its own: switched off, moved by code or put to sleep, the right body
+// answers.
+TEST(PhysicsBody, ABodyThatGoesLeavesEveryOtherBodyItsOwnPlace) {
+  PhysicsTestWorld p;
+  GameObject& first = p.DynamicBox("first", {0, 10});
+  GameObject& falling = p.DynamicBox("falling", {3, 10});
+  GameObject& held = p.DynamicBox("held", {6, 10});
+  GameObject& moved = p.DynamicBox("moved", {9, 10});
+  p.Step(5);
+  p.world.Destroy(first);
+  p.Step();
+  held.SetActive(false);
+  moved.transform().localPosition = {20, 30};
+  const Vec3 heldAt = held.transform().position();
+  const float fallingFrom = falling.transform().position().y;
+  p.Step(10);
+  EXPECT_EQ(held.transform().position(), heldAt) << "switched off, it stands still";
+  EXPECT_LT(falling.transform().position().y, fallingFrom) << "the body beside it still falls";
+  EXPECT_NEAR(moved.transform().position().x, 20, 1e-4) << "moved by code, the body followed";
+  EXPECT_GT(moved.transform().position().y, 29);
+  EXPECT_LT(moved.transform().position().y, 30) << "and fell on from there";
+}
+
 TEST(PhysicsBody, WithoutAPhysicsSystemABodyIsLoggedAndStaysPut) {
   std::ostringstream out;
   trace::OpenStream(&out);

@@ -110,16 +110,17 @@ class Component : public PooledAllocation {
     std::function<void()> add, remove;
   };
 
+  // What the frame's loops read of every component they pass, first and together.
   GameObject* object_ = nullptr;
-  World* world_ = nullptr;
-  Lifetime lifetime_;
-  std::vector<Binding, PoolAllocator<Binding>> bindings_;
   bool awoken_ = false;
   bool enabledNow_ = false;  // between OnEnable and OnDisable
   bool started_ = false;
   bool removed_ = false;
   // Set by GameObject::AddComponent from the class; a component made another way gets every moment.
   std::uint8_t hooks_ = kHookAll;
+  World* world_ = nullptr;
+  Lifetime lifetime_;
+  std::vector<Binding, PoolAllocator<Binding>> bindings_;
 };
 
 // Which of the hooked moments T overrides: an inherited moment names Component's own member.

@@ -83,9 +83,8 @@ class GameObject : public PooledAllocation {
   void ForLiveComponents(Fn&& fn, std::uint8_t hook = kHookContacts);
   void RecountHooks();  // after a component is destroyed
 
-  // What every physics step and frame reads of a piece (its place, its parent, whether it is active and
-  // which moments it hears) comes first, together, so that those reads share as few cache lines as can be.
-  Transform transform_;
+  // What every physics step and frame reads of a piece (its parent, whether it is active, which moments
+  // it hears, its place) comes first, together, so that those reads share as few cache lines as can be.
   GameObject* parent_ = nullptr;
   int layer_ = 0;
   bool activeSelf_ = true;
@@ -94,6 +93,7 @@ class GameObject : public PooledAllocation {
   // The hooked moments of its components (ComponentHooks), recounted when one is destroyed: the frame
   // and the contact calls pass over an object that has none of the one they call.
   std::uint8_t hooks_ = 0;
+  Transform transform_;
   bool built_ = false;  // its components have been created (Awake); set once its builder has returned
   World* world_;
   std::string name_;

@@ -9,6 +9,7 @@ class GameObject;
 struct Transform {
   Vec3 localPosition;
   float localRotation = 0;  // degrees about z
+  GameObject* owner = nullptr;  // beside the place: the physics and the frame read the two together
   Vec3 localScale{1, 1, 1};
 
   Vec3 position() const;  // world position
@@ -20,8 +21,6 @@ struct Transform {
   // Maps a point given in this transform's local space to world space, and back.
   Vec3 TransformPoint(Vec3 local) const;
   Vec3 InverseTransformPoint(Vec3 world) const;
-
-  GameObject* owner = nullptr;
 };
 
 }  // namespace tt

@@ -54,7 +54,7 @@ void WakeOverlapping(b2World& world, b2Body& body) {
 }  // namespace
 
 BodyLink::BodyLink(PhysicsSystem& system, GameObject& object, const BodySettings& settings)
-    : system_(system), systemLife_(system.life()), object_(object), settleSeconds_(settings.settleSeconds) {
+    : object_(object), system_(system), systemLife_(system.life()) {
   Transform& t = object.transform();
   if (!IsFinite(t.position().xy()) || !IsFinite(t.rotation())) {
     LogRefusedNonFinite("Physics: '" + object.name() + "' is at " + FiniteText(t.position().xy()) +
@@ -74,8 +74,14 @@ BodyLink::BodyLink(PhysicsSystem& system, GameObject& object, const BodySettings
   def.allowSleep = settings.sleepingAllowed;
   def.enabled = object.activeInHierarchy();
   body_ = system.box2d().CreateBody(&def);
-  Remember();
-  system.Register(*this);
+  BodyPlace place;
+  place.body = body_;
+  place.object = &object;
+  place.link = this;
+  place.settleSeconds = settings.settleSeconds;
+  place.enabled = def.enabled;
+  system.Register(*this, place);
+  this->place().Remember();
 }
 
 BodyLink::~BodyLink() {
@@ -88,90 +94,121 @@ b2Body* BodyLink::body() const {
   return Alive(systemLife_) ? body_ : nullptr;
 }
 
-void BodyLink::Remember() {
-  lastPosition_ = object_.transform().position().xy();
-  lastRotation_ = object_.transform().rotation();
-  awakeBeforeStep_ = body_->IsAwake();
+BodyPlace& BodyLink::place() const {
+  return system_.places_[slot_];
 }
 
 void BodyLink::PushIfMoved() {
-  if (!body_->IsEnabled()) return;
-  awakeBeforeStep_ = body_->IsAwake();
-  const Transform& t = object_.transform();
-  const bool root = !object_.parent();  // a root's world place is its local one
+  if (Alive(systemLife_)) place().PushIfMoved();
+}
+
+void BodyLink::SetSettleSeconds(float seconds) {
+  if (Alive(systemLife_)) place().settleSeconds = seconds;
+}
+
+void BodyPlace::Remember() {
+  lastPosition = object->transform().position().xy();
+  lastRotation = object->transform().rotation();
+  awakeBeforeStep = body->IsAwake();
+}
+
+void BodyPlace::PushIfMoved() {
+  if (!enabled) return;
+  const Transform& t = object->transform();
+  const bool root = !object->parent();  // a root's world place is its local one
   const Vec2 position = root ? t.localPosition.xy() : t.position().xy();
   const float rotation = root ? t.localRotation : t.rotation();
-  if (position == lastPosition_ && rotation == lastRotation_) return;
+  if (position == lastPosition && rotation == lastRotation) return;
+  MoveTo(position, rotation);
+}
+
+// Out of line, as the rare cases of the passes over every body are, so that those passes stay short.
+[[gnu::noinline]] void BodyPlace::MoveTo(Vec2 position, float rotation) {
   if (!IsFinite(position) || !IsFinite(rotation)) {
     // The body stays where it was, and the transform is put back there, so the refusal is logged once.
-    LogRefusedNonFinite("Physics: ignoring a move of '" + object_.name() + "' to " + FiniteText(position) +
+    LogRefusedNonFinite("Physics: ignoring a move of '" + object->name() + "' to " + FiniteText(position) +
                         ", rotation " + FiniteText({rotation, 0}) + ", which is not finite");
-    Transform& moved = object_.transform();
-    moved.SetPosition({lastPosition_.x, lastPosition_.y, IsFinite(t.position().z) ? t.position().z : 0});
-    moved.SetRotation(lastRotation_);
+    Transform& moved = object->transform();
+    const float z = moved.position().z;
+    moved.SetPosition({lastPosition.x, lastPosition.y, IsFinite(z) ? z : 0});
+    moved.SetRotation(lastRotation);
     return;
   }
-  WakeTouching(*body_);  // what rested on it where it was
-  body_->SetTransform({position.x, position.y}, rotation * kDegToRad);
-  body_->SetAwake(true);
-  WakeOverlapping(system_.box2d(), *body_);
+  awakeBeforeStep = body->IsAwake();
+  WakeTouching(*body);  // what rested on it where it was
+  body->SetTransform({position.x, position.y}, rotation * kDegToRad);
+  body->SetAwake(true);
+  WakeOverlapping(link->system_.box2d(), *body);
   Remember();
 }
 
-void BodyLink::Pull() {
-  if (!body_->IsEnabled()) return;
-  const b2Vec2 p = body_->GetPosition();
-  const b2Vec2 v = body_->GetLinearVelocity();
-  if (!IsFinite(Vec2{p.x, p.y}) || !IsFinite(Vec2{v.x, v.y}) || !IsFinite(body_->GetAngle()) ||
-      !IsFinite(body_->GetAngularVelocity())) {
-    // A velocity near the float limit can still overflow in the contact solver, which then writes NaN
-    // even into the static bodies it touched. Every body hit goes back to its last finite place, at rest,
-    // rather than carry the NaN into everything it touches.
-    LogRefusedNonFinite("Physics: '" + object_.name() + "' left its last step at " + FiniteText({p.x, p.y}) +
-                        "; put back at its last finite place");
-    body_->SetTransform({lastPosition_.x, lastPosition_.y}, lastRotation_ * kDegToRad);
-    body_->SetLinearVelocity(b2Vec2_zero);
-    body_->SetAngularVelocity(0);
+void BodyPlace::Pull() {
+  if (!enabled) return;
+  const b2Vec2 p = body->GetPosition();
+  const b2Vec2 v = body->GetLinearVelocity();
+  if (!IsFinite(Vec2{p.x, p.y}) || !IsFinite(Vec2{v.x, v.y}) || !IsFinite(body->GetAngle()) ||
+      !IsFinite(body->GetAngularVelocity())) {
+    PutBackAtLastFinitePlace();
     return;
   }
   // A body that fell asleep in this step still moved in it; one that slept throughout did not.
-  if (body_->GetType() == b2_staticBody) return;
-  if (!body_->IsAwake() && !awakeBeforeStep_) return;
-  Transform& t = object_.transform();
-  const float degrees = body_->GetAngle() / kDegToRad;
-  if (!object_.parent()) {
-    // A root's world place is its local one: what is written is what reads back, without asking the
-    // transform again (this runs for every awake body on every step).
-    t.localPosition.x = p.x;
-    t.localPosition.y = p.y;
-    t.localRotation = degrees;
-    lastPosition_ = {p.x, p.y};
-    lastRotation_ = degrees;
-    awakeBeforeStep_ = body_->IsAwake();
+  if (body->GetType() == b2_staticBody) return;
+  if (!body->IsAwake() && !awakeBeforeStep) return;
+  const float degrees = body->GetAngle() / kDegToRad;
+  if (object->parent()) {
+    PullUnderParent(degrees);
     return;
   }
+  // A root's world place is its local one: what is written is what reads back, without asking the
+  // transform again (this runs for every awake body on every step).
+  Transform& t = object->transform();
+  t.localPosition.x = p.x;
+  t.localPosition.y = p.y;
+  t.localRotation = degrees;
+  lastPosition = {p.x, p.y};
+  lastRotation = degrees;
+  awakeBeforeStep = body->IsAwake();
+}
+
+[[gnu::noinline]] void BodyPlace::PullUnderParent(float degrees) {
+  const b2Vec2 p = body->GetPosition();
+  Transform& t = object->transform();
   t.SetPosition({p.x, p.y, t.position().z});
   t.SetRotation(degrees);
   Remember();
 }
 
-void BodyLink::SettleOnGround(float dt) {
-  if (settleSeconds_ <= 0 || body_->GetType() != b2_dynamicBody || !body_->IsEnabled() || !body_->IsAwake() ||
-      !body_->IsSleepingAllowed()) {
-    stillFor_ = 0;
+[[gnu::noinline]] void BodyPlace::PutBackAtLastFinitePlace() {
+  // A velocity near the float limit can still overflow in the contact solver, which then writes NaN
+  // even into the static bodies it touched. Every body hit goes back to its last finite place, at rest,
+  // rather than carry the NaN into everything it touches.
+  const b2Vec2 p = body->GetPosition();
+  LogRefusedNonFinite("Physics: '" + object->name() + "' left its last step at " + FiniteText({p.x, p.y}) +
+                      "; put back at its last finite place");
+  body->SetTransform({lastPosition.x, lastPosition.y}, lastRotation * kDegToRad);
+  body->SetLinearVelocity(b2Vec2_zero);
+  body->SetAngularVelocity(0);
+  awakeBeforeStep = body->IsAwake();
+}
+
+void BodyPlace::SettleOnGround(float dt) {
+  if (settleSeconds <= 0 || body->GetType() != b2_dynamicBody || !body->IsEnabled() || !body->IsAwake() ||
+      !body->IsSleepingAllowed()) {
+    stillFor = 0;
     return;
   }
-  bool onStaticGroundAlone = body_->GetJointList() == nullptr;
-  for (const b2ContactEdge* e = body_->GetContactList(); e && onStaticGroundAlone; e = e->next)
+  bool onStaticGroundAlone = body->GetJointList() == nullptr;
+  for (const b2ContactEdge* e = body->GetContactList(); e && onStaticGroundAlone; e = e->next)
     if (e->contact->IsTouching() && e->other->GetType() != b2_staticBody) onStaticGroundAlone = false;
   // The same tolerances Box2D itself uses to decide that a body has come to rest.
-  const b2Vec2 v = body_->GetLinearVelocity();
+  const b2Vec2 v = body->GetLinearVelocity();
   const bool still = b2Dot(v, v) <= b2_linearSleepTolerance * b2_linearSleepTolerance &&
-                     std::abs(body_->GetAngularVelocity()) <= b2_angularSleepTolerance;
-  stillFor_ = onStaticGroundAlone && still ? stillFor_ + dt : 0;
-  if (stillFor_ >= settleSeconds_) {
-    body_->SetAwake(false);  // velocity becomes exactly zero
-    stillFor_ = 0;
+                     std::abs(body->GetAngularVelocity()) <= b2_angularSleepTolerance;
+  stillFor = onStaticGroundAlone && still ? stillFor + dt : 0;
+  if (stillFor >= settleSeconds) {
+    body->SetAwake(false);  // velocity becomes exactly zero
+    awakeBeforeStep = false;
+    stillFor = 0;
   }
 }
 
@@ -198,6 +235,7 @@ float BodyLink::TrackStillness(float dt) {
 
 void BodyLink::Sleep() {
   body_->SetAwake(false);
+  place().awakeBeforeStep = false;
   groupStillFor_ = 0;
 }
 
@@ -205,6 +243,8 @@ void BodyLink::SetEnabled(bool enabled) {
   b2Body* b = body();
   if (!b || b->IsEnabled() == enabled) return;
   b->SetEnabled(enabled);
+  place().enabled = enabled;
+  place().awakeBeforeStep = b->IsAwake();
 }
 
 void BodyLink::SetType(BodyType type) {

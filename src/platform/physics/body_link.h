@@ -2,6 +2,8 @@
 // One Box2D body tied to one object: created at the object's world place, it teleports when code has
 // moved the transform since the body last wrote it, and writes its place back after each step. Owned by
 // a Rigidbody2D, or by a collider on an object without one (a static body). Internal to the physics layer.
+#include <cstddef>
+
 #include "platform/engine/block_pool.h"
 #include "platform/engine/lifetime.h"
 #include "platform/engine/math.h"
@@ -10,6 +12,7 @@ class b2Body;
 
 namespace tt {
 
+class BodyLink;
 class GameObject;
 class PhysicsSystem;
 
@@ -29,6 +32,39 @@ struct BodySettings {
   float angularVelocity = 0;  // degrees per second
 };
 
+// What the passes before and after every step read and write of one body. The physics system keeps
+// these side by side, in the order the bodies came, so that those passes read memory in order rather
+// than jump from one body's link to the next.
+struct BodyPlace {
+  b2Body* body = nullptr;
+  GameObject* object = nullptr;
+  BodyLink* link = nullptr;
+  Vec2 lastPosition;  // where the body last wrote the object, or code last put it
+  float lastRotation = 0;
+  float settleSeconds = 0;
+  float stillFor = 0;
+  // Kept as Box2D's own flags stand, so that the pass before a step reads the object alone: a body that
+  // nothing moved needs no look at Box2D's body. Whether it is awake is what the last step (or our own
+  // Sleep) left; whatever wakes a body between steps also keeps it awake through the next one, so a
+  // body that slept through a step is told from one that fell asleep in it all the same.
+  bool enabled = true;
+  bool awakeBeforeStep = true;
+
+  void Remember();        // the object's place now, as the body's
+  void PushIfMoved();     // before a step
+  void Pull();            // after a step
+  // After a step: early sleep on static ground (BodySettings::settleSeconds); most bodies have none.
+  void Settle(float dt) {
+    if (settleSeconds > 0 || stillFor != 0) SettleOnGround(dt);
+  }
+
+ private:
+  void MoveTo(Vec2 position, float rotation);  // code moved the object: the body follows
+  void PullUnderParent(float degrees);
+  void PutBackAtLastFinitePlace();
+  void SettleOnGround(float dt);
+};
+
 class BodyLink : public PooledAllocation {  // one per body: made with every piece
  public:
   BodyLink(PhysicsSystem& system, GameObject& object, const BodySettings& settings);
@@ -41,13 +77,9 @@ class BodyLink : public PooledAllocation {  // one per body: made with every pie
   b2Body* body() const;
   GameObject& object() const { return object_; }
 
-  void PushIfMoved();     // before a step
-  void Pull();            // after a step
-  // After a step: early sleep on static ground (BodySettings::settleSeconds); most bodies have none.
-  void Settle(float dt) {
-    if (settleSeconds_ > 0 || stillFor_ != 0) SettleOnGround(dt);
-  }
-  void SetSettleSeconds(float seconds) { settleSeconds_ = seconds; }
+  // Before a step, or whenever a body must stand where its object is now.
+  void PushIfMoved();
+  void SetSettleSeconds(float seconds);
   // The weld group of the body (Rigidbody2D::SetWeldGroup), for the group's settling.
   int weldGroup() const { return weldGroup_; }
   void SetWeldGroup(int group) { weldGroup_ = group; }
@@ -62,18 +94,15 @@ class BodyLink : public PooledAllocation {  // one per body: made with every pie
   void SetType(BodyType type);
 
  private:
-  void Remember();
-  void SettleOnGround(float dt);
+  friend class PhysicsSystem;  // keeps `slot_`, where this body's place stands among all of them
+  friend struct BodyPlace;
+  BodyPlace& place() const;
 
+  b2Body* body_ = nullptr;
+  GameObject& object_;
   PhysicsSystem& system_;
   LifeRef systemLife_;
-  GameObject& object_;
-  b2Body* body_ = nullptr;
-  Vec2 lastPosition_;
-  float lastRotation_ = 0;
-  bool awakeBeforeStep_ = true;
-  float settleSeconds_ = 0;
-  float stillFor_ = 0;
+  std::size_t slot_ = 0;
   int weldGroup_ = 0;
   Vec2 restPosition_;
   float restAngle_ = 0;

@@ -86,7 +86,7 @@ PhysicsSystem::PhysicsSystem(Vec2 gravity)
   world_->SetContactFilter(callbacks_.get());
   world_->SetDestructionListener(callbacks_.get());
   // Sized once for a tall tower, so registering a new piece never grows the lists mid-game.
-  bodies_.reserve(1024);
+  places_.reserve(1024);
   colliders_.reserve(1024);
   joints_.reserve(1024);
   breakable_.reserve(1024);
@@ -182,8 +182,8 @@ void PhysicsSystem::FixedStep(World& world, double dt) {
   // Each pass below looks only at what can have changed since the last step: a tall tower's pieces are
   // walked twice a step (their places in and out), not once for each thing they are made of.
   looks_ = {};
-  for (BodyLink* b : bodies_)
-    b->PushIfMoved();
+  for (BodyPlace& b : places_)
+    b.PushIfMoved();
   if (world.layerChanges() != layerChangesSeen_ || matrixVersion_ != matrixSeen_) {
     layerChangesSeen_ = world.layerChanges();
     matrixSeen_ = matrixVersion_;
@@ -199,9 +199,9 @@ void PhysicsSystem::FixedStep(World& world, double dt) {
   world_->Step(static_cast<float>(dt), velocityIterations_, positionIterations_);
   looks_.breakableJoints = breakable_.size();
   BreakOverloadedJoints(static_cast<float>(1 / dt));
-  for (BodyLink* b : bodies_) {
-    b->Pull();
-    b->Settle(static_cast<float>(dt));
+  for (BodyPlace& b : places_) {
+    b.Pull();
+    b.Settle(static_cast<float>(dt));
   }
   SettleWeldGroups(static_cast<float>(dt));
   looks_.stayPairs = contacts_.Deliver(steps_, world.hookChanges(), world.objectsDestroyed());
@@ -276,7 +276,8 @@ void PhysicsSystem::SettleWeldGroups(float dt) {
   // nothing: -1 no awake body seen, 1 settled so far, 0 not.
   std::vector<signed char>& settled = settledByGroup_;
   std::fill(settled.begin(), settled.end(), static_cast<signed char>(-1));
-  for (BodyLink* b : bodies_) {
+  for (const BodyPlace& place : places_) {
+    BodyLink* b = place.link;
     if (b->weldGroup() <= 0 || !b->body()) continue;
     const float still = b->TrackStillness(dt);
     if (!b->body()->IsAwake()) continue;
@@ -295,7 +296,8 @@ void PhysicsSystem::SettleWeldGroups(float dt) {
   std::vector<int>& awake = groupsStayingAwake_;
   leansOn.clear();
   awake.clear();
-  for (BodyLink* b : bodies_) {
+  for (const BodyPlace& place : places_) {
+    BodyLink* b = place.link;
     if (b->weldGroup() <= 0 || !b->body() || !b->body()->IsAwake()) continue;
     const int mine = b->weldGroup();
     if (settled[static_cast<std::size_t>(mine)] != 1) continue;
@@ -326,17 +328,21 @@ void PhysicsSystem::SettleWeldGroups(float dt) {
       awake.push_back(it->second);
     }
   }
-  for (BodyLink* b : bodies_) {
+  for (const BodyPlace& place : places_) {
+    BodyLink* b = place.link;
     if (b->weldGroup() <= 0 || !b->body() || !b->body()->IsAwake()) continue;
     if (settled[static_cast<std::size_t>(b->weldGroup())] == 1) b->Sleep();
   }
 }
 
-void PhysicsSystem::Register(BodyLink& body) {
-  bodies_.push_back(&body);
+void PhysicsSystem::Register(BodyLink& body, const BodyPlace& place) {
+  body.slot_ = places_.size();
+  places_.push_back(place);
 }
 void PhysicsSystem::Unregister(BodyLink& body) {
-  EraseOne(bodies_, &body);
+  places_.erase(places_.begin() + static_cast<std::ptrdiff_t>(body.slot_));
+  for (std::size_t i = body.slot_; i < places_.size(); ++i)
+    places_[i].link->slot_ = i;
 }
 void PhysicsSystem::Register(Collider2D& collider) {
   colliders_.push_back(&collider);

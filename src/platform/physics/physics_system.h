@@ -26,6 +26,7 @@
 #include "platform/engine/lifetime.h"
 #include "platform/engine/math.h"
 #include "platform/engine/world.h"
+#include "platform/physics/body_link.h"
 #include "platform/physics/contact_book.h"
 
 class b2World;
@@ -33,7 +34,6 @@ class b2Body;
 
 namespace tt {
 
-class BodyLink;
 class Collider2D;
 class FixedJoint2D;
 
@@ -108,7 +108,7 @@ class PhysicsSystem : public System {
   std::uint32_t matrixVersion() const { return matrixVersion_; }
   ContactBook& contacts() { return contacts_; }
 
-  void Register(BodyLink& body);
+  void Register(BodyLink& body, const BodyPlace& place);
   void Unregister(BodyLink& body);
   void Register(Collider2D& collider);
   void Unregister(Collider2D& collider);
@@ -139,7 +139,7 @@ class PhysicsSystem : public System {
   std::vector<b2Body*> springLoad_;
   std::vector<std::pair<b2Body*, b2Body*>> springAbove_;
   std::uint32_t matrixVersion_ = 0;
-  std::vector<BodyLink*> bodies_;
+  std::vector<BodyPlace> places_;  // one per body, in the order they came (BodyLink::slot_)
   std::vector<Collider2D*> colliders_;
   std::vector<FixedJoint2D*> joints_;
   std::vector<FixedJoint2D*> breakable_;  // the welds with a breaking torque, in the order they joined
