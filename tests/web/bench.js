@@ -8,6 +8,7 @@
 //  - memory over an endless game (the wasm heap and the page's JS heap), sampled each minute.
 // node bench.js [--endless-minutes 30]
 import { readdirSync, readFileSync, statSync } from "node:fs";
+import { loadavg } from "node:os";
 import { gzipSync } from "node:zlib";
 import path from "node:path";
 import { repo, phone, serve, launch, openPage, waitFor, withArgs, event } from "./harness.js";
@@ -17,6 +18,16 @@ const minutesArg = process.argv.indexOf("--endless-minutes");
 const endlessMinutes = minutesArg > 0 ? Number(process.argv[minutesArg + 1]) : 30;
 const mb = (n) => (n / 1e6).toFixed(2) + " MB";
 const rows = [];
+// The machine's load (its 1-minute average) over each measurement, lowest to highest, sampled every
+// 5 s: the figures of a shared machine depend on it.
+let loads = [];
+const loadTimer = setInterval(() => loads.push(loadavg()[0]), 5000);
+const loadSpan = () => {
+  const now = [...loads, loadavg()[0]];
+  loads = [];
+  const [lo, hi] = [Math.min(...now), Math.max(...now)].map((x) => x.toFixed(0));
+  return lo === hi ? lo : `${lo} to ${hi}`;
+};
 
 // Sizes: every file the service worker keeps, gzip-compressed as the server sends them.
 let total = 0, wasm = 0, data = 0;
@@ -27,9 +38,9 @@ for (const f of readdirSync(webDir)) {
   if (f.endsWith(".wasm")) wasm = zipped;
   if (f.endsWith(".data")) data = zipped;
 }
-rows.push(["whole page transferred (gzip)", mb(total), "at most 6 MB"]);
-rows.push(["tottertop.wasm (gzip)", mb(wasm), ""]);
-rows.push(["tottertop.data (gzip)", mb(data), ""]);
+rows.push(["whole page transferred (gzip)", mb(total), "", "at most 6 MB"]);
+rows.push(["tottertop.wasm (gzip)", mb(wasm), "", ""]);
+rows.push(["tottertop.data (gzip)", mb(data), "", ""]);
 
 // Times each animation frame's callback (the game's frame) from the page's first script on, and the
 // part of it spent inside WebGL calls, which includes waiting for the GPU process (the rest is the
@@ -109,6 +120,7 @@ try {
     };
   };
   const starts = [];
+  loadSpan();
   for (let i = 0; i < 3; ++i) {
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
@@ -122,12 +134,14 @@ try {
     await context.close();
   }
   const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
+  const startLoad = loadSpan();
   rows.push(["page load event to first frame (median of 3 first visits)",
-             median(starts.map((s) => s.fromLoad)).toFixed(0) + " ms", "within 1500 ms"]);
-  rows.push(["navigation start to first frame", median(starts.map((s) => s.fromStart)).toFixed(0) + " ms", ""]);
+             median(starts.map((s) => s.fromLoad)).toFixed(0) + " ms", startLoad, "within 1500 ms"]);
+  rows.push(["navigation start to first frame", median(starts.map((s) => s.fromStart)).toFixed(0) + " ms", startLoad, ""]);
 
   // A long autoplay game.
   {
+    loadSpan();
     const context = await browser.createBrowserContext();
     const { page: p, seen } = await openPage(context, null);
     await p.evaluateOnNewDocument(timeFrames);
@@ -136,12 +150,13 @@ try {
     const { work, gl, at } = await p.evaluate(() => ({ work: window.ttFrameWork, gl: window.ttFrameGl, at: window.ttFrameAt }));
     const own = work.map((w, i) => w - gl[i]), gaps = intervals(at);
     const both = (xs) => `${pct(xs, 0.5).toFixed(2)} / ${pct(xs, 0.99).toFixed(2)} ms`;
-    rows.push(["frame time p50 (long autoplay game)", pct(work, 0.5).toFixed(2) + " ms", ""]);
-    rows.push(["frame time p99 (long autoplay game)", pct(work, 0.99).toFixed(2) + " ms", "within 16.7 ms"]);
-    rows.push(["of which inside WebGL calls, p50 / p99", both(gl), ""]);
-    rows.push(["the rest, the game's own work, p50 / p99", both(own), ""]);
-    rows.push(["browser's interval between frames, p50 / p99", both(gaps), ""]);
-    rows.push(["frames in that game", `${work.length} in ${((at.at(-1) - at[0]) / 1000).toFixed(0)} s`, ""]);
+    const load = loadSpan();
+    rows.push(["frame time p50 (long autoplay game)", pct(work, 0.5).toFixed(2) + " ms", load, ""]);
+    rows.push(["frame time p99 (long autoplay game)", pct(work, 0.99).toFixed(2) + " ms", load, "within 16.7 ms"]);
+    rows.push(["of which inside WebGL calls, p50 / p99", both(gl), load, ""]);
+    rows.push(["the rest, the game's own work, p50 / p99", both(own), load, ""]);
+    rows.push(["browser's interval between frames, p50 / p99", both(gaps), load, ""]);
+    rows.push(["frames in that game", `${work.length} in ${((at.at(-1) - at[0]) / 1000).toFixed(0)} s`, load, ""]);
     console.error(`long game: ${work.length} frames, work ${both(work)}, in WebGL ${both(gl)}, own ${both(own)}, ` +
                   `interval ${both(gaps)}`);
     await context.close();
@@ -149,6 +164,7 @@ try {
 
   // The browser alone, on the same canvas, for 15 s each.
   for (const quads of [0, 1]) {
+    loadSpan();
     const context = await browser.createBrowserContext();
     const p = await context.newPage();
     await p.setViewport(phone);
@@ -159,7 +175,7 @@ try {
     await new Promise((r) => setTimeout(r, 15000));
     const gaps = intervals(await p.evaluate(() => window.ttFrameAt));
     const what = quads ? "a page that clears and draws one textured quad over its canvas" : "a page that only clears its canvas";
-    rows.push([`${what}: interval p50 / p99`, `${pct(gaps, 0.5).toFixed(2)} / ${pct(gaps, 0.99).toFixed(2)} ms`, ""]);
+    rows.push([`${what}: interval p50 / p99`, `${pct(gaps, 0.5).toFixed(2)} / ${pct(gaps, 0.99).toFixed(2)} ms`, loadSpan(), ""]);
     console.error(`${what}: interval p50 ${pct(gaps, 0.5).toFixed(2)} ms, p99 ${pct(gaps, 0.99).toFixed(2)} ms`);
     await context.close();
   }
@@ -173,6 +189,7 @@ try {
     await new Promise((r) => setTimeout(r, 10000));
     const cdp = await p.createCDPSession();
     const samples = [];
+    loadSpan();
     for (let m = 0; m <= endlessMinutes; ++m) {
       if (m > 0) await new Promise((r) => setTimeout(r, 60000));
       const wasm = await p.evaluate(() => Module.HEAP8.length);
@@ -182,17 +199,27 @@ try {
       console.error(`endless game, minute ${m}: wasm ${mb(wasm)}, JS heap ${mb(usedSize)}`);
     }
     // Flat: no higher at the end than after the first minute (the start-up's own growth left out).
-    const one = samples[Math.min(1, samples.length - 1)], last = samples.at(-1);
+    // The browser's own warm-up goes on for a few minutes more (code compiled anew as it grows hot, its
+    // buffer of long-frame timings filling to its bound), so the figure from the fifth minute on
+    // stands beside it.
+    const one = samples[Math.min(1, samples.length - 1)], five = samples[Math.min(5, samples.length - 1)];
+    const last = samples.at(-1);
     const verdict = (a, b) => (b <= a ? "flat" : `grew by ${((b - a) / 1e3).toFixed(0)} kB`);
+    const load = loadSpan();
     rows.push([`wasm memory after 1 and after ${endlessMinutes} min of endless play`, `${mb(one.wasm)} and ${mb(last.wasm)}`,
-               `flat: ${verdict(one.wasm, last.wasm)}`]);
+               load, `flat: ${verdict(one.wasm, last.wasm)}`]);
     rows.push([`JS heap after 1 and after ${endlessMinutes} min (after a collection)`, `${mb(one.js)} and ${mb(last.js)}`,
-               `flat: ${verdict(one.js, last.js)}`]);
+               load, `flat: ${verdict(one.js, last.js)}`]);
+    if (endlessMinutes > 5) {
+      rows.push([`JS heap after 5 and after ${endlessMinutes} min (after a collection)`, `${mb(five.js)} and ${mb(last.js)}`,
+                 load, `flat: ${verdict(five.js, last.js)}`]);
+    }
     await context.close();
   }
 } finally {
+  clearInterval(loadTimer);
   await close();
   await server.stop();
 }
-console.log("| figure | this machine | goal |\n| --- | --- | --- |");
-for (const [a, b, c] of rows) console.log(`| ${a} | ${b} | ${c} |`);
+console.log("| figure | this machine | load | goal |\n| --- | --- | --- | --- |");
+for (const [a, b, c, d] of rows) console.log(`| ${a} | ${b} | ${c} | ${d} |`);
